@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian 12 packages the build, the tests and the designer need,
+# and only those that are missing.
+set -eu
+packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth fonts-dejavu-core"
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing
+fi

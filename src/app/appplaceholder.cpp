@@ -1,0 +1,2 @@
+// Placeholder translation unit until the shell sources land.
+namespace App { int placeholder() { return 0; } }

@@ -1,0 +1,2 @@
+// Placeholder translation unit until the document sources land.
+namespace Document { int placeholder() { return 0; } }

@@ -1,0 +1,149 @@
+#include "refdata/propertyaccess.h"
+
+#include <QMetaEnum>
+#include <QMetaObject>
+#include <QObject>
+
+namespace PropertyAccess {
+
+QMetaProperty FindProperty(const QObject *object, const QString &name)
+{
+    if (!object || name.isEmpty())
+        return {};
+    const QMetaObject *meta = object->metaObject();
+    // Exact match first: the common case costs one hash lookup.
+    const QByteArray latin = name.toLatin1();
+    int index = meta->indexOfProperty(latin.constData());
+    if (index >= 0)
+        return meta->property(index);
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (QLatin1StringView(p.name()).compare(name, Qt::CaseInsensitive) == 0)
+            return p;
+    }
+    return {};
+}
+
+bool HasProperty(const QObject *object, const QString &name)
+{
+    return FindProperty(object, name).isValid();
+}
+
+QVariant ReadProperty(const QObject *object, const QString &name, const QVariant &fallback)
+{
+    const QMetaProperty p = FindProperty(object, name);
+    if (!p.isValid() || !p.isReadable())
+        return fallback;
+    return p.read(object);
+}
+
+static int enumValue(const QMetaProperty &p, const QVariant &value, bool *ok)
+{
+    const QMetaEnum e = p.enumerator();
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) {
+        const QByteArray key = value.toString().toLatin1();
+        const int v = e.isFlag() ? e.keysToValue(key.constData(), ok) : e.keyToValue(key.constData(), ok);
+        if (*ok)
+            return v;
+    }
+    return value.toInt(ok);
+}
+
+bool WriteProperty(QObject *object, const QString &name, const QVariant &value)
+{
+    const QMetaProperty p = FindProperty(object, name);
+    if (!p.isValid() || !p.isWritable())
+        return false;
+    if (p.isEnumType()) {
+        bool ok = false;
+        const int v = enumValue(p, value, &ok);
+        if (!ok)
+            return false;
+        return p.write(object, v);
+    }
+    return p.write(object, value);
+}
+
+QString ReadString(const QObject *object, const QString &name, const QString &fallback)
+{
+    const QVariant v = ReadProperty(object, name);
+    return v.isValid() ? v.toString() : fallback;
+}
+
+qint64 ReadInteger(const QObject *object, const QString &name, qint64 fallback)
+{
+    const QVariant v = ReadProperty(object, name);
+    bool ok = false;
+    const qint64 r = v.toLongLong(&ok);
+    return ok ? r : fallback;
+}
+
+double ReadReal(const QObject *object, const QString &name, double fallback)
+{
+    const QVariant v = ReadProperty(object, name);
+    bool ok = false;
+    const double r = v.toDouble(&ok);
+    return ok ? r : fallback;
+}
+
+bool ReadBool(const QObject *object, const QString &name, bool fallback)
+{
+    const QVariant v = ReadProperty(object, name);
+    return v.isValid() ? v.toBool() : fallback;
+}
+
+int ReadOrdinal(const QObject *object, const QString &name, int fallback)
+{
+    const QMetaProperty p = FindProperty(object, name);
+    if (!p.isValid() || !p.isReadable())
+        return fallback;
+    const QVariant v = p.read(object);
+    bool ok = false;
+    const int r = v.toInt(&ok);
+    return ok ? r : fallback;
+}
+
+QString ReadEnumName(const QObject *object, const QString &name)
+{
+    const QMetaProperty p = FindProperty(object, name);
+    if (!p.isValid() || !p.isEnumType())
+        return {};
+    const int v = p.read(object).toInt();
+    const QMetaEnum e = p.enumerator();
+    return QString::fromLatin1(e.isFlag() ? e.valueToKeys(v) : QByteArray(e.valueToKey(v)));
+}
+
+QObject *ReadObject(const QObject *object, const QString &name)
+{
+    return ReadProperty(object, name).value<QObject *>();
+}
+
+bool WriteString(QObject *object, const QString &name, const QString &value)
+{
+    return WriteProperty(object, name, value);
+}
+
+bool WriteInteger(QObject *object, const QString &name, qint64 value)
+{
+    const QMetaProperty p = FindProperty(object, name);
+    if (p.isValid() && p.metaType().id() == QMetaType::Int)
+        return WriteProperty(object, name, int(value));
+    return WriteProperty(object, name, value);
+}
+
+bool WriteReal(QObject *object, const QString &name, double value)
+{
+    return WriteProperty(object, name, value);
+}
+
+bool WriteBool(QObject *object, const QString &name, bool value)
+{
+    return WriteProperty(object, name, value);
+}
+
+bool WriteOrdinal(QObject *object, const QString &name, int value)
+{
+    return WriteProperty(object, name, value);
+}
+
+} // namespace PropertyAccess
