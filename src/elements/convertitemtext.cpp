@@ -1,0 +1,11 @@
+#include "elements/convertitem.h"
+
+QString ConvertItemsToText(const TConvertItemList &)
+{
+    return {};
+}
+
+TConvertItemList ConvertItemsFromText(const QString &)
+{
+    return {};
+}

@@ -1,0 +1,12 @@
+#include "elements/rtf.h"
+
+#include <QTextDocument>
+
+namespace Rtf {
+
+QString FromDocument(const QTextDocument &)
+{
+    return {};
+}
+
+} // namespace Rtf
