@@ -1,2 +1,0 @@
-// Placeholder translation unit until the formula sources land.
-namespace Formula { int placeholder() { return 0; } }

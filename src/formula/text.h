@@ -1,0 +1,46 @@
+#pragma once
+
+#include "formula/conversions.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The formula language's variable store. Names are upper-cased (Cyrillic
+// included); each variable owns a numbered value slot, handed out in the order
+// of first definition. Removing the last-defined variable lets the next new one
+// reuse its slot, exactly as the index text form below describes.
+class TText
+{
+public:
+    void Clear();
+    bool Exists(const QString &name) const;
+    QString GetValue(const QString &name) const;
+    void SetValue(const QString &name, const QString &value);
+    void Remove(const QString &name);
+    // Lines "name=value": the part before the first "=" is the name, the rest
+    // the value, neither trimmed. Lines without "=" are skipped.
+    void LoadFromText(const QString &text);
+
+    // Upper-cased names in the order they were first defined.
+    QStringList Names() const;
+    // ";NAME=slot" per variable, in definition order.
+    QString IndexText() const;
+    // Highest slot handed out so far.
+    int Count() const { return m_count; }
+    // Slot of a defined variable, 0 when it is not defined.
+    int SlotOf(const QString &name) const;
+    bool IsEmpty() const { return m_slots.isEmpty(); }
+
+    // A name holding ";" or "=" cannot be stored; such names are refused.
+    static bool IsValidName(const QString &name);
+    static QString NormalName(const QString &name);
+
+private:
+    QHash<QString, int> m_slots;    // NAME -> slot
+    QMap<int, QString> m_order;     // slot -> NAME; slots grow with definition order
+    QVector<QString> m_values;      // indexed by slot, slot 0 unused
+    int m_count = 0;
+};
