@@ -1,0 +1,135 @@
+#include "elements/elementregistry.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QWidget>
+
+#include <array>
+
+namespace ElementRegistry {
+
+namespace {
+
+const char *const kUndefinedTypeName = "не определен";
+
+// Kind order; tool tags 100..190 follow the tool bar.
+const std::array<ElementClass, 9> kClasses { {
+    { KindRichEdit, "TctRichEdit", 100, "Элемент: ввод форматированного текста", "ввод форматированного текста",
+      false, nullptr },
+    { KindEdit, "TctEdit", 110, "Элемент: ввод текста", "ввод текста", false, nullptr },
+    { KindLabel, "TctLabel", 160, "Элемент: надпись", "надпись", false, nullptr },
+    { KindLine, "TctLine", 170, "Элемент: линия", "линия", false, nullptr },
+    { KindShape, "TctShape", 180, "Элемент: прямоугольник", "прямоугольник", false, nullptr },
+    { KindImage, "TctImage", 190, "Элемент: точечный рисунок", "картинка", true, nullptr },
+    { KindDateEdit, "TctDateEdit", 130, "Элемент: дата", "ввод даты", false, nullptr },
+    { KindComboEdit, "TctComboEdit", 140, "Элемент: выпадающий список", "выбор текста из списка", false, nullptr },
+    { KindCheckBox, "TctCheckBox", 150, "Элемент: флажок", "отметить значение", false, nullptr },
+} };
+
+} // namespace
+
+std::span<const ElementClass> Classes()
+{
+    return kClasses;
+}
+
+const ElementClass *FindByClassName(const QString &className)
+{
+    for (const ElementClass &c : kClasses) {
+        if (className.compare(QLatin1StringView(c.className), Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+const ElementClass *FindByKind(int kind)
+{
+    for (const ElementClass &c : kClasses) {
+        if (c.kind == kind)
+            return &c;
+    }
+    return nullptr;
+}
+
+const ElementClass *FindByToolTag(int toolTag)
+{
+    for (const ElementClass &c : kClasses) {
+        if (c.toolTag == toolTag)
+            return &c;
+    }
+    return nullptr;
+}
+
+static QWidget *create(const ElementClass *c, QWidget *parent)
+{
+    return c && c->create ? c->create(parent) : nullptr;
+}
+
+QWidget *CreateByClassName(const QString &className, QWidget *parent)
+{
+    return create(FindByClassName(className), parent);
+}
+
+QWidget *CreateByKind(int kind, QWidget *parent)
+{
+    return create(FindByKind(kind), parent);
+}
+
+int KindOf(const QObject *object)
+{
+    if (!object)
+        return KindNone;
+    for (const QMetaObject *m = object->metaObject(); m; m = m->superClass()) {
+        if (const ElementClass *c = FindByClassName(QLatin1StringView(m->className())))
+            return c->kind;
+    }
+    return KindNone;
+}
+
+int KindOfClassName(const QString &className)
+{
+    const ElementClass *c = FindByClassName(className);
+    return c ? c->kind : KindNone;
+}
+
+QString ClassNameOfKind(int kind)
+{
+    const ElementClass *c = FindByKind(kind);
+    return c ? QString::fromLatin1(c->className) : QString();
+}
+
+int ToolTagOfKind(int kind)
+{
+    const ElementClass *c = FindByKind(kind);
+    return c ? c->toolTag : 0;
+}
+
+int KindOfToolTag(int toolTag)
+{
+    const ElementClass *c = FindByToolTag(toolTag);
+    return c ? c->kind : KindNone;
+}
+
+QString ToolHintOfKind(int kind)
+{
+    const ElementClass *c = FindByKind(kind);
+    return c ? QString::fromUtf8(c->toolHint) : QString();
+}
+
+QString StatusTypeName(const QObject *object)
+{
+    return StatusTypeNameOfKind(KindOf(object));
+}
+
+QString StatusTypeNameOfKind(int kind)
+{
+    const ElementClass *c = FindByKind(kind);
+    return QString::fromUtf8(c ? c->statusTypeName : kUndefinedTypeName);
+}
+
+bool IsLinkTarget(int kind)
+{
+    return kind == KindEdit || kind == KindDateEdit || kind == KindComboEdit || kind == KindCheckBox;
+}
+
+} // namespace ElementRegistry

@@ -1,2 +1,0 @@
-// Placeholder translation unit until the element sources land.
-namespace Elements { int placeholder() { return 0; } }
