@@ -1,0 +1,328 @@
+// Keywords of the script language and what each one does to the run.
+#include "formula/interpreter.h"
+
+#include "formula/calcul.h"
+#include "formula/scriptchars.h"
+
+using ScriptChars::IsBlankOrControl;
+using ScriptChars::IsControl;
+using ScriptChars::Upper;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+bool InDelimiters(QChar c, int set)
+{
+    if (IsControl(c) || c == u' ')
+        return true;
+    switch (set) {
+    case 1:
+        return c == u';' || c == u'{' || c == u'}';
+    case 2:
+        return c == u'{';
+    default:
+        return c == u';';
+    }
+}
+
+} // namespace
+
+bool TInterpreter::Matches(int pos, QStringView keyword, Delim delim, bool endAllowed) const
+{
+    const int size = int(keyword.size());
+    if (pos + size - 1 > m_length)
+        return false;
+    for (int i = 0; i < size; ++i) {
+        if (Upper(m_script.at(pos - 1 + i)) != keyword.at(i))
+            return false;
+    }
+    if (delim == Delim::None)
+        return true;
+    const int after = pos + size;
+    if (after > m_length)
+        return endAllowed;
+    return InDelimiters(At(after), delim == Delim::D1 ? 1 : delim == Delim::D2 ? 2 : 3);
+}
+
+bool TInterpreter::TryKeyword(int pos)
+{
+    enum class Act { None, Beep, Break, Continue, Else, Call, Exit, End, If, While };
+    Act act = Act::None;
+    int length = 0;
+    bool russian = false;
+    auto test = [&](QStringView word, Delim delim, Act what, bool ru, bool endAllowed = false) {
+        if (act == Act::None && Matches(pos, word, delim, endAllowed)) {
+            act = what;
+            length = int(word.size());
+            russian = ru;
+        }
+    };
+
+    switch (Upper(At(pos)).unicode()) {
+    case u'B':
+        if (Upper(At(pos + 1)) == u'E')
+            test(u"BEEP", Delim::D1, Act::Beep, false);
+        else
+            test(u"BREAK", Delim::D1, Act::Break, false);
+        break;
+    case u'C':
+        test(u"CONTINUE", Delim::D1, Act::Continue, false);
+        break;
+    case u'E':
+        test(u"ELSE", Delim::D2, Act::Else, false);
+        test(u"EXEC ", Delim::None, Act::Call, false);
+        test(u"EXIT", Delim::D1, Act::Exit, false);
+        test(u"END.", Delim::D3, Act::End, false, true);
+        break;
+    case u'I':
+        test(u"IF ", Delim::None, Act::If, false);
+        break;
+    case u'W':
+        test(u"WHILE ", Delim::None, Act::While, false);
+        break;
+    case u'В':
+        test(u"ВЫПОЛНИТЬ ", Delim::None, Act::Call, true);
+        test(u"ВЫХОД", Delim::D1, Act::Exit, true);
+        break;
+    case u'Е':
+        test(u"ЕСЛИ ", Delim::None, Act::If, true);
+        break;
+    case u'И':
+        test(u"ИНАЧЕ", Delim::D2, Act::Else, true);
+        break;
+    case u'К':
+        test(u"КОНЕЦ.", Delim::D3, Act::End, true, true);
+        break;
+    case u'П':
+        test(u"ПРЕРВАТЬ", Delim::D1, Act::Break, true);
+        test(u"ПРОДОЛЖИТЬ", Delim::D1, Act::Continue, true);
+        test(u"ПОКА ", Delim::None, Act::While, true);
+        break;
+    default:
+        break;
+    }
+    if (act == Act::None)
+        return false;
+    if (act == Act::Else) {
+        DoElse(pos, length, russian);
+        return true;
+    }
+    if (!RunPending(pos))
+        return true;
+    const int after = pos + length;
+    m_pos = after;
+    m_statementStart = after;
+    switch (act) {
+    case Act::Beep:
+        if (m_beep)
+            m_beep();
+        break;
+    case Act::Break:
+        DoBreak(pos, length);
+        break;
+    case Act::Continue:
+        DoContinue(pos, length);
+        break;
+    case Act::Call:
+        DoCall(pos, length);
+        break;
+    case Act::Exit:
+        DoExit(pos, length);
+        break;
+    case Act::End:
+        m_finished = true;
+        break;
+    case Act::If:
+        DoIf(pos, length, russian);
+        break;
+    case Act::While:
+        DoWhile(pos, length, russian);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool TInterpreter::DoElse(int pos, int length, bool russian)
+{
+    const QString word = russian ? QStringLiteral("ИНАЧЕ") : QStringLiteral("ELSE");
+    int before = pos - 1;
+    while (before >= 1 && ScriptChars::IsTrimmable(At(before)))
+        --before;
+    if (At(before) != u'}') {
+        SetError(QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos), pos);
+        return false;
+    }
+    int brace = pos + length;
+    while (brace <= m_length && ScriptChars::IsTrimmable(At(brace)))
+        ++brace;
+    if (At(brace) != u'{') {
+        SetError(QStringLiteral("Некорректный синтаксис: не хватает \"{\" после %1 с %2").arg(word).arg(brace), brace);
+        return false;
+    }
+    if (!RunPending(pos))
+        return false;
+    const int after = pos + length;
+    const int reopened = m_top + 1;
+    // Only the entry of the block closed just before may be reopened; entries
+    // never pushed during this run do not exist.
+    if (reopened >= m_stack.size() || m_stack.at(reopened).loop != 0
+        || (m_stack.at(reopened).state != 0 && m_stack.at(reopened).state != 1)
+        || m_stack.at(reopened).depth != m_depth) {
+        SetError(QStringLiteral("Некорректный синтаксис ?%1 с %2").arg(word).arg(after), after);
+        return false;
+    }
+    m_top = reopened;
+    m_stack[m_top].state = 1 - m_stack.at(m_top).state;
+    m_pos = after;
+    m_statementStart = after;
+    return true;
+}
+
+bool TInterpreter::DoBreak(int, int)
+{
+    const int index = InnermostLoop();
+    if (index < 0)
+        return true;
+    m_top = index;
+    Block &loop = m_stack[index];
+    m_depth = loop.depth;
+    m_statementStart = loop.loop;
+    m_pos = loop.state;
+    loop.state = 0;
+    loop.loop = 0;
+    return true;
+}
+
+bool TInterpreter::DoContinue(int pos, int length)
+{
+    const int index = InnermostLoop();
+    if (index < 0)
+        return true;
+    m_top = index;
+    QString condition;
+    QString result;
+    if (!LoopCondition(index, condition, result, pos + length, false))
+        return false;
+    Block &loop = m_stack[index];
+    const int conditionStart = loop.state;
+    m_depth = loop.depth;
+    m_statementStart = loop.loop;
+    m_pos = conditionStart;
+    if (result == QLatin1String("0")) {
+        loop.state = 0;
+        loop.loop = 0;
+    } else if (++loop.count > LoopLimit) {
+        // Counted like an iteration ended by its brace, or such a loop would
+        // never end.
+        SetError(QStringLiteral("Переполнение предела ПОКА (max. %1)").arg(LoopLimit), conditionStart);
+        return false;
+    }
+    return true;
+}
+
+bool TInterpreter::DoCall(int pos, int length)
+{
+    int start = pos + length;
+    while (start <= m_length && IsBlankOrControl(At(start)))
+        ++start;
+    int end = start;
+    while (end <= m_length && ScriptChars::IsNameChar(At(end)))
+        ++end;
+    QString name = Mid(start, end - start);
+    for (QChar &c : name) {
+        if (ScriptChars::IsLatinLetter(c))
+            c = Upper(c);
+    }
+    const QChar first = name.isEmpty() ? QChar() : name.at(0);
+    const bool capital = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';
+    const int target = capital ? ProcedurePosition(name) : -1;
+    if (target < 0) {
+        SetError(QStringLiteral("Неверное имя процедуры в EXEC с %1").arg(end), end);
+        return false;
+    }
+    if (!Push(Block { m_depth, end, -1, 0 }, pos))
+        return false;
+    m_pos = target + 1;
+    m_statementStart = target + 1;
+    return true;
+}
+
+bool TInterpreter::DoExit(int, int)
+{
+    for (int i = m_top; i >= 0; --i) {
+        const Block &frame = m_stack.at(i);
+        if (frame.loop != -1)
+            continue;
+        m_pos = frame.state;
+        m_statementStart = frame.state;
+        m_depth = frame.depth;
+        m_top = i - 1;
+        return true;
+    }
+    m_finished = true;
+    return true;
+}
+
+bool TInterpreter::DoIf(int pos, int length, bool russian)
+{
+    const QString word = russian ? QStringLiteral("ТОГДА") : QStringLiteral("THEN");
+    QString condition;
+    int next = 0;
+    if (!FindKeyword(word, pos + length, condition, next))
+        return false;
+    if (condition.isEmpty() || condition == QLatin1String(";")) {
+        SetError((russian ? QStringLiteral("Некорректный синтаксис ЕСЛИ ... ТОГДА с ")
+                          : QStringLiteral("Некорректный синтаксис IF ... THEN с "))
+                     + QString::number(next),
+                 next);
+        return false;
+    }
+    QString result;
+    QString fault;
+    if (!EvaluateText(QStringLiteral("logic(") + condition + u')', result, fault)) {
+        if (fault.isEmpty())
+            SetError(m_calculator->ErrorText() + CrLf + QStringLiteral("Формула: ") + condition, next);
+        else
+            SetError(QStringLiteral("Неверная формула: ") + condition, next);
+        return false;
+    }
+    if (!Push(Block { m_depth, result == QLatin1String("1") ? 1 : 0, 0, 0 }, pos))
+        return false;
+    m_pos = next;
+    m_statementStart = next;
+    return true;
+}
+
+bool TInterpreter::DoWhile(int pos, int length, bool russian)
+{
+    const QString word = russian ? QStringLiteral("ТО") : QStringLiteral("DO");
+    const int conditionStart = pos + length;
+    if (!Push(Block { m_depth, conditionStart, 0, 0 }, pos))
+        return false;
+    QString condition;
+    int next = 0;
+    if (!FindKeyword(word, conditionStart, condition, next))
+        return false;
+    if (condition.isEmpty() || condition == QLatin1String(";")) {
+        SetError((russian ? QStringLiteral("Некорректный синтаксис ПОКА ?... ТО с ")
+                          : QStringLiteral("Некорректный синтаксис WHILE ?... DO с "))
+                     + QString::number(next),
+                 next);
+        return false;
+    }
+    m_stack[m_top].loop = next;
+    m_stack[m_top].count = 0;
+    QString result;
+    if (!LoopCondition(m_top, condition, result, next, false))
+        return false;
+    if (result == QLatin1String("0")) {
+        m_stack[m_top].state = 0;
+        m_stack[m_top].loop = 0;
+    }
+    m_pos = next;
+    m_statementStart = next;
+    return true;
+}
