@@ -12,6 +12,7 @@ class TFuncList
 public:
     enum class Kind { Evaluate, Validate };
 
+    // Filled in the dictionary language.
     explicit TFuncList(Kind kind);
 
     // Refills the list in the given language (0 Russian, otherwise Ukrainian).

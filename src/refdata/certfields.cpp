@@ -1,0 +1,179 @@
+#include "refdata/certfields.h"
+
+#include "refdata/catalog.h"
+#include "refdata/catalogtable.h"
+#include "refdata/dberror.h"
+#include "refdata/dictionarylanguage.h"
+
+#include <algorithm>
+
+namespace {
+
+int compareText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
+bool toBool(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s == QLatin1String("1");
+    }
+    return v.toBool();
+}
+
+template<typename Key>
+const TRefField *findIn(const std::vector<const TRefField *> &list, const QString &text, Key key)
+{
+    const auto it = std::lower_bound(list.begin(), list.end(), text, [&](const TRefField *f, const QString &t) {
+        return compareText(key(f), t) < 0;
+    });
+    return it != list.end() && compareText(key(*it), text) == 0 ? *it : nullptr;
+}
+
+const QString &captionOf(const TRefField *f)
+{
+    return f->Caption;
+}
+
+const QString &fieldNameOf(const TRefField *f)
+{
+    return f->FieldName;
+}
+
+} // namespace
+
+TCertFields::TCertFields() = default;
+TCertFields::~TCertFields() = default;
+
+void TCertFields::Clear()
+{
+    m_byCaption.clear();
+    m_byFieldName.clear();
+    m_records.clear();
+    m_available = false;
+}
+
+void TCertFields::Add(const TRefField &field)
+{
+    m_records.push_back(std::make_unique<TRefField>(field));
+}
+
+void TCertFields::Finish(bool available)
+{
+    m_byCaption.clear();
+    m_byFieldName.clear();
+    m_byCaption.reserve(m_records.size());
+    for (const auto &r : m_records)
+        m_byCaption.push_back(r.get());
+    m_byFieldName = m_byCaption;
+    // Stable: of several fields with one caption the first in table order stays.
+    std::stable_sort(m_byCaption.begin(), m_byCaption.end(), [](const TRefField *a, const TRefField *b) {
+        return compareText(a->Caption, b->Caption) < 0;
+    });
+    m_byCaption.erase(std::unique(m_byCaption.begin(), m_byCaption.end(),
+                                  [](const TRefField *a, const TRefField *b) {
+                                      return compareText(a->Caption, b->Caption) == 0;
+                                  }),
+                      m_byCaption.end());
+    std::stable_sort(m_byFieldName.begin(), m_byFieldName.end(), [](const TRefField *a, const TRefField *b) {
+        return compareText(a->FieldName, b->FieldName) < 0;
+    });
+    m_available = available;
+}
+
+void TCertFields::Load()
+{
+    Clear();
+    ReadDictionaryLanguage();
+    std::unique_ptr<TDBTable> table = OpenCatalogTable(Catalog::PolicyFields, QStringLiteral("DATASETID;FIELDNAME"));
+    if (!table) {
+        Finish(false);
+        return;
+    }
+    LoadFrom(*table);
+}
+
+void TCertFields::LoadFrom(TDBTable &table)
+{
+    Clear();
+    const int language = ReadDictionaryLanguage();
+    const int dataset = table.FieldIndex(QStringLiteral("DATASETID"));
+    const int name = table.FieldIndex(QStringLiteral("FIELDNAME"));
+    const int hidden = table.FieldIndex(QStringLiteral("HIDECONSTR"));
+    const int captionRu = table.FieldIndex(QStringLiteral("CAPTION_RU"));
+    const int captionUa = table.FieldIndex(QStringLiteral("CAPTION_UA"));
+    if (dataset < 0 || name < 0 || hidden < 0 || captionRu < 0 || captionUa < 0) {
+        Finish(false);
+        return;
+    }
+    const int caption = language == 0 ? captionRu : captionUa;
+    try {
+        for (; !table.Eof(); table.Next()) {
+            if (toBool(table.Value(hidden)))
+                continue;
+            TRefField field;
+            field.FieldName = table.Value(name).toString();
+            field.Caption = table.Value(caption).toString();
+            field.DatasetID = table.Value(dataset).toInt();
+            Add(field);
+        }
+    } catch (const EDatabaseError &) {
+        // Half a dictionary would silently drop bindings: treat it as unreadable.
+        Clear();
+        Finish(false);
+        table.Close();
+        return;
+    }
+    table.Close();
+    Finish(true);
+}
+
+QString TCertFields::Caption(int index) const
+{
+    return index >= 0 && index < Count() ? m_byCaption[size_t(index)]->Caption : QString();
+}
+
+const TRefField *TCertFields::Field(int index) const
+{
+    return index >= 0 && index < Count() ? m_byCaption[size_t(index)] : nullptr;
+}
+
+QStringList TCertFields::CaptionsOfDataset(int datasetId) const
+{
+    QStringList captions;
+    for (const TRefField *f : m_byCaption) {
+        if (f->DatasetID == datasetId)
+            captions << f->Caption;
+    }
+    return captions;
+}
+
+const TRefField *TCertFields::FindByCaption(const QString &caption) const
+{
+    return findIn(m_byCaption, caption, captionOf);
+}
+
+QString TCertFields::FieldNameByCaption(const QString &caption) const
+{
+    const TRefField *f = FindByCaption(caption);
+    return f ? f->FieldName : QString();
+}
+
+int TCertFields::DatasetIdByCaption(const QString &caption) const
+{
+    const TRefField *f = FindByCaption(caption);
+    return f ? f->DatasetID : 0;
+}
+
+const TRefField *TCertFields::FindByFieldName(const QString &fieldName) const
+{
+    return findIn(m_byFieldName, fieldName, fieldNameOf);
+}
+
+QString TCertFields::CaptionByFieldName(const QString &fieldName) const
+{
+    const TRefField *f = FindByFieldName(fieldName);
+    return f ? f->Caption : QString();
+}

@@ -1,0 +1,342 @@
+#include "refdata/dbtable.h"
+
+#include "refdata/dberror.h"
+#include "refdata/dbsession.h"
+#include "refdata/sqliteconnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QStringList splitFields(const QString &fields)
+{
+    QStringList list = fields.split(u';', Qt::SkipEmptyParts);
+    for (QString &f : list)
+        f = f.trimmed();
+    list.removeAll(QString());
+    return list;
+}
+
+bool sameFields(const QStringList &wanted, const QStringList &have, bool prefix)
+{
+    if (wanted.size() > have.size() || (!prefix && wanted.size() != have.size()))
+        return false;
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        if (wanted[i].compare(have[i], Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TDBTable::TDBTable() = default;
+
+TDBTable::~TDBTable()
+{
+    Close();
+}
+
+TDBDatabase *TDBTable::database() const
+{
+    return DBEngine::FindDatabase(m_sessionName, m_databaseName);
+}
+
+int TDBTable::busyTimeout() const
+{
+    const TDBSession *session = DBEngine::FindSession(m_sessionName);
+    return session ? session->LockWaitTime : 0;
+}
+
+QString TDBTable::Directory() const
+{
+    const TDBDatabase *db = database();
+    return db && db->Connected() ? db->Directory() : QString();
+}
+
+QString TDBTable::FilePath() const
+{
+    const QString dir = Directory();
+    if (dir.isEmpty() || m_tableName.isEmpty())
+        return {};
+    return QDir(dir).filePath(m_tableName + QLatin1String(FileExtension));
+}
+
+bool TDBTable::Exists() const
+{
+    const QString path = FilePath();
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+std::unique_ptr<TSqliteConnection> TDBTable::connect(bool readOnly) const
+{
+    if (!Exists())
+        throw EDBEngineError(DBError::TableNotFound, QStringLiteral("Table ") + m_tableName
+                                                         + QStringLiteral(" does not exist"));
+    return std::make_unique<TSqliteConnection>(FilePath(), readOnly, busyTimeout());
+}
+
+void TDBTable::Open()
+{
+    if (Active())
+        return;
+    m_connection = connect(m_readOnly);
+    try {
+        if (m_exclusive) {
+            // Held until Close: nobody else writes (or, read-write, even reads) meanwhile.
+            if (m_readOnly)
+                m_connection->ExecAll({QStringLiteral("BEGIN"), QStringLiteral("SELECT count(*) FROM sqlite_master")});
+            else
+                m_connection->ExecAll({QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"),
+                                       QStringLiteral("BEGIN EXCLUSIVE")});
+        }
+        if (!m_connection->HasTable(m_tableName))
+            throw EDBEngineError(DBError::CorruptHeader, QStringLiteral("The file of table ") + m_tableName
+                                                             + QStringLiteral(" does not hold it"));
+        RefreshFieldDefs();
+        RefreshIndexDefs();
+        const TIndOption *index = chooseIndex();
+        if (!index && !splitFields(m_indexFieldNames).isEmpty())
+            throw EDBEngineError(DBError::NoIndexForFields, QStringLiteral("No index for fields '")
+                                                                + m_indexFieldNames + QStringLiteral("' in table ")
+                                                                + m_tableName);
+        m_index = index ? std::optional<TIndOption>(*index) : std::nullopt;
+        runScan();
+    } catch (...) {
+        Close();
+        throw;
+    }
+    if (TDBDatabase *db = database()) {
+        db->attach(this);
+        m_attachedTo = db;
+    }
+}
+
+void TDBTable::Close()
+{
+    m_cursor = nullptr;
+    m_find.reset();
+    m_scan.reset();
+    if (m_connection && m_exclusive) {
+        try {
+            m_connection->Exec(QStringLiteral("COMMIT"));
+        } catch (const EDBEngineError &) {
+            // nothing was written; closing ends the transaction anyway
+        }
+    }
+    m_connection.reset();
+    m_eof = true;
+    if (m_attachedTo) {
+        TDBDatabase *db = m_attachedTo;
+        m_attachedTo = nullptr;
+        db->detach(this);
+    }
+}
+
+const TIndOption *TDBTable::chooseIndex() const
+{
+    const QStringList wanted = splitFields(m_indexFieldNames);
+    if (wanted.isEmpty()) {
+        for (const TIndOption &index : m_indexDefs) {
+            if (index.Options & ixPrimary)
+                return &index;
+        }
+        return nullptr;
+    }
+    for (bool prefix : {false, true}) {
+        for (const TIndOption &index : m_indexDefs) {
+            if (sameFields(wanted, splitFields(index.Fields), prefix))
+                return &index;
+        }
+    }
+    return nullptr;
+}
+
+QString TDBTable::orderClause(const TIndOption *index, int keyCount, QString *keyList) const
+{
+    if (!index)
+        return QStringLiteral(" ORDER BY rowid");
+    const bool nocase = index->Options & ixCaseInsensitive;
+    const QString direction = (index->Options & ixDescending) ? QStringLiteral(" DESC") : QString();
+    QStringList order;
+    QStringList keys;
+    const QStringList fields = splitFields(index->Fields);
+    for (const QString &field : fields) {
+        const int column = FieldIndex(field);
+        if (column < 0)
+            throw EDBEngineError(DBError::NoIndexForFields, QStringLiteral("No index for fields '") + index->Fields
+                                                                + QStringLiteral("' in table ") + m_tableName);
+        QString term = QuoteIdentifier(m_fieldNames[column]);
+        if (nocase)
+            term += QStringLiteral(" COLLATE NOCASE");
+        if (keys.size() < keyCount)
+            keys << term;
+        order << term + direction;
+    }
+    order << QStringLiteral("rowid") + direction;
+    if (keyList)
+        *keyList = keys.join(QStringLiteral(", "));
+    return QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+}
+
+void TDBTable::runScan()
+{
+    m_cursor = nullptr;
+    m_find.reset();
+    m_scan.reset();
+    const QString sql = QStringLiteral("SELECT * FROM ") + QuoteIdentifier(m_tableName)
+                        + orderClause(m_index ? &*m_index : nullptr, 0, nullptr);
+    m_scan = std::make_unique<QSqlQuery>(m_connection->Exec(sql, {}, QStringLiteral("Reading ") + m_tableName));
+    m_cursor = m_scan.get();
+    fetch();
+}
+
+void TDBTable::fetch()
+{
+    m_eof = !m_cursor->next();
+    if (m_eof) {
+        const QSqlError error = m_cursor->lastError();
+        m_cursor->finish();
+        if (error.isValid())
+            ThrowSqlError(error, QStringLiteral("Reading ") + m_tableName);
+    }
+}
+
+void TDBTable::First()
+{
+    if (!Active())
+        throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("Table ") + m_tableName
+                                                            + QStringLiteral(" is not open"));
+    runScan();
+}
+
+void TDBTable::Last()
+{
+    if (!Active())
+        throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("Table ") + m_tableName
+                                                            + QStringLiteral(" is not open"));
+    if (m_cursor)
+        m_cursor->finish();
+    // Every page of the file is read once: damage shows now, not halfway
+    // through a later read.
+    QSqlQuery check = m_connection->Exec(QStringLiteral("PRAGMA quick_check"), {},
+                                         QStringLiteral("Checking ") + m_tableName);
+    const QString verdict = check.next() ? check.value(0).toString() : QString();
+    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        throw EDBEngineError(DBError::CorruptIndex, QStringLiteral("Table ") + m_tableName
+                                                        + QStringLiteral(" is damaged: ") + verdict);
+    m_eof = true;
+}
+
+void TDBTable::Next()
+{
+    if (m_cursor && !m_eof)
+        fetch();
+}
+
+bool TDBTable::FindKey(const QVariantList &keys)
+{
+    if (!Active() || !m_index || keys.isEmpty() || keys.size() > splitFields(m_index->Fields).size())
+        throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("No index to search table ") + m_tableName);
+    if (m_cursor)
+        m_cursor->finish();
+    QString keyList;
+    const QString order = orderClause(&*m_index, int(keys.size()), &keyList);
+    const QStringList terms = keyList.split(QStringLiteral(", "));
+    QStringList equal;
+    QStringList marks;
+    for (const QString &term : terms) {
+        equal << term + QStringLiteral(" = ?");
+        marks << QStringLiteral("?");
+    }
+    const QString compare = (m_index->Options & ixDescending) ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
+    const QString sql = QStringLiteral("SELECT *, (") + equal.join(QStringLiteral(" AND "))
+                        + QStringLiteral(") FROM ") + QuoteIdentifier(m_tableName) + QStringLiteral(" WHERE (")
+                        + keyList + QStringLiteral(")") + compare + QStringLiteral("(") + marks.join(u',')
+                        + QStringLiteral(")") + order;
+    if (!m_find || m_find->lastQuery() != sql) {
+        m_find = std::make_unique<QSqlQuery>(m_connection->Database());
+        m_find->setForwardOnly(true);
+        if (!m_find->prepare(sql))
+            ThrowSqlError(m_find->lastError(), QStringLiteral("Searching ") + m_tableName);
+    }
+    int position = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QVariant &key : keys)
+            m_find->bindValue(position++, key);
+    }
+    if (!m_find->exec())
+        ThrowSqlError(m_find->lastError(), QStringLiteral("Searching ") + m_tableName);
+    m_cursor = m_find.get();
+    fetch();
+    return !m_eof && m_cursor->value(int(m_fieldNames.size())).toBool();
+}
+
+int TDBTable::FieldIndex(const QString &name) const
+{
+    return m_fieldIndex.value(name.toUpper(), -1);
+}
+
+QVariant TDBTable::Value(int index) const
+{
+    if (!m_cursor || m_eof || index < 0 || index >= m_fieldNames.size())
+        return {};
+    return m_cursor->value(index);
+}
+
+QVariant TDBTable::FieldValue(const QString &name) const
+{
+    return Value(FieldIndex(name));
+}
+
+QString TDBTable::FieldAsString(const QString &name) const
+{
+    return FieldValue(name).toString();
+}
+
+int TDBTable::FieldAsInteger(const QString &name) const
+{
+    return FieldValue(name).toInt();
+}
+
+bool TDBTable::FieldAsBoolean(const QString &name) const
+{
+    const QVariant v = FieldValue(name);
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+               || v.toString().trimmed() == QLatin1String("1");
+    return v.toBool();
+}
+
+int TDBTable::RecordCount() const
+{
+    std::unique_ptr<TSqliteConnection> own;
+    const TSqliteConnection *conn = m_connection.get();
+    if (!conn) {
+        own = connect(true);
+        conn = own.get();
+    }
+    QSqlQuery q = conn->Exec(QStringLiteral("SELECT count(*) FROM ") + QuoteIdentifier(m_tableName));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void TDBTable::RefreshFieldDefs()
+{
+    std::unique_ptr<TSqliteConnection> own;
+    const TSqliteConnection *conn = m_connection.get();
+    if (!conn) {
+        own = connect(true);
+        conn = own.get();
+    }
+    QSqlQuery q = conn->Exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {m_tableName});
+    m_fieldNames.clear();
+    m_fieldIndex.clear();
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        m_fieldIndex.insert(name.toUpper(), int(m_fieldNames.size()));
+        m_fieldNames << name;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tablefilebuilder.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+// A private world for one test: settings roots (current user and local
+// machine) and a database folder, all inside a temporary folder. Dropping it
+// frees the engine's sessions, the checked tables and the dictionaries.
+class TRefDataTestEnv
+{
+public:
+    TRefDataTestEnv();
+    ~TRefDataTestEnv();
+
+    bool IsValid() const { return m_dir.isValid(); }
+    QString Root() const { return m_dir.path(); }
+    QString DatabaseDir() const { return m_dir.path() + QStringLiteral("/policy"); }
+    QString TablePath(int catalogId) const;
+
+    // The insurance application's "Policy" value (current user by default).
+    void SetPolicyFolder(const QString &folder, bool localMachine = false);
+    void SetLanguage(int language);
+
+    // Small, hand-picked contents of the three tables the designer reads.
+    bool WritePolicyFields(const std::vector<QVariantList> &rows);
+    bool WriteBooks(const std::vector<QVariantList> &rows);
+    bool WriteBookFields(const std::vector<QVariantList> &rows);
+    bool WriteStandardTables();
+
+    QString LastError() const { return m_error; }
+
+    // Rows of a table file read straight through SQLite, in rowid order, one
+    // text line per row: what a repair must never lose.
+    static QStringList DumpRows(const QString &path, const QString &table);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_error;
+};
+
+// The rows WriteStandardTables puts in.
+std::vector<QVariantList> StandardPolicyFields();
+std::vector<QVariantList> StandardBooks();
+std::vector<QVariantList> StandardBookFields();
