@@ -1,0 +1,6 @@
+#include "elements/ctdatacontrol.h"
+
+TctDataControl::TctDataControl(QWidget *parent)
+    : TctControl(parent)
+{
+}

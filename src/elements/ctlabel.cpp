@@ -1,0 +1,6 @@
+#include "elements/ctlabel.h"
+
+TctLabel::TctLabel(QWidget *parent)
+    : TctCustomLabel(parent)
+{
+}

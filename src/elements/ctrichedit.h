@@ -1,0 +1,25 @@
+#pragma once
+
+#include "elements/ctcustomrichedit.h"
+
+// The formatted-text element: text with fonts, colours and paragraph
+// alignment, stored as RTF markup.
+class TctRichEdit : public TctCustomRichEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+
+public:
+    explicit TctRichEdit(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // Wheel handlers may claim the wheel by setting *Handled.
+    void OnMouseWheel(QObject *Sender, int WheelDelta, bool *Handled);
+    void OnMouseWheelDown(QObject *Sender, bool *Handled);
+    void OnMouseWheelUp(QObject *Sender, bool *Handled);
+
+private:
+    bool handleWheel(int delta);
+
+    int m_wheelAccumulator = 0;
+};
