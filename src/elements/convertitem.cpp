@@ -2,9 +2,9 @@
 
 #include <QMetaEnum>
 
-namespace CellConvert {
-
 namespace {
+
+using CellConvert::ConvertTypeCount;
 
 // Dialog text and inspector caption per ordinal; a null caption means the
 // inspector shows the identifier. The double blanks are the captions' own.
@@ -35,6 +35,8 @@ bool InRange(int ordinal)
 }
 
 } // namespace
+
+namespace CellConvert {
 
 QString Identifier(int ordinal)
 {

@@ -5,7 +5,6 @@
 
 #include "elements/convertitem.h"
 
-class QPushButton;
 class QTableWidget;
 
 // Dialog that edits an element's links: one row per link with the partner
@@ -22,8 +21,13 @@ public:
     // The rows in order, without those that have neither partner nor condition.
     TConvertItemList Items() const;
 
+    void done(int result) override;
+
 private:
-    QStringList m_partnerNames;
+    void AddRow();
+    void DeleteRow();
+    void SetRow(int row, const TConvertItem &item);
+
     QTableWidget *m_grid = nullptr;
 };
 
