@@ -1,9 +1,6 @@
 #include "formula/calcul.h"
 
-struct TCalculShared
-{
-    int depth = 0;
-};
+#include "formula/calculrun.h"
 
 TCalcul::TCalcul()
     : m_store(std::make_shared<TText>())
@@ -11,22 +8,40 @@ TCalcul::TCalcul()
 {
 }
 
+// An evaluator made for eval or an assignment: same quote character, the
+// parent's store and hook, and the parent's limits.
 TCalcul::TCalcul(const TCalcul &parent, const QString &formula)
     : m_formula(formula)
     , m_quoteChar(parent.m_quoteChar)
     , m_store(parent.m_store)
     , m_borrowed(true)
+    , m_onGetVariable(parent.m_onGetVariable)
     , m_shared(parent.m_shared)
 {
 }
 
 TCalcul::~TCalcul() = default;
 
-bool TCalcul::Evaluate(QString &)
+bool TCalcul::Evaluate(QString &result)
 {
-    m_hasError = true;
-    m_errorText = QStringLiteral("неверная формула");
-    return false;
+    TCalculShared &shared = *m_shared;
+    if (shared.nesting == 0) {
+        shared.work = 0;
+        shared.depth = 0;
+    }
+    if (shared.nesting >= CalcLimits::MaxNestedEvaluators) {
+        m_hasError = true;
+        m_errorText = QStringLiteral("неверная формула");
+        return false;
+    }
+    ++shared.nesting;
+    struct Leave
+    {
+        TCalculShared &shared;
+        ~Leave() { --shared.nesting; }
+    } leave{shared};
+    TCalculRun run(*this);
+    return run.Execute(result);
 }
 
 void TCalcul::SetVariables(const QString &text)

@@ -37,6 +37,18 @@ QString FormatStampDate(double stamp);
 QString FormatStampTime(double stamp);
 QString FormatStamp(double stamp);
 
+// The parts of a date-time number: the date of its integer part, the time of
+// the magnitude of its fraction rounded to the millisecond (before 1899-12-30
+// the time of day counts back from the day number). Throws EConvertError
+// outside the years 1 to 9999.
+struct StampParts
+{
+    qint64 dayNumber;
+    int year, month, day, hour, minute, second, msec;
+    int weekday; // 1 Monday .. 7 Sunday
+};
+StampParts SplitStamp(double stamp);
+
 // Length (28 to 31) of the month holding the day number; 0 for 0001-01-01.
 int DaysInMonthOf(int dayNumber);
 

@@ -1,0 +1,69 @@
+#include "formula/calculnumbers.h"
+
+#include "formula/textutil.h"
+
+#include <cmath>
+
+namespace CalcNumbers {
+
+static bool isDigitAt(const QString &s, qsizetype i)
+{
+    return i < s.size() && FormulaText::IsAsciiDigit(s.at(i));
+}
+
+bool ParseNumber(const QString &text, double *value)
+{
+    QString s = FormulaText::TrimBlanks(text);
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    qsizetype i = 0;
+    if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+        ++i;
+    bool digits = false;
+    while (isDigitAt(s, i)) {
+        ++i;
+        digits = true;
+    }
+    if (i < s.size() && s.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (isDigitAt(s, i)) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < s.size() && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+            ++i;
+        if (!isDigitAt(s, i))
+            return false;
+        while (isDigitAt(s, i))
+            ++i;
+    }
+    if (i != s.size())
+        return false;
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+QString FormatNumber(double value)
+{
+    QString s = QString::number(value, 'f', 12);
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1) == QLatin1Char('0') && s.at(end - 2) != QLatin1Char('.'))
+        --end;
+    s.truncate(end);
+    if (s.endsWith(QLatin1String(".0")))
+        s.chop(2);
+    // A value that rounds to zero is written without its sign.
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+} // namespace CalcNumbers
