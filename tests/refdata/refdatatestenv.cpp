@@ -9,6 +9,7 @@
 #include "refdata/sqliteconnection.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -90,6 +91,39 @@ QStringList TRefDataTestEnv::DumpRows(const QString &path, const QString &table)
         lines << cells.join(u'|');
     }
     return lines;
+}
+
+void TRefDataTestEnv::ExecOn(const QString &path, const QStringList &statements)
+{
+    TSqliteConnection db(path, false, 0);
+    for (const QString &sql : statements)
+        db.Exec(sql);
+}
+
+bool TRefDataTestEnv::CorruptIndexPage(const QString &path, const QString &sqlIndexName)
+{
+    int pageSize = 0;
+    int rootPage = 0;
+    {
+        TSqliteConnection db(path, true, 0);
+        QSqlQuery size = db.Exec(QStringLiteral("PRAGMA page_size"));
+        pageSize = size.next() ? size.value(0).toInt() : 0;
+        QSqlQuery root = db.Exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                                 {sqlIndexName});
+        rootPage = root.next() ? root.value(0).toInt() : 0;
+    }
+    if (pageSize <= 0 || rootPage <= 1)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(qint64(rootPage - 1) * pageSize))
+        return false;
+    return file.write(QByteArray(pageSize, char(0xA5))) == pageSize;
+}
+
+QByteArray TRefDataTestEnv::FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // DATASETID, FIELDNAME, CAPTION_RU, CAPTION_UA, HIDECONSTR, FIELDTYPE

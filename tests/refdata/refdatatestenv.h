@@ -37,6 +37,11 @@ public:
     // Rows of a table file read straight through SQLite, in rowid order, one
     // text line per row: what a repair must never lose.
     static QStringList DumpRows(const QString &path, const QString &table);
+    // Runs statements on a table file directly (to damage it in a known way).
+    static void ExecOn(const QString &path, const QStringList &statements);
+    // Overwrites the first page of the named SQLite index with garbage.
+    static bool CorruptIndexPage(const QString &path, const QString &sqlIndexName);
+    static QByteArray FileBytes(const QString &path);
 
 private:
     QTemporaryDir m_dir;
