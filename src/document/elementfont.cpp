@@ -1,0 +1,107 @@
+#include "document/elementfont.h"
+
+#include "document/graphblock.h"
+#include "refdata/propertyaccess.h"
+
+#include <QFont>
+#include <QObject>
+
+namespace {
+
+using namespace PropertyAccess;
+
+// The object whose Font property holds the font: the element, or its Style.
+QObject *FontOwner(const QObject *element)
+{
+    if (HasProperty(element, QStringLiteral("Font")))
+        return const_cast<QObject *>(element);
+    QObject *style = ReadObject(element, QStringLiteral("Style"));
+    if (style && HasProperty(style, QStringLiteral("Font")))
+        return style;
+    return nullptr;
+}
+
+int StyleBits(const QFont &font)
+{
+    int bits = 0;
+    if (font.bold())
+        bits |= ElementFont::Bold;
+    if (font.italic())
+        bits |= ElementFont::Italic;
+    if (font.underline())
+        bits |= ElementFont::Underline;
+    if (font.strikeOut())
+        bits |= ElementFont::StrikeOut;
+    return bits;
+}
+
+void ReadFromObject(const QObject *font, TGraphBlock &block)
+{
+    block.SetNum(TGraphField::CharSet, ReadInteger(font, QStringLiteral("Charset")));
+    block.SetStr(TGraphField::FontName, ReadString(font, QStringLiteral("Name")));
+    block.SetNum(TGraphField::FontSize, ReadInteger(font, QStringLiteral("Size")));
+    block.SetNum(TGraphField::FontStyle, ReadOrdinal(font, QStringLiteral("Style")));
+    block.SetNum(TGraphField::FontColor, ReadInteger(font, QStringLiteral("Color")));
+}
+
+void ApplyToObject(QObject *font, const TGraphBlock &block)
+{
+    WriteInteger(font, QStringLiteral("Charset"), block.Num(TGraphField::CharSet));
+    WriteString(font, QStringLiteral("Name"), block.Str(TGraphField::FontName));
+    WriteInteger(font, QStringLiteral("Size"), block.Num(TGraphField::FontSize));
+    WriteOrdinal(font, QStringLiteral("Style"), int(block.Num(TGraphField::FontStyle)));
+    WriteInteger(font, QStringLiteral("Color"), block.Num(TGraphField::FontColor));
+}
+
+} // namespace
+
+namespace ElementFont {
+
+bool Read(const QObject *element, TGraphBlock &block)
+{
+    const QObject *owner = FontOwner(element);
+    if (!owner)
+        return false;
+    const QVariant value = ReadProperty(owner, QStringLiteral("Font"));
+    if (QObject *font = value.value<QObject *>()) {
+        ReadFromObject(font, block);
+        return true;
+    }
+    const QFont font = value.value<QFont>();
+    block.SetNum(TGraphField::CharSet, ReadInteger(owner, QStringLiteral("FontCharset")));
+    block.SetStr(TGraphField::FontName, font.family());
+    const double points = font.pointSizeF();
+    block.SetNum(TGraphField::FontSize, points > 0 ? qRound(points) : 0);
+    block.SetNum(TGraphField::FontStyle, StyleBits(font));
+    block.SetNum(TGraphField::FontColor, ReadInteger(owner, QStringLiteral("FontColor")));
+    return true;
+}
+
+void Apply(QObject *element, const TGraphBlock &block)
+{
+    QObject *owner = FontOwner(element);
+    if (!owner)
+        return;
+    const QVariant value = ReadProperty(owner, QStringLiteral("Font"));
+    if (QObject *font = value.value<QObject *>()) {
+        ApplyToObject(font, block);
+        return;
+    }
+    WriteInteger(owner, QStringLiteral("FontCharset"), block.Num(TGraphField::CharSet));
+    QFont font = value.value<QFont>();
+    const QString family = block.Str(TGraphField::FontName);
+    if (!family.isEmpty())
+        font.setFamilies({family});
+    // A size of 0 means the control's default; QFont refuses it.
+    if (block.Num(TGraphField::FontSize) > 0)
+        font.setPointSize(int(block.Num(TGraphField::FontSize)));
+    const int bits = int(block.Num(TGraphField::FontStyle));
+    font.setBold(bits & Bold);
+    font.setItalic(bits & Italic);
+    font.setUnderline(bits & Underline);
+    font.setStrikeOut(bits & StrikeOut);
+    WriteProperty(owner, QStringLiteral("Font"), font);
+    WriteInteger(owner, QStringLiteral("FontColor"), block.Num(TGraphField::FontColor));
+}
+
+} // namespace ElementFont

@@ -1,0 +1,49 @@
+#include "document/elementkind.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+namespace {
+
+struct KindName
+{
+    int kind;
+    const char *className;
+};
+
+constexpr KindName kKinds[] = {
+    {1, "TctRichEdit"}, {2, "TctEdit"},     {3, "TctLabel"},     {4, "TctLine"},     {5, "TctShape"},
+    {6, "TctImage"},    {8, "TctDateEdit"}, {9, "TctComboEdit"}, {10, "TctCheckBox"},
+};
+
+} // namespace
+
+namespace ElementKind {
+
+int KindOfClassName(const char *className)
+{
+    const QLatin1String name(className);
+    for (const KindName &k : kKinds) {
+        if (name.compare(QLatin1String(k.className), Qt::CaseInsensitive) == 0)
+            return k.kind;
+    }
+    return 0;
+}
+
+int KindOf(const QObject *element)
+{
+    if (!element)
+        return 0;
+    for (const QMetaObject *meta = element->metaObject(); meta; meta = meta->superClass()) {
+        if (const int kind = KindOfClassName(meta->className()))
+            return kind;
+    }
+    return 0;
+}
+
+bool HasFont(int kind)
+{
+    return kind == 1 || kind == 2 || kind == 3 || kind == 8 || kind == 9;
+}
+
+} // namespace ElementKind
