@@ -91,7 +91,10 @@ bool TDocTemplate::SaveToFile(const QString &path)
     m_lastError.clear();
     const QByteArray bytes = ToBytes();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // Unbuffered: a buffered flush inside commit() can end in a short write
+    // that is not reported, which would put a cut file in place.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
+        && file.commit())
         return true;
     m_lastError = QStringLiteral("Не удалось записать файл шаблона %1: %2")
                       .arg(QDir::toNativeSeparators(path), file.errorString());

@@ -120,7 +120,8 @@ void WriteHeader(TXmlTextWriter &w, const TGraphList &graphs)
     for (int i = 0; i < TGraphList::PageParamCount; ++i)
         w.TextElement(kParams[i], ValueForms::FormatReal(graphs.PageParam(i)));
     w.TextElement("orient", QString::number(graphs.Landscape()));
-    w.TextElement("evalfunc", graphs.EvalFunc());
+    if (!graphs.EvalFunc().isEmpty())
+        w.TextElement("evalfunc", graphs.EvalFunc());
     // Kept so that a template's language survives a save.
     w.TextElement("language", QString::number(graphs.LanguageIndex()));
     w.EndElement();
