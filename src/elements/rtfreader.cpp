@@ -303,7 +303,10 @@ void Reader::Character(QChar c)
 {
     switch (m_state.dest) {
     case Dest::Text:
-        m_text.AddChar(c);
+        // Paragraphs come from \par only; other control characters have no
+        // place in the text.
+        if (c.unicode() >= 32 || c == QLatin1Char('\t'))
+            m_text.AddChar(c);
         break;
     case Dest::FontTable:
         if (c == QLatin1Char(';'))

@@ -132,7 +132,10 @@ public:
         QString h = QStringLiteral("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl");
         for (int i = 0; i < m_fonts.size(); ++i) {
             h += QStringLiteral("{\\f%1\\fnil\\fcharset%2 ").arg(i).arg(RtfCodePage::kCyrillicCharset);
-            AppendEscaped(h, m_fonts.at(i));
+            // ";" ends a name in the table, so a name's own one is escaped.
+            QString name;
+            AppendEscaped(name, m_fonts.at(i));
+            h += name.replace(QLatin1Char(';'), QLatin1String("\\'3b"));
             h += QLatin1String(";}");
         }
         h += QLatin1String("}\r\n");

@@ -1,6 +1,7 @@
 #include "elements/rtf.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void malformed_data();
     void malformed();
     void plainText();
+    void damagedSample();
 };
 
 void TestRtf::roundTrip_data()
@@ -194,7 +196,7 @@ void TestRtf::roundTrip_data()
         { R(QStringLiteral("Ωμέγα 中文 ") + QString::fromUtf8("\xF0\x9F\x98\x80") + "\uF0B7") } } };
 
     Run cyrFont = R("x");
-    cyrFont.family = QStringLiteral("Шрифт {1}");
+    cyrFont.family = QStringLiteral("Шрифт {1}; \\2");
     QTest::newRow("font name needing escapes") << Doc { { Qt::AlignLeft, { cyrFont } } };
 }
 
@@ -372,6 +374,8 @@ void TestRtf::malformed_data()
                                      << "abcd" << true;
     QTest::newRow("unknown control words") << "{\\rtf1\\foo\\bar123 a\\zzz-5 b\\u c}"
                                            << "abc" << true;
+    QTest::newRow("control characters dropped") << "{\\rtf1 a\\u10?b\x01\\u13?c\\u9?d}"
+                                                << "abc\td" << true;
     QTest::newRow("star destination skipped") << "{\\rtf1 a{\\*\\unknown {nested \\par} text}b}"
                                               << "ab" << true;
     QTest::newRow("binary data with braces") << "{\\rtf1 a{\\*\\blip\\bin3 }}{}b}"
@@ -416,6 +420,38 @@ void TestRtf::plainText()
     QCOMPARE(Read(QStringLiteral(" \r\n{\\rtf1 x}")), QStringLiteral("x"));
     QCOMPARE(Read(QStringLiteral("{\\rt x}")), QStringLiteral("{\\rt x}"));
     QCOMPARE(Read(QString()), QString());
+}
+
+void TestRtf::damagedSample()
+{
+    // Cut and garbled copies of a real sample: each must load without a
+    // crash or hang and keep the text before the damage.
+    QFile file(QStringLiteral(FORMTRAK_FIXTURES "/elements/rtf/richedit_sample.rtf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sample = QString::fromLatin1(file.readAll());
+    QTextDocument full;
+    QVERIFY(Rtf::ToDocument(sample, &full));
+    const QString fullText = Blocks(full).join(QLatin1Char('\n'));
+
+    QRandomGenerator random(20240611);
+    const QString noise = QStringLiteral("{}\\';*0-9 u");
+    for (int round = 0; round < 3000; ++round) {
+        QString damaged = sample;
+        if (round % 2 == 0) {
+            damaged.truncate(random.bounded(int(sample.size())));
+        } else {
+            for (int n = random.bounded(1, 8); n > 0; --n)
+                damaged[random.bounded(int(damaged.size()))] = noise.at(random.bounded(int(noise.size())));
+        }
+        QTextDocument doc;
+        Rtf::ToDocument(damaged, &doc);
+        if (round % 2 == 0 && damaged.size() > 400) {
+            // A cut copy keeps what came before the cut; the last character
+            // may differ where the cut shortened a \uN.
+            const QString text = Blocks(doc).join(QLatin1Char('\n'));
+            QVERIFY2(fullText.startsWith(text.chopped(1)), qPrintable(damaged));
+        }
+    }
 }
 
 QTEST_MAIN(TestRtf)
