@@ -19,7 +19,7 @@ class TctTextControl : public TctDataControl
     Q_PROPERTY(int ValidateFunc READ ValidateFunc WRITE SetValidateFunc)
     Q_PROPERTY(bool InsertMode READ InsertMode WRITE SetInsertMode)
     Q_PROPERTY(bool EmptyFilling READ EmptyFilling WRITE SetEmptyFilling)
-    Q_PROPERTY(QChar EmptyFillChar READ EmptyFillChar WRITE SetEmptyFillChar)
+    Q_PROPERTY(QString EmptyFillChar READ EmptyFillCharText WRITE SetEmptyFillCharText)
     Q_PROPERTY(TConvertItems *ConvertItems READ ConvertItems CONSTANT)
     Q_PROPERTY(QFont Font READ Font WRITE SetFont)
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
@@ -43,6 +43,10 @@ public:
     void SetEmptyFilling(bool on) { m_emptyFilling = on; }
     QChar EmptyFillChar() const { return m_emptyFillChar; }
     void SetEmptyFillChar(QChar c); // character 0 becomes "*" while EmptyFilling is on
+    // By name the character travels as a one-character text; writing takes
+    // the first character, an empty text standing for character 0.
+    QString EmptyFillCharText() const { return QString(m_emptyFillChar); }
+    void SetEmptyFillCharText(const QString &text) { SetEmptyFillChar(text.isEmpty() ? QChar() : text.at(0)); }
 
     TConvertItems *ConvertItems() const { return m_convertItems; }
 

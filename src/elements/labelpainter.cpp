@@ -55,25 +55,10 @@ void paintRotated(QPainter &painter, const QRect &r, const Look &look)
     const QFontMetrics fm(look.font);
     const QSize text = fm.size(flags, look.caption);
     const RotatedBox box = RotatedTextBox(text.width(), text.height(), look.angle, look.cosAngle, look.sinAngle);
-    const int right = r.x() + r.width();
-    const int bottom = r.y() + r.height();
-    const int boxWidth = qMin(box.width, right);
-    const int boxHeight = qMin(box.height, bottom);
-    int x = r.x();
-    int y = r.y();
-    if (look.alignment == Ct::taCenter)
-        x += (right - boxWidth) / 2;
-    else if (look.alignment == Ct::taRightJustify)
-        x += right - boxWidth;
-    if (look.layout == Ct::tlCenter)
-        y += (bottom - boxHeight) / 2;
-    else if (look.layout == Ct::tlBottom)
-        y += bottom - boxHeight;
-    x += box.origin.x() + look.offsetX;
-    y += box.origin.y() + look.offsetY;
+    const QPoint start = RotatedTextStart(r, box, look.alignment, look.layout) + QPoint(look.offsetX, look.offsetY);
 
     painter.save();
-    painter.translate(x, y);
+    painter.translate(start);
     painter.rotate(-look.angle); // the platform turns text counter-clockwise
     drawCaption(painter, QRect(0, 0, text.width() + 2, text.height() + 2), flags, look);
     painter.restore();
@@ -108,6 +93,26 @@ RotatedBox RotatedTextBox(int w, int h, int angle, double cosAngle, double sinAn
     return box;
 }
 
+QPoint RotatedTextStart(const QRect &r, const RotatedBox &box, int alignment, int layout)
+{
+    // The rectangle's right and bottom as the platform counts them (exclusive).
+    const int right = r.x() + r.width();
+    const int bottom = r.y() + r.height();
+    const int boxWidth = qMin(box.width, right);
+    const int boxHeight = qMin(box.height, bottom);
+    int x = r.x();
+    int y = r.y();
+    if (alignment == Ct::taCenter)
+        x += (right - boxWidth) / 2;
+    else if (alignment == Ct::taRightJustify)
+        x += right - boxWidth;
+    if (layout == Ct::tlCenter)
+        y += (bottom - boxHeight) / 2;
+    else if (layout == Ct::tlBottom)
+        y += bottom - boxHeight;
+    return QPoint(x, y) + box.origin;
+}
+
 int TextFlags(const Look &look, bool allowWrap)
 {
     int flags = Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::AlignTop;
@@ -117,10 +122,11 @@ int TextFlags(const Look &look, bool allowWrap)
         flags |= Qt::AlignHCenter;
     else
         flags |= Qt::AlignLeft;
-    if (allowWrap && look.wordWrap)
-        flags |= Qt::TextWordWrap;
-    else
+    // Line breaks in the caption always break; rotated captions are one line.
+    if (!allowWrap)
         flags |= Qt::TextSingleLine;
+    else if (look.wordWrap)
+        flags |= Qt::TextWordWrap;
     return flags;
 }
 

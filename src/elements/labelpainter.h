@@ -41,7 +41,13 @@ struct RotatedBox
 };
 RotatedBox RotatedTextBox(int textWidth, int textHeight, int angle, double cosAngle, double sinAngle);
 
-// Text flags of the caption (tabs expanded, accelerators, alignment, wrap).
+// Where a rotated caption starts in the client rectangle: the box, limited to
+// the rectangle's right and bottom, aligned and laid out in it, then moved
+// by its text origin (offsets not included).
+QPoint RotatedTextStart(const QRect &clientRect, const RotatedBox &box, int alignment, int layout);
+
+// Text flags of the caption (tabs expanded, accelerators, alignment, wrap);
+// without allowWrap the caption is one line, as rotated captions are.
 int TextFlags(const Look &look, bool allowWrap);
 
 // Size the caption needs within the given width (word wrap keeps the width).

@@ -10,8 +10,9 @@ namespace Units {
 
 namespace {
 double g_ppiOverride = 0.0; // 0 = ask the screen
+} // namespace
 
-int roundHalfEven(long double v)
+int RoundHalfEven(long double v)
 {
     if (!(v == v)) // NaN
         return 0;
@@ -22,7 +23,6 @@ int roundHalfEven(long double v)
         return INT_MIN;
     return static_cast<int>(r);
 }
-} // namespace
 
 double ScreenPpi()
 {
@@ -45,8 +45,8 @@ int MMToPixels(double mm)
 
 int MMToPixels(double mm, double ppi)
 {
-    return roundHalfEven(static_cast<long double>(ppi) * static_cast<long double>(mm)
-                         / static_cast<long double>(MillimetresPerInch));
+    // The divisor is the extended-precision 25.4, as the platform computes it.
+    return RoundHalfEven(static_cast<long double>(ppi) * static_cast<long double>(mm) / 25.4L);
 }
 
 double PixelsToMM(int pixels)
