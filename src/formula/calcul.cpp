@@ -28,8 +28,10 @@ bool TCalcul::Evaluate(QString &result)
     if (shared.nesting == 0) {
         shared.work = 0;
         shared.depth = 0;
+        shared.resourceFault = false;
     }
     if (shared.nesting >= CalcLimits::MaxNestedEvaluators) {
+        shared.resourceFault = true;
         m_hasError = true;
         m_errorText = QStringLiteral("неверная формула");
         return false;

@@ -12,7 +12,7 @@ namespace CalcOperations {
 void CheckLength(qsizetype length)
 {
     if (length > CalcLimits::MaxTextLength)
-        throw ECalcFault();
+        throw ECalcFault{true};
 }
 
 QString Concat(const QString &left, const QString &right)
@@ -52,8 +52,9 @@ QString Wildcard(const QString &value, const QString &mask)
     case WildcardResult::NoMatch:
         return QStringLiteral("0");
     case WildcardResult::InvalidMask:
-    case WildcardResult::TooComplex:
         break;
+    case WildcardResult::TooComplex:
+        throw ECalcFault{true};
     }
     throw ECalcFault();
 }

@@ -49,7 +49,7 @@ TCalculRun::DepthGuard::DepthGuard(TCalculRun &run)
     : m_shared(*run.m_calc.m_shared)
 {
     if (m_shared.depth >= CalcLimits::MaxDepth)
-        throw ECalcFault();
+        throw ECalcFault{true};
     ++m_shared.depth;
 }
 
@@ -71,7 +71,7 @@ void TCalculRun::Charge(qint64 units)
     TCalculShared &shared = *m_calc.m_shared;
     shared.work += units;
     if (shared.work > shared.budget)
-        throw ECalcFault();
+        throw ECalcFault{true};
 }
 
 bool TCalculRun::Execute(QString &result)
@@ -92,7 +92,7 @@ bool TCalculRun::Execute(QString &result)
         Charge(1 + calc.m_formula.size() / 64);
         QString working;
         if (!CalcBracketing::BracketArguments(calc.m_formula, calc.m_quoteChar, &working))
-            throw ECalcFault();
+            throw ECalcFault{true};
         TCalcNode *root = nullptr;
         {
             TCalcParser parser(*this, working);
@@ -105,9 +105,6 @@ bool TCalculRun::Execute(QString &result)
         } else {
             root->kind = preset;
             QString value = evaluate(root);
-            // Work that ran out inside an eval or an assignment (whose errors
-            // stay inside) still fails the whole evaluation.
-            Charge(0);
             if (!Failed()) {
                 calc.m_resultKind = root->kind;
                 if (root->kind == TResultKind::Text) {
@@ -118,11 +115,14 @@ bool TCalculRun::Execute(QString &result)
                 result = value;
             }
         }
-    } catch (const ECalcFault &) {
+    } catch (const ECalcFault &fault) {
+        if (fault.resource)
+            calc.m_shared->resourceFault = true;
         Fail(QStringLiteral("неверная формула"));
     } catch (const EConvertError &) {
         Fail(QStringLiteral("неверная формула"));
     } catch (const std::bad_alloc &) {
+        calc.m_shared->resourceFault = true;
         Fail(QStringLiteral("неверная формула"));
     }
     m_nodes.Clear();
@@ -266,6 +266,8 @@ QString TCalculRun::nested(const QString &formula, TResultKind *kind)
     // The inner evaluation's errors are not passed on: its value is then empty.
     if (!inner.Evaluate(value))
         value.clear();
+    if (m_calc.m_shared->resourceFault)
+        throw ECalcFault{true};
     *kind = inner.ResultKind();
     return value;
 }

@@ -28,12 +28,16 @@ struct TCalculShared
     int depth = 0;
     qint64 work = 0;
     qint64 budget = 0;
+    bool resourceFault = false; // a limit was hit: the outermost Evaluate fails
 };
 
 // Thrown inside one evaluation for a fault; Evaluate turns it into its
-// generic formula error.
+// generic formula error. A fault of a limit (depth, work, text length) is not
+// kept inside an eval or an assignment: it ends the outermost evaluation, so
+// no variable is silently emptied by it.
 struct ECalcFault
 {
+    bool resource = false;
 };
 
 // One run of Evaluate: argument bracketing, scanning, parsing and evaluation
