@@ -1,2 +1,0 @@
-// Placeholder translation unit until the designer sources land.
-namespace Designer { int placeholder() { return 0; } }
