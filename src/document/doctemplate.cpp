@@ -60,7 +60,11 @@ bool TDocTemplate::LoadFromFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ETemplateFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return LoadFromBytes(bytes);
+    try {
+        return LoadFromBytes(bytes);
+    } catch (const ETemplateFileError &e) {
+        throw ETemplateFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), e.Message()));
+    }
 }
 
 TDocTemplate::TLoadStatus TDocTemplate::Load(const QString &path, QString *message)

@@ -4,19 +4,33 @@
 #include "refdata/propertyaccess.h"
 
 #include <QFont>
+#include <QMetaProperty>
 #include <QObject>
 
 namespace {
 
 using namespace PropertyAccess;
 
+// A Font the element's own class publishes. The toolkit's widgets all have a
+// "font" property, which names compared without case would take for it; the
+// kinds without a font of their own (check box, line, rectangle, picture)
+// must keep empty font fields.
+bool HasOwnFont(const QObject *object)
+{
+    const QMetaProperty p = FindProperty(object, QStringLiteral("Font"));
+    if (!p.isValid())
+        return false;
+    const QMetaObject *declaring = p.enclosingMetaObject();
+    return !(declaring && declaring->className()[0] == 'Q');
+}
+
 // The object whose Font property holds the font: the element, or its Style.
 QObject *FontOwner(const QObject *element)
 {
-    if (HasProperty(element, QStringLiteral("Font")))
+    if (HasOwnFont(element))
         return const_cast<QObject *>(element);
     QObject *style = ReadObject(element, QStringLiteral("Style"));
-    if (style && HasProperty(style, QStringLiteral("Font")))
+    if (style && HasOwnFont(style))
         return style;
     return nullptr;
 }

@@ -1,0 +1,75 @@
+#include "elementroundtrip.h"
+
+#include "document/doctemplate.h"
+#include "elements/elementregistry.h"
+
+#include <QWidget>
+
+namespace ElementRoundTrip {
+
+TElementPages::TElementPages() = default;
+
+TElementPages::~TElementPages()
+{
+    qDeleteAll(pages);
+}
+
+std::unique_ptr<TElementPages> CreateElements(TDocTemplate &doc)
+{
+    auto result = std::make_unique<TElementPages>();
+    TGraphList &graphs = doc.Graphs();
+    for (int p = 1; p <= graphs.PageCount(); ++p) {
+        auto *page = new QWidget;
+        result->pages << page;
+        // Every record of the page, also those placed here by their page
+        // attribute, in ascending ID.
+        for (TGraph *record : graphs.RecordsOfPage(p)) {
+            QWidget *element = ElementRegistry::CreateByKind(record->CellType(), page);
+            if (!element)
+                continue;
+            record->ApplyTo(element);
+            result->elementOf.insert(record, element);
+        }
+    }
+    return result;
+}
+
+void BuildFromElements(TDocTemplate &source, const TElementPages &elements, TDocTemplate &target)
+{
+    target.SetGuid(source.Guid());
+    target.TemplateName = source.TemplateName;
+    target.BlankName = source.BlankName;
+    target.SetCountries(source.Countries());
+    target.PageColor = source.PageColor;
+    const TGraphList &from = source.Graphs();
+    TGraphList &to = target.Graphs();
+    for (int i = 0; i < TGraphList::PageParamCount; ++i)
+        to.SetPageParam(i, from.PageParam(i));
+    to.SetLandscape(from.Landscape());
+    to.SetLanguageIndex(from.LanguageIndex());
+    to.SetEvalFunc(from.EvalFunc());
+    to.SetPageCount(from.PageCount());
+
+    for (int p = 1; p <= from.PageCount(); ++p) {
+        to.SelectPage(p);
+        for (const TGraph *record : from.RecordsOfPage(p)) {
+            if (QWidget *element = elements.elementOf.value(record)) {
+                to.AddElement(element);
+                continue;
+            }
+            TGraph copy = record->PassThroughCopy();
+            copy.SetID(0);
+            copy.SetPageNo(0);
+            to.Add(copy);
+        }
+    }
+    to.DropUnnamed();
+}
+
+void Rebuild(TDocTemplate &source, TDocTemplate &target)
+{
+    const std::unique_ptr<TElementPages> elements = CreateElements(source);
+    BuildFromElements(source, *elements, target);
+}
+
+} // namespace ElementRoundTrip

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+// The commands of formtrak-template; each returns the process exit code
+// (0 done, 1 the template could not be read or written).
+int RunCheck(const QString &path, QTextStream &out, QTextStream &err);
+int RunDump(const QString &path, QTextStream &out, QTextStream &err);
+int RunRoundTrip(const QString &in, const QString &outPath, QTextStream &out, QTextStream &err);
