@@ -73,9 +73,11 @@ TConvertItemsDlg::TConvertItemsDlg(const QStringList &partnerNames, QWidget *par
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grid->setItemDelegate(new TConvertItemsDelegate(partnerNames, grid));
     label->setBuddy(grid);
-    // Cells grow with their text.
+    // Cells grow with their text, also when the columns get their widths.
     connect(grid->model(), &QAbstractItemModel::dataChanged, grid,
         [grid](const QModelIndex &topLeft) { grid->resizeRowToContents(topLeft.row()); });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, grid, &QTableView::resizeRowsToContents,
+        Qt::QueuedConnection);
 
     connect(MakeButton(QStringLiteral("Добавить"), "addButton", { 18, 237, 65, 23 }, this),
         &QPushButton::clicked, this, &TConvertItemsDlg::AddRow);
@@ -97,6 +99,14 @@ void TConvertItemsDlg::SetItems(const TConvertItemList &items)
     for (int row = 0; row < items.size(); ++row)
         SetRow(row, items.at(row));
     m_grid->resizeRowsToContents();
+    // The first row has the focus when the dialog opens, without an editor
+    // open on it yet.
+    if (!items.isEmpty()) {
+        const QAbstractItemView::EditTriggers triggers = m_grid->editTriggers();
+        m_grid->setEditTriggers(triggers & ~QAbstractItemView::CurrentChanged);
+        m_grid->setCurrentCell(0, Column::PartnerColumn);
+        m_grid->setEditTriggers(triggers);
+    }
 }
 
 void TConvertItemsDlg::SetRow(int row, const TConvertItem &item)

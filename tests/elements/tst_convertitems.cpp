@@ -239,6 +239,17 @@ void TestConvertItems::dialogShowsLinks()
     QCOMPARE(Button(&dialog, "okButton")->text(), QStringLiteral("OK"));
     QCOMPARE(Button(&dialog, "cancelButton")->text(), QStringLiteral("Отмена"));
     QCOMPARE(Button(&dialog, "cancelButton")->geometry(), QRect(330, 258, 75, 25));
+
+    // Cells grow with their text once the columns have their widths.
+    dialog.SetItems({ Link("Edit1", 7, "p"),
+        Link("Edit2", 7, QString(8, QLatin1Char(' ')).prepend("word").repeated(8)) });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(grid->rowHeight(1) > 2 * grid->rowHeight(0));
+    // No height is left over from the columns' widths before the dialog opened.
+    const QList<int> shown { grid->rowHeight(0), grid->rowHeight(1) };
+    grid->resizeRowsToContents();
+    QCOMPARE((QList<int> { grid->rowHeight(0), grid->rowHeight(1) }), shown);
 }
 
 void TestConvertItems::dialogAddEditOk()
