@@ -17,6 +17,13 @@ bool isAdditive(Qt::KeyboardModifiers modifiers)
 {
     return modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
 }
+
+// The rectangle between two corner points dragged in any direction; the
+// second point is its far (exclusive) edge.
+QRect spanRect(const QPoint &a, const QPoint &b)
+{
+    return QRect(qMin(a.x(), b.x()), qMin(a.y(), b.y()), qAbs(b.x() - a.x()), qAbs(b.y() - a.y()));
+}
 } // namespace
 
 QPoint TDesignSurface::snapped(const QPoint &pos) const
@@ -117,10 +124,10 @@ void TDesignSurface::MouseMove(const QPoint &pos, Qt::KeyboardModifiers)
     }
     switch (m_state) {
     case State::RubberBand:
-        m_band = QRect(m_pressPos, pos).normalized();
+        m_band = spanRect(m_pressPos, pos);
         break;
     case State::Insert: {
-        m_band = QRect(snapped(m_pressPos), snapped(pos)).normalized();
+        m_band = spanRect(snapped(m_pressPos), snapped(pos));
         setHint(QStringLiteral("%1 x %2")
                     .arg(DisplayMetrics::PixelsToWholeMM(m_band.width()))
                     .arg(DisplayMetrics::PixelsToWholeMM(m_band.height())),
@@ -209,7 +216,7 @@ void TDesignSurface::MouseRelease(const QPoint &pos, Qt::MouseButton button)
     case State::RubberBand: {
         m_state = State::Idle;
         if (m_dragging) {
-            const QList<QWidget *> caught = elementsUnder(QRect(m_pressPos, pos).normalized());
+            const QList<QWidget *> caught = elementsUnder(spanRect(m_pressPos, pos).adjusted(0, 0, 1, 1));
             if (isAdditive(m_pressModifiers)) {
                 TSurfaceSelection::UpdateGuard guard(m_selection);
                 m_selection.Remove(m_page);
