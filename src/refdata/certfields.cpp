@@ -4,15 +4,11 @@
 #include "refdata/catalogtable.h"
 #include "refdata/dberror.h"
 #include "refdata/dictionarylanguage.h"
+#include "refdata/textkey.h"
 
 #include <algorithm>
 
 namespace {
-
-int compareText(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive);
-}
 
 bool toBool(const QVariant &v)
 {
@@ -23,23 +19,15 @@ bool toBool(const QVariant &v)
     return v.toBool();
 }
 
-template<typename Key>
-const TRefField *findIn(const std::vector<const TRefField *> &list, const QString &text, Key key)
+template<typename Entry>
+const TRefField *findIn(const std::vector<Entry> &list, const QString &text)
 {
-    const auto it = std::lower_bound(list.begin(), list.end(), text, [&](const TRefField *f, const QString &t) {
-        return compareText(key(f), t) < 0;
+    const TCaselessKeyBuffer buffer(text);
+    const QStringView key = buffer.View();
+    const auto it = std::lower_bound(list.begin(), list.end(), key, [](const Entry &e, QStringView k) {
+        return QStringView(e.key).compare(k) < 0;
     });
-    return it != list.end() && compareText(key(*it), text) == 0 ? *it : nullptr;
-}
-
-const QString &captionOf(const TRefField *f)
-{
-    return f->Caption;
-}
-
-const QString &fieldNameOf(const TRefField *f)
-{
-    return f->FieldName;
+    return it != list.end() && QStringView(it->key) == key ? it->field : nullptr;
 }
 
 } // namespace
@@ -65,21 +53,18 @@ void TCertFields::Finish(bool available)
     m_byCaption.clear();
     m_byFieldName.clear();
     m_byCaption.reserve(m_records.size());
-    for (const auto &r : m_records)
-        m_byCaption.push_back(r.get());
-    m_byFieldName = m_byCaption;
+    m_byFieldName.reserve(m_records.size());
+    for (const auto &r : m_records) {
+        m_byCaption.push_back({CaselessKey(r->Caption), r.get()});
+        m_byFieldName.push_back({CaselessKey(r->FieldName), r.get()});
+    }
+    const auto byKey = [](const Entry &a, const Entry &b) { return a.key < b.key; };
     // Stable: of several fields with one caption the first in table order stays.
-    std::stable_sort(m_byCaption.begin(), m_byCaption.end(), [](const TRefField *a, const TRefField *b) {
-        return compareText(a->Caption, b->Caption) < 0;
-    });
+    std::stable_sort(m_byCaption.begin(), m_byCaption.end(), byKey);
     m_byCaption.erase(std::unique(m_byCaption.begin(), m_byCaption.end(),
-                                  [](const TRefField *a, const TRefField *b) {
-                                      return compareText(a->Caption, b->Caption) == 0;
-                                  }),
+                                  [](const Entry &a, const Entry &b) { return a.key == b.key; }),
                       m_byCaption.end());
-    std::stable_sort(m_byFieldName.begin(), m_byFieldName.end(), [](const TRefField *a, const TRefField *b) {
-        return compareText(a->FieldName, b->FieldName) < 0;
-    });
+    std::stable_sort(m_byFieldName.begin(), m_byFieldName.end(), byKey);
     m_available = available;
 }
 
@@ -132,27 +117,27 @@ void TCertFields::LoadFrom(TDBTable &table)
 
 QString TCertFields::Caption(int index) const
 {
-    return index >= 0 && index < Count() ? m_byCaption[size_t(index)]->Caption : QString();
+    return index >= 0 && index < Count() ? m_byCaption[size_t(index)].field->Caption : QString();
 }
 
 const TRefField *TCertFields::Field(int index) const
 {
-    return index >= 0 && index < Count() ? m_byCaption[size_t(index)] : nullptr;
+    return index >= 0 && index < Count() ? m_byCaption[size_t(index)].field : nullptr;
 }
 
 QStringList TCertFields::CaptionsOfDataset(int datasetId) const
 {
     QStringList captions;
-    for (const TRefField *f : m_byCaption) {
-        if (f->DatasetID == datasetId)
-            captions << f->Caption;
+    for (const Entry &e : m_byCaption) {
+        if (e.field->DatasetID == datasetId)
+            captions << e.field->Caption;
     }
     return captions;
 }
 
 const TRefField *TCertFields::FindByCaption(const QString &caption) const
 {
-    return findIn(m_byCaption, caption, captionOf);
+    return findIn(m_byCaption, caption);
 }
 
 QString TCertFields::FieldNameByCaption(const QString &caption) const
@@ -169,7 +154,7 @@ int TCertFields::DatasetIdByCaption(const QString &caption) const
 
 const TRefField *TCertFields::FindByFieldName(const QString &fieldName) const
 {
-    return findIn(m_byFieldName, fieldName, fieldNameOf);
+    return findIn(m_byFieldName, fieldName);
 }
 
 QString TCertFields::CaptionByFieldName(const QString &fieldName) const

@@ -10,7 +10,8 @@
 class TDBTable;
 
 // The policy fields of the shared database, looked up by caption (first field
-// of a caption wins) and by field name, both by binary search ignoring case.
+// of a caption wins) and by field name, both by binary search ignoring case
+// (see CaselessKey for the order).
 class TCertFields
 {
 public:
@@ -52,8 +53,13 @@ public:
     void Finish(bool available = true);
 
 private:
+    struct Entry
+    {
+        QString key; // CaselessKey of the caption or field name
+        const TRefField *field;
+    };
     std::vector<std::unique_ptr<TRefField>> m_records;
-    std::vector<const TRefField *> m_byCaption;
-    std::vector<const TRefField *> m_byFieldName;
+    std::vector<Entry> m_byCaption;
+    std::vector<Entry> m_byFieldName;
     bool m_available = false;
 };

@@ -1,6 +1,7 @@
 #include "refdata/funclist.h"
 
 #include "refdata/dictionarylanguage.h"
+#include "refdata/textkey.h"
 
 #include <algorithm>
 
@@ -33,11 +34,6 @@ constexpr FuncName kEvaluate[] = {
     {2004, u"удалить лишние пробелы", u"знищити зайві пропуски"},
 };
 
-int compareNames(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive);
-}
-
 } // namespace
 
 TFuncList::TFuncList(Kind kind)
@@ -62,18 +58,20 @@ void TFuncList::Fill(int language)
 
 int TFuncList::find(const QString &name) const
 {
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), name,
-                                     [](const Entry &e, const QString &n) { return compareNames(e.name, n) < 0; });
-    return it != m_entries.end() && compareNames(it->name, name) == 0 ? int(it - m_entries.begin()) : -1;
+    const QString key = CaselessKey(name);
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                     [](const Entry &e, const QString &k) { return e.key < k; });
+    return it != m_entries.end() && it->key == key ? int(it - m_entries.begin()) : -1;
 }
 
 void TFuncList::add(const QString &name, int code)
 {
-    if (find(name) >= 0)
+    QString key = CaselessKey(name);
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                     [](const Entry &e, const QString &k) { return e.key < k; });
+    if (it != m_entries.end() && it->key == key)
         return;
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), name,
-                                     [](const Entry &e, const QString &n) { return compareNames(e.name, n) < 0; });
-    m_entries.insert(it, Entry{name, code});
+    m_entries.insert(it, Entry{std::move(key), name, code});
 }
 
 QString TFuncList::Name(int index) const

@@ -32,6 +32,7 @@ public:
 private:
     struct Entry
     {
+        QString key; // CaselessKey of the name
         QString name;
         int code;
     };

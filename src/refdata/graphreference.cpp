@@ -4,6 +4,7 @@
 #include "refdata/catalogtable.h"
 #include "refdata/dberror.h"
 #include "refdata/dictionarylanguage.h"
+#include "refdata/textkey.h"
 
 #include <algorithm>
 
@@ -91,20 +92,22 @@ void TGraphReference::Clear()
 
 int TGraphReference::find(const QString &name) const
 {
-    const auto it = std::lower_bound(m_items.begin(), m_items.end(), name, [](const Entry &e, const QString &n) {
-        return compareText(e.name, n) < 0;
+    const TCaselessKeyBuffer buffer(name);
+    const QStringView key = buffer.View();
+    const auto it = std::lower_bound(m_items.begin(), m_items.end(), key, [](const Entry &e, QStringView k) {
+        return QStringView(e.key).compare(k) < 0;
     });
-    return it != m_items.end() && compareText(it->name, name) == 0 ? int(it - m_items.begin()) : -1;
+    return it != m_items.end() && QStringView(it->key) == key ? int(it - m_items.begin()) : -1;
 }
 
 bool TGraphReference::insert(const QString &name, std::unique_ptr<TRefItem> item)
 {
-    const auto it = std::lower_bound(m_items.begin(), m_items.end(), name, [](const Entry &e, const QString &n) {
-        return compareText(e.name, n) < 0;
-    });
-    if (it != m_items.end() && compareText(it->name, name) == 0)
+    QString key = CaselessKey(name);
+    const auto it = std::lower_bound(m_items.begin(), m_items.end(), key,
+                                     [](const Entry &e, const QString &k) { return e.key < k; });
+    if (it != m_items.end() && it->key == key)
         return false;
-    m_items.insert(it, Entry{name, std::move(item)});
+    m_items.insert(it, Entry{std::move(key), name, std::move(item)});
     return true;
 }
 

@@ -42,7 +42,8 @@ private:
     mutable std::optional<QStringList> m_descriptions;
 };
 
-// The reference books by name (first book of a name wins), ignoring case.
+// The reference books by name (first book of a name wins), ignoring case
+// (see CaselessKey for the order).
 class TGraphReference
 {
 public:
@@ -76,6 +77,7 @@ public:
 private:
     struct Entry
     {
+        QString key; // CaselessKey of the name
         QString name;
         std::unique_ptr<TRefItem> item;
     };

@@ -3,6 +3,7 @@
 #include "refdata/catalog.h"
 #include "refdata/dictionarylanguage.h"
 #include "refdata/referencedictionaries.h"
+#include "refdata/textkey.h"
 
 #include <QFile>
 #include <QTest>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void languages();
     void policyFieldLookups();
     void bookLookups();
+    void caselessOrder_data();
+    void caselessOrder();
     void functionLists_data();
     void functionLists();
     void loadResult_data();
@@ -120,6 +123,34 @@ void TestDictionaries::bookLookups()
              QStringLiteral("Курс"));
 }
 
+void TestDictionaries::caselessOrder_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("case ignored") << "автомобиль" << "Бензин";
+    QTest::newRow("ґ after г") << "Гора" << "ґанок";
+    QTest::newRow("ґ before д") << "Ґанок" << "Дата";
+    QTest::newRow("ё after е") << "Ель" << "Ёлка";
+    QTest::newRow("є after ё") << "ёж" << "Єнот";
+    QTest::newRow("є before ж") << "Єнот" << "Жук";
+    QTest::newRow("і after и") << "Ива" << "Індекс";
+    QTest::newRow("ї after і") << "інший" << "Їжак";
+    QTest::newRow("ї before й") << "Їжак" << "Йод";
+    QTest::newRow("я last") << "Юрта" << "Ящик";
+    QTest::newRow("latin before cyrillic") << "VIN" << "Адрес";
+    QTest::newRow("digits first") << "0..9 и буквы" << "в нижний регистр";
+}
+
+void TestDictionaries::caselessOrder()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QVERIFY(CaselessKey(first) < CaselessKey(second));
+    QCOMPARE(CaselessKey(first.toUpper()), CaselessKey(first.toLower()));
+    QVERIFY(CaselessKey(first) != CaselessKey(second));
+}
+
 void TestDictionaries::functionLists_data()
 {
     QTest::addColumn<int>("language");
@@ -155,7 +186,7 @@ void TestDictionaries::functionLists()
     QCOMPARE(list.NameOf(2002), QString());
     QStringList sorted = list.Names();
     std::sort(sorted.begin(), sorted.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+              [](const QString &a, const QString &b) { return CaselessKey(a) < CaselessKey(b); });
     QCOMPARE(list.Names(), sorted);
 }
 

@@ -57,6 +57,8 @@ bool BuildDemoDatabase(const QString &dataDir, const QString &outDir, QString *e
         QFile::remove(path);
         try {
             TSqliteConnection db(path, false, 0);
+            // A fresh file that is rebuilt on failure needs no syncing to disk.
+            db.Exec(QStringLiteral("PRAGMA synchronous = OFF"));
             db.Exec(QStringLiteral("BEGIN"));
             DBTableSchema::CreateMetadataTable(db);
             QString reason;

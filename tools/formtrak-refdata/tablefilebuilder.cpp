@@ -54,6 +54,8 @@ bool CreateCatalogTableFile(const QString &dir, int id, const QList<TColumnDef> 
     QFile::remove(path);
     try {
         TSqliteConnection db(path, false, 0);
+        // A fresh file that is rebuilt on failure needs no syncing to disk.
+        db.Exec(QStringLiteral("PRAGMA synchronous = OFF"));
         db.Exec(QStringLiteral("BEGIN"));
         QStringList defs;
         QStringList marks;

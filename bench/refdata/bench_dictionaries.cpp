@@ -1,0 +1,132 @@
+// Loads the dictionaries from a large synthetic shared database and times the
+// look-ups the inspector and the translations make. Prints its figures.
+#include "syntheticdatabase.h"
+
+#include "refdata/dbsession.h"
+#include "refdata/referencedictionaries.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+namespace {
+
+double perCallNs(qint64 elapsedNs, int calls)
+{
+    return calls ? double(elapsedNs) / calls : 0.0;
+}
+
+// Processor time of this process: what the work costs on a machine that
+// other jobs share.
+double cpuMs()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    // Private settings: the user's real ones are never touched.
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, dir.path() + QStringLiteral("/user"));
+        QSettings::setPath(format, QSettings::SystemScope, dir.path() + QStringLiteral("/system"));
+    }
+    const QString db = dir.path() + QStringLiteral("/policy");
+    const TSyntheticSize size;
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    if (!BuildSyntheticDatabase(db, size, &error)) {
+        std::fprintf(stderr, "cannot build the synthetic database: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("synthetic database: %d policy fields, %d books x %d fields, built in %.0f ms\n",
+                size.policyFields, size.books, size.fieldsPerBook, timer.nsecsElapsed() / 1e6);
+    {
+        QSettings s(QSettings::UserScope, QStringLiteral("Korvell"), QStringLiteral("Assurix"));
+        s.setValue(QStringLiteral("Policy"), db);
+    }
+
+    const int rows = size.policyFields + size.books + size.books * size.fieldsPerBook;
+    timer.restart();
+    double cpu = cpuMs();
+    if (!LoadReferenceDictionaries()) {
+        std::fprintf(stderr, "the dictionaries did not load\n");
+        return 1;
+    }
+    double wallMs = timer.nsecsElapsed() / 1e6;
+    cpu = cpuMs() - cpu;
+    std::printf("load, first open (lock, integrity check): %.1f ms wall, %.1f ms cpu, %.0f rows/s "
+                "(target: under 500 ms)\n",
+                wallMs, cpu, rows / (wallMs / 1000.0));
+
+    // A second load in the same process: tables already checked.
+    FreeReferenceDictionaries();
+    timer.restart();
+    cpu = cpuMs();
+    LoadReferenceDictionaries();
+    wallMs = timer.nsecsElapsed() / 1e6;
+    cpu = cpuMs() - cpu;
+    std::printf("load, tables already checked:             %.1f ms wall, %.1f ms cpu, %.0f rows/s\n", wallMs, cpu,
+                rows / (wallMs / 1000.0));
+
+    // The two table-backed dictionaries on their own.
+    TCertFields certFields;
+    timer.restart();
+    cpu = cpuMs();
+    certFields.Load();
+    std::printf("  policy fields alone:     %.1f ms wall, %.1f ms cpu\n", timer.nsecsElapsed() / 1e6, cpuMs() - cpu);
+    TGraphReference graph;
+    timer.restart();
+    cpu = cpuMs();
+    graph.Load();
+    std::printf("  books with fields alone: %.1f ms wall, %.1f ms cpu\n", timer.nsecsElapsed() / 1e6, cpuMs() - cpu);
+
+    const TCertFields *fields = CertFields();
+    const TGraphReference *books = GraphReference();
+    std::printf("dictionaries: %d captions, %lld offered, %d books\n", fields->Count(),
+                qlonglong(fields->CaptionsOfDataset().size()), books->Count());
+
+    std::vector<QString> captions;
+    std::vector<QString> names;
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> pick(0, fields->Count() - 1);
+    for (int i = 0; i < 4096; ++i) {
+        const TRefField *f = fields->Field(pick(random));
+        captions.push_back(f->Caption.toLower());
+        names.push_back(f->FieldName.toLower());
+    }
+    const int calls = 1000000;
+    int found = 0;
+    auto measure = [&](const char *what, const char *target, auto &&lookup) {
+        timer.restart();
+        const double start = cpuMs();
+        for (int i = 0; i < calls; ++i)
+            found += lookup(i) != nullptr;
+        const double cpuNs = (cpuMs() - start) * 1e6 / calls;
+        std::printf("%-20s %5.0f ns wall, %5.0f ns cpu%s\n", what, perCallNs(timer.nsecsElapsed(), calls), cpuNs,
+                    target);
+    };
+    measure("caption look-up:", " (target: under 1000 ns)",
+            [&](int i) { return fields->FindByCaption(captions[size_t(i) & 4095]); });
+    measure("field-name look-up:", " (target: under 1000 ns)",
+            [&](int i) { return fields->FindByFieldName(names[size_t(i) & 4095]); });
+    const QStringList bookNames = books->Names();
+    measure("book-name look-up:", "", [&](int i) { return books->FindByName(bookNames[i % bookNames.size()]); });
+    if (found != 3 * calls)
+        std::printf("warning: %d of %d look-ups missed\n", 3 * calls - found, 3 * calls);
+
+    FreeReferenceDictionaries();
+    FreeAppSessions();
+    return 0;
+}
