@@ -96,13 +96,13 @@ bool Reader::Run(qsizetype start)
                 ++m_pos;
             const QString word = m_in.mid(wordStart, m_pos - wordStart);
             bool negative = false;
-            if (m_pos + 1 < n && m_in.at(m_pos) == QLatin1Char('-') && m_in.at(m_pos + 1).isDigit()) {
+            if (m_pos + 1 < n && m_in.at(m_pos) == QLatin1Char('-') && IsAsciiDigit(m_in.at(m_pos + 1))) {
                 negative = true;
                 ++m_pos;
             }
             qint64 value = 0;
             bool hasParam = false;
-            while (m_pos < n && m_in.at(m_pos).unicode() >= '0' && m_in.at(m_pos).unicode() <= '9') {
+            while (m_pos < n && IsAsciiDigit(m_in.at(m_pos))) {
                 value = std::min<qint64>(value * 10 + (m_in.at(m_pos).unicode() - '0'), INT_MAX);
                 hasParam = true;
                 ++m_pos;

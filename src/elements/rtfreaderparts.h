@@ -21,6 +21,7 @@ inline constexpr int kDefaultHalfPoints = 24;
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
 bool IsAsciiLetter(char16_t c);
+bool IsAsciiDigit(QChar c);
 bool IsHexDigit(QChar c);
 
 // Destinations whose content is not document text; \* marks the others.
