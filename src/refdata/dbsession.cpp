@@ -13,23 +13,34 @@
 namespace {
 
 // SessionLock guards the engine's sessions, DatabaseLock the database objects
-// of every session. Both exist for the life of the process.
+// of every session. One object, so the sessions go before the locks at exit.
+struct EngineState
+{
+    QRecursiveMutex sessionLock;
+    QRecursiveMutex databaseLock;
+    std::vector<std::unique_ptr<TDBSession>> sessions;
+    ~EngineState() { sessions.clear(); }
+};
+
+EngineState &engine()
+{
+    static EngineState state;
+    return state;
+}
+
 QRecursiveMutex &sessionLock()
 {
-    static QRecursiveMutex lock;
-    return lock;
+    return engine().sessionLock;
 }
 
 QRecursiveMutex &databaseLock()
 {
-    static QRecursiveMutex lock;
-    return lock;
+    return engine().databaseLock;
 }
 
 std::vector<std::unique_ptr<TDBSession>> &sessions()
 {
-    static std::vector<std::unique_ptr<TDBSession>> list;
-    return list;
+    return engine().sessions;
 }
 
 QString threadName(const QString &stem, quint64 threadId)

@@ -92,6 +92,8 @@ int RunFields(QTextStream &out, QTextStream &err)
     if (!loadOrExplain(err))
         return 1;
     const TCertFields *fields = CertFields();
+    if (!fields->IsAvailable())
+        err << "formtrak-refdata: the policy-field table could not be read" << Qt::endl;
     for (int i = 0; i < fields->Count(); ++i) {
         const TRefField *f = fields->Field(i);
         if (f->DatasetID == TCertFields::PolicyDatasetId)
