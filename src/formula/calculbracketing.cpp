@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 namespace CalcBracketing {
 
 namespace {
@@ -14,16 +16,11 @@ namespace {
 class Builder
 {
 public:
-    explicit Builder(qsizetype capacity)
-    {
-        m_out.reserve(capacity + capacity / 2);
-        m_extra.reserve(capacity + capacity / 2);
-    }
+    explicit Builder(qsizetype capacity) { m_out.reserve(capacity + capacity / 2); }
 
     void Append(QChar c)
     {
         m_out.append(c);
-        m_extra.append(0);
         if (c == QLatin1Char('('))
             m_open.append(m_out.size() - 1);
         else if (c == QLatin1Char(')') && !m_open.isEmpty())
@@ -36,25 +33,30 @@ public:
         if (m_open.isEmpty())
             return;
         const qsizetype at = m_open.last();
-        ++m_extra[at];
+        m_extra.append(at);
         m_open.append(at);
     }
 
-    QString Result() const
+    QString Result()
     {
+        if (m_extra.isEmpty())
+            return m_out;
+        std::sort(m_extra.begin(), m_extra.end());
         QString result;
-        result.reserve(m_out.size() + m_out.size() / 4);
-        for (qsizetype i = 0; i < m_out.size(); ++i) {
-            for (int k = 0; k < m_extra.at(i); ++k)
-                result.append(QLatin1Char('('));
-            result.append(m_out.at(i));
+        result.reserve(m_out.size() + m_extra.size());
+        qsizetype from = 0;
+        for (const qsizetype at : std::as_const(m_extra)) {
+            result.append(QStringView(m_out).mid(from, at - from));
+            result.append(QLatin1Char('('));
+            from = at;
         }
+        result.append(QStringView(m_out).mid(from));
         return result;
     }
 
 private:
     QString m_out;
-    QVector<int> m_extra;
+    QVector<qsizetype> m_extra; // places where one more "(" goes in front
     QVector<qsizetype> m_open;
 };
 

@@ -2,13 +2,13 @@
 
 #include "formula/textutil.h"
 
-#include <QHash>
+#include <unordered_map>
 
 namespace CalcFunctions {
 
 int CodeOf(const QString &name)
 {
-    static const QHash<QString, int> table = {
+    static const std::unordered_map<QString, int, FormulaText::NameHash> table = {
         {QStringLiteral("ABS"), 15},          {QStringLiteral("SQRT"), 17},
         {QStringLiteral("LN"), 18},           {QStringLiteral("EXP"), 19},
         {QStringLiteral("SIN"), 12},          {QStringLiteral("COS"), 11},
@@ -41,7 +41,8 @@ int CodeOf(const QString &name)
         {QStringLiteral("STAMPTODATESTR"), 56}, {QStringLiteral("STAMPTOTIMESTR"), 57},
         {QStringLiteral("STAMPTOSTR"), 58},   {QStringLiteral("LASTDAY"), 32},
     };
-    return table.value(FormulaText::LatinUpper(name), 0);
+    const auto found = table.find(FormulaText::LatinUpper(name));
+    return found == table.end() ? 0 : found->second;
 }
 
 bool TakesSeveralArguments(int code)

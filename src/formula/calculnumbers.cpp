@@ -2,6 +2,7 @@
 
 #include "formula/textutil.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace CalcNumbers {
@@ -43,9 +44,14 @@ bool ParseNumber(const QString &text, double *value)
     }
     if (i != s.size())
         return false;
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // The text is plain ASCII by now; read it without locale machinery.
+    QByteArray latin = s.toLatin1();
+    const char *begin = latin.constData();
+    if (*begin == '+')
+        ++begin;
+    double v = 0;
+    const auto [end, error] = std::from_chars(begin, latin.constData() + latin.size(), v);
+    if (error != std::errc() || end != latin.constData() + latin.size() || !std::isfinite(v))
         return false;
     *value = v;
     return true;
@@ -53,6 +59,9 @@ bool ParseNumber(const QString &text, double *value)
 
 QString FormatNumber(double value)
 {
+    // Whole numbers of ordinary size need no decimals at all.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
     QString s = QString::number(value, 'f', 12);
     qsizetype end = s.size();
     while (end > 0 && s.at(end - 1) == QLatin1Char('0') && s.at(end - 2) != QLatin1Char('.'))

@@ -2,12 +2,94 @@
 
 bool TText::IsValidName(const QString &name)
 {
-    return !name.contains(QLatin1Char(';')) && !name.contains(QLatin1Char('='));
+    for (const QChar c : name) {
+        if (c == QLatin1Char(';') || c == QLatin1Char('='))
+            return false;
+    }
+    return true;
 }
 
 QString TText::NormalName(const QString &name)
 {
-    return name.toUpper();
+    // Names are looked up on every use: spare the full Unicode mapping (and a
+    // copy) for the usual upper-case Latin names.
+    bool ascii = true;
+    bool hasLower = false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 128) {
+            ascii = false;
+            break;
+        }
+        if (u >= 'a' && u <= 'z')
+            hasLower = true;
+    }
+    if (!ascii)
+        return name.toUpper();
+    if (!hasLower)
+        return name;
+    QString upper = name;
+    for (QChar &c : upper) {
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return upper;
+}
+
+namespace {
+
+inline char16_t latinUpper(char16_t u)
+{
+    return (u >= 'a' && u <= 'z') ? char16_t(u - 32) : u;
+}
+
+// 0: a name that cannot be stored, 1: plain ASCII, 2: other characters.
+int classify(const QString &name)
+{
+    int kind = 1;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == ';' || u == '=')
+            return 0;
+        if (u >= 128)
+            kind = 2;
+    }
+    return kind;
+}
+
+} // namespace
+
+size_t TText::KeyHash::operator()(const QString &key) const noexcept
+{
+    quint64 h = 1469598103934665603ull;
+    for (const QChar c : key) {
+        h ^= latinUpper(c.unicode());
+        h *= 1099511628211ull;
+    }
+    return size_t(h);
+}
+
+bool TText::KeyEqual::operator()(const QString &a, const QString &b) const noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (latinUpper(a.at(i).unicode()) != latinUpper(b.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
+TText::SlotMap::const_iterator TText::find(const QString &name) const
+{
+    switch (classify(name)) {
+    case 0:
+        return m_slots.end();
+    case 1:
+        return m_slots.find(name);
+    default:
+        return m_slots.find(NormalName(name));
+    }
 }
 
 void TText::Clear()
@@ -20,9 +102,8 @@ void TText::Clear()
 
 int TText::SlotOf(const QString &name) const
 {
-    if (!IsValidName(name))
-        return 0;
-    return m_slots.value(NormalName(name), 0);
+    const auto found = find(name);
+    return found == m_slots.end() ? 0 : found->second;
 }
 
 bool TText::Exists(const QString &name) const
@@ -40,16 +121,16 @@ void TText::SetValue(const QString &name, const QString &value)
 {
     if (!IsValidName(name))
         return;
-    const QString key = NormalName(name);
-    const auto found = m_slots.constFind(key);
-    if (found != m_slots.constEnd()) {
-        m_values[*found] = value;
+    const auto found = find(name);
+    if (found != m_slots.end()) {
+        m_values[found->second] = value;
         return;
     }
+    const QString key = NormalName(name);
     const int slot = ++m_count;
     if (slot >= m_values.size())
         m_values.resize(m_values.size() + 10);
-    m_slots.insert(key, slot);
+    m_slots.emplace(key, slot);
     m_order.insert(slot, key);
     m_values[slot] = value;
 }
@@ -60,7 +141,7 @@ void TText::Remove(const QString &name)
     if (slot <= 0)
         return;
     m_values[slot].clear();
-    m_slots.remove(m_order.value(slot));
+    m_slots.erase(m_order.value(slot));
     m_order.remove(slot);
     // The count follows the last entry left, so the slot of a removed
     // last-defined variable is handed out again; with no entry left it stays.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "formula/conversions.h"
+#include "formula/textutil.h"
 
-#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <unordered_map>
 
 // The formula language's variable store. Names are upper-cased (Cyrillic
 // included); each variable owns a numbered value slot, handed out in the order
@@ -32,14 +34,27 @@ public:
     int Count() const { return m_count; }
     // Slot of a defined variable, 0 when it is not defined.
     int SlotOf(const QString &name) const;
-    bool IsEmpty() const { return m_slots.isEmpty(); }
+    bool IsEmpty() const { return m_slots.empty(); }
 
     // A name holding ";" or "=" cannot be stored; such names are refused.
     static bool IsValidName(const QString &name);
     static QString NormalName(const QString &name);
 
 private:
-    QHash<QString, int> m_slots;    // NAME -> slot
+    // Keys are stored upper-cased; hashing and comparing ignore the case of
+    // Latin letters, so a Latin name is found without being converted first.
+    struct KeyHash
+    {
+        size_t operator()(const QString &key) const noexcept;
+    };
+    struct KeyEqual
+    {
+        bool operator()(const QString &a, const QString &b) const noexcept;
+    };
+    using SlotMap = std::unordered_map<QString, int, KeyHash, KeyEqual>;
+    SlotMap::const_iterator find(const QString &name) const;
+
+    SlotMap m_slots;                // NAME -> slot
     QMap<int, QString> m_order;     // slot -> NAME; slots grow with definition order
     QVector<QString> m_values;      // indexed by slot, slot 0 unused
     int m_count = 0;

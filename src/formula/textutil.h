@@ -29,4 +29,19 @@ int Cp1251Code(QChar c);
 // Upper-cases Latin letters only (names of functions and words).
 QString LatinUpper(const QString &text);
 
+// A plain FNV-1a hash of the UTF-16 units. Names are hashed on every lookup;
+// this is several times cheaper than the seeded string hash.
+struct NameHash
+{
+    size_t operator()(const QString &text) const noexcept
+    {
+        quint64 h = 1469598103934665603ull;
+        for (const QChar c : text) {
+            h ^= c.unicode();
+            h *= 1099511628211ull;
+        }
+        return size_t(h);
+    }
+};
+
 } // namespace FormulaText

@@ -85,6 +85,7 @@ void TstCalcul::operators_data()
     QTest::newRow("computed number reformatted") << "1.50 + 0" << "" << "1.5";
     QTest::newRow("exponent literal") << "1e3 + 0" << "" << "1000";
     QTest::newRow("comma in a variable is a point") << "x + 0" << "x=1,5" << "1.5";
+    QTest::newRow("number forms in variables") << "a + b + c + d" << "a=.5\nb=5.\nc=+3\nd= 1,5e1 " << "23.5";
     QTest::newRow("tiny negative has no sign") << "0 - 0.0000000000001" << "" << "0";
     // binding
     QTest::newRow("comparison binds tighter than plus") << "1 + 2 = 3" << "" << "1";
@@ -260,6 +261,9 @@ void TstCalcul::errors_data()
     QTest::newRow("special names keep case") << "_pi" << "" << "Неизвестная переменная:_pi";
     QTest::newRow("operand error survives text compare") << "x < y" << "x=1" << "Неизвестная переменная:y";
     QTest::newRow("text as number") << "\"abc\" + 1" << "" << "Ошибка, преобразование в число:abc";
+    QTest::newRow("hexadecimal is not a number") << "x + 1" << "x=0x10" << "Ошибка, преобразование в число:0x10";
+    QTest::newRow("nan is not a number") << "x + 1" << "x=nan" << "Ошибка, преобразование в число:nan";
+    QTest::newRow("overflowing number") << "x + 1" << "x=1e999" << "Ошибка, преобразование в число:1e999";
     QTest::newRow("position as number") << "copy(\"abc\", x)" << "x=\"a\"" << "Ошибка, преобразование в число:a";
     QTest::newRow("too few arguments") << "copy(\"abc\")" << "" << "Не хватает параметров";
     QTest::newRow("too few for replace") << "replace(\"a\", \"b\")" << "" << "Не хватает параметров";
