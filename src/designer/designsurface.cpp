@@ -310,8 +310,16 @@ void TDesignSurface::RefreshOverlay()
         return;
     if (m_overlay->geometry() != m_page->rect())
         m_overlay->setGeometry(m_page->rect());
-    m_overlay->raise();
-    m_overlay->update();
+    // Raising repaints the whole page, so only when something covers the overlay.
+    const QObjectList &children = m_page->children();
+    for (qsizetype i = children.size() - 1; i >= 0; --i) {
+        if (!children.at(i)->isWidgetType())
+            continue;
+        if (children.at(i) != m_overlay)
+            m_overlay->raise();
+        break;
+    }
+    m_overlay->Refresh();
 }
 
 QWidget *TDesignSurface::ControlAt(const QPoint &pagePos) const

@@ -108,12 +108,14 @@ void Apply(QWidget *e)
         setPrintFlags(e, false);
         break;
     case Kind::KindLabel:
+        // Sizing off first, so the caption does not shrink the rectangle the
+        // label was placed at.
+        WriteBool(e, QStringLiteral("AutoSize"), false);
         WriteString(e, QStringLiteral("Caption"), e->objectName());
         WriteProperty(e, QStringLiteral("Alignment"), left);
         WriteBool(e, QStringLiteral("Transparent"), true);
         WriteBool(e, QStringLiteral("WordWrap"), true);
         setFont(e);
-        WriteBool(e, QStringLiteral("AutoSize"), false);
         setPrintFlags(e, true);
         break;
     case Kind::KindImage:

@@ -144,7 +144,7 @@ void TDesignSurface::MouseMove(const QPoint &pos, Qt::KeyboardModifiers)
         break;
     }
     if (m_overlay)
-        m_overlay->update();
+        m_overlay->Refresh();
 }
 
 void TDesignSurface::updateMove(const QPoint &pos)

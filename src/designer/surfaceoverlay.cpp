@@ -133,11 +133,11 @@ void TSurfaceOverlay::paintInsertFrame(QPainter &painter)
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
-void TSurfaceOverlay::paintHint(QPainter &painter)
+QRect TSurfaceOverlay::hintRect() const
 {
     const QString text = m_surface->HintText();
     if (text.isEmpty())
-        return;
+        return {};
     const QFontMetrics metrics(font());
     QRect box(QPoint(0, 0), metrics.size(0, text) + QSize(8, 4));
     box.moveTopLeft(m_surface->HintPos() + QPoint(12, 16));
@@ -147,6 +147,39 @@ void TSurfaceOverlay::paintHint(QPainter &painter)
     if (box.bottom() > height() - 1)
         box.moveBottom(height() - 1);
     box.moveTopLeft(QPoint(qMax(0, box.left()), qMax(0, box.top())));
+    return box;
+}
+
+QRegion TSurfaceOverlay::markupRegion() const
+{
+    QRegion region;
+    for (QWidget *control : m_surface->Selection().Items()) {
+        if (!control || control == m_page)
+            continue;
+        const QRect r = control->geometry();
+        region += TDesignSurface::HandleRect(r, 0).united(TDesignSurface::HandleRect(r, 4));
+    }
+    const QRect band = m_surface->CurrentState() == TDesignSurface::State::RubberBand ? m_surface->RubberBand()
+                                                                                      : m_surface->InsertFrame();
+    if (!band.isNull())
+        region += band.adjusted(-1, -1, 1, 1);
+    region += hintRect();
+    return region;
+}
+
+void TSurfaceOverlay::Refresh()
+{
+    const QRegion now = markupRegion();
+    update(m_painted + now);
+    m_painted = now;
+}
+
+void TSurfaceOverlay::paintHint(QPainter &painter)
+{
+    const QRect box = hintRect();
+    if (box.isNull())
+        return;
+    const QString text = m_surface->HintText();
     painter.fillRect(box, palette().color(QPalette::ToolTipBase));
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.drawRect(box.adjusted(0, 0, -1, -1));

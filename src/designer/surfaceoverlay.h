@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +26,10 @@ public:
 
     // Mouse pointer shape for a page point while no gesture runs.
     void UpdateCursor(const QPoint &pos);
+    // Repaints what changed of the markup (handles, band, frame, hint):
+    // the area drawn last time and the area to draw now, nothing else, so
+    // the elements under the overlay are not all repainted on every step.
+    void Refresh();
 
     static const QColor &HandleColor();
     static const QColor &SecondaryHandleColor();
@@ -47,7 +52,10 @@ private:
     void paintRubberBand(QPainter &painter);
     void paintInsertFrame(QPainter &painter);
     void paintHint(QPainter &painter);
+    QRect hintRect() const;
+    QRegion markupRegion() const;
 
     TDesignSurface *m_surface;
     TctPage *m_page;
+    QRegion m_painted;
 };

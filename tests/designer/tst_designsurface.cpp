@@ -2,6 +2,7 @@
 // keys, snapping, locks, deleting, inserting, naming, alignment, clipboard,
 // stacking, and the one place every change goes through.
 #include "designer/designsurface.h"
+#include "designer/displaymetrics.h"
 #include "designer/plainshape.h"
 #include "designer/surfaceoverlay.h"
 #include "elements/ctpage.h"
@@ -200,10 +201,13 @@ void TestDesignSurface::dragMovesLiveAndReportsOnceOnRelease_data()
     QTest::addColumn<bool>("group");
     QTest::addColumn<QPoint>("shapeTo");
     QTest::addColumn<QPoint>("labelTo");
-    QTest::newRow("free") << false << false << QPoint(17, 14) << QPoint(100, 50);
-    QTest::newRow("snapped to grid") << true << false << QPoint(20, 10) << QPoint(100, 50);
-    QTest::newRow("group moves by the same step") << false << true << QPoint(17, 14) << QPoint(107, 54);
-    QTest::newRow("group snaps by the grabbed element") << true << true << QPoint(20, 10) << QPoint(110, 50);
+    QTest::addColumn<QString>("hint");
+    // Hints in display millimetres (0.25 mm a pixel here), halves to even.
+    QTest::newRow("free") << false << false << QPoint(17, 14) << QPoint(100, 50) << "4, 4";
+    QTest::newRow("snapped to grid") << true << false << QPoint(20, 10) << QPoint(100, 50) << "5, 2";
+    QTest::newRow("group moves by the same step") << false << true << QPoint(17, 14) << QPoint(107, 54) << "4, 4";
+    QTest::newRow("group snaps by the grabbed element") << true << true << QPoint(20, 10) << QPoint(110, 50)
+                                                        << "5, 2";
 }
 
 void TestDesignSurface::dragMovesLiveAndReportsOnceOnRelease()
@@ -212,6 +216,8 @@ void TestDesignSurface::dragMovesLiveAndReportsOnceOnRelease()
     QFETCH(bool, group);
     QFETCH(QPoint, shapeTo);
     QFETCH(QPoint, labelTo);
+    QFETCH(QString, hint);
+    DisplayMetrics::ScopedDisplaySize display(320, 1280);
     Fixture f;
     f.surface.SetSnapToGrid(snap);
     if (group)
@@ -224,7 +230,7 @@ void TestDesignSurface::dragMovesLiveAndReportsOnceOnRelease()
     QCOMPARE(f.surface.CurrentState(), TDesignSurface::State::Move);
     QCOMPARE(f.shape->pos(), shapeTo);  // live
     QCOMPARE(modified.count(), 0);      // not yet reported
-    QVERIFY(!f.surface.HintText().isEmpty());
+    QCOMPARE(f.surface.HintText(), hint);
     f.release(QPoint(27, 24));
 
     QCOMPARE(f.shape->pos(), shapeTo);
@@ -254,12 +260,13 @@ void TestDesignSurface::handleSizesSingleSelection_data()
     QTest::addColumn<QPoint>("delta");
     QTest::addColumn<bool>("snap");
     QTest::addColumn<QRect>("expected");
+    QTest::addColumn<QString>("hint");
     // The shape is at (10,10) 40x30: right edge 50, bottom edge 40.
-    QTest::newRow("bottom right free") << 4 << QPoint(7, 6) << false << QRect(10, 10, 47, 36);
-    QTest::newRow("bottom right snapped") << 4 << QPoint(7, 6) << true << QRect(10, 10, 50, 40);
-    QTest::newRow("left edge") << 7 << QPoint(-4, 9) << false << QRect(6, 10, 44, 30);
-    QTest::newRow("top edge snapped") << 1 << QPoint(3, -7) << true << QRect(10, 0, 40, 40);
-    QTest::newRow("cannot pass the other edge") << 3 << QPoint(-80, 0) << false << QRect(10, 10, 1, 30);
+    QTest::newRow("bottom right free") << 4 << QPoint(7, 6) << false << QRect(10, 10, 47, 36) << "12 x 9";
+    QTest::newRow("bottom right snapped") << 4 << QPoint(7, 6) << true << QRect(10, 10, 50, 40) << "12 x 10";
+    QTest::newRow("left edge") << 7 << QPoint(-4, 9) << false << QRect(6, 10, 44, 30) << "11 x 8";
+    QTest::newRow("top edge snapped") << 1 << QPoint(3, -7) << true << QRect(10, 0, 40, 40) << "10 x 10";
+    QTest::newRow("cannot pass the other edge") << 3 << QPoint(-80, 0) << false << QRect(10, 10, 1, 30) << "0 x 8";
 }
 
 void TestDesignSurface::handleSizesSingleSelection()
@@ -268,13 +275,20 @@ void TestDesignSurface::handleSizesSingleSelection()
     QFETCH(QPoint, delta);
     QFETCH(bool, snap);
     QFETCH(QRect, expected);
+    QFETCH(QString, hint);
+    DisplayMetrics::ScopedDisplaySize display(320, 1280);
     Fixture f;
     f.surface.SetSnapToGrid(snap);
     f.surface.SelectOnly(f.shape);
     QSignalSpy modified(&f.surface, &TDesignSurface::OnModified);
     const QPoint at = TDesignSurface::HandleRect(f.shape->geometry(), handle).center();
     QCOMPARE(f.surface.HandleAt(at), handle);
-    f.drag(at, at + delta);
+    f.press(at);
+    f.move(at + delta / 2);
+    f.move(at + delta);
+    QCOMPARE(f.surface.CurrentState(), TDesignSurface::State::Resize);
+    QCOMPARE(f.surface.HintText(), hint);
+    f.release(at + delta);
     QCOMPARE(f.shape->geometry(), expected);
     QCOMPARE(modified.count(), 1);
 
