@@ -2,10 +2,12 @@
 
 #include "elements/boundsrule.h"
 #include "elements/comboeditor.h"
+#include "elements/editorlook.h"
 #include "elements/insertmodekeys.h"
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace {
 
@@ -25,11 +27,25 @@ Qt::Alignment toQt(Ct::TAlignment alignment)
 
 TctComboEdit::TctComboEdit(QWidget *parent)
     : TctTextControl(parent)
-    , m_combo(new ComboEditor(this))
 {
-    m_combo->setMaxVisibleItems(10);
     resize(120, 22);
-    SetEditor(m_combo);
+}
+
+ComboEditor *TctComboEdit::Combo()
+{
+    EnsureEditor();
+    return m_combo;
+}
+
+QWidget *TctComboEdit::MakeEditor()
+{
+    m_combo = new ComboEditor(this);
+    m_combo->setMaxVisibleItems(m_dropDownCount);
+    m_combo->addItems(m_items);
+    m_combo->SetReadOnly(ReadOnly());
+    m_combo->SetTextAlignment(toQt(Alignment()));
+    applyStyle();
+    applyText();
 
     InsertModeKeys::Caret caret;
     caret.canOverwrite = [this] {
@@ -43,7 +59,13 @@ TctComboEdit::TctComboEdit(QWidget *parent)
     };
     new InsertModeKeys(this, m_combo, caret);
 
-    connect(m_combo, &QComboBox::currentTextChanged, this, [this] { NotifyChange(); });
+    connect(m_combo, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (text == m_text)
+            return;
+        m_text = text;
+        NotifyChange();
+    });
+    return m_combo;
 }
 
 void TctComboEdit::SetMinValue(const QString &value)
@@ -60,62 +82,66 @@ void TctComboEdit::SetMaxValue(const QString &value)
     m_maxValue = value;
 }
 
-QString TctComboEdit::Text() const
-{
-    return m_combo->currentText();
-}
-
+// A list that takes no typing can only show one of its items.
 void TctComboEdit::SetText(const QString &text)
 {
-    if (m_combo->isEditable()) {
-        const int index = m_combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        m_combo->setCurrentIndex(index);
-        m_combo->setEditText(text);
-    } else {
-        m_combo->setCurrentIndex(m_combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    const QString value = m_style == Ct::lsFixedList && !m_items.contains(text) ? QString() : text;
+    if (value != m_text) {
+        m_text = value;
+        NotifyChange();
     }
+    applyText();
+    update();
 }
 
-QStringList TctComboEdit::StrItems() const
+void TctComboEdit::applyText()
 {
-    QStringList items;
-    items.reserve(m_combo->count());
-    for (int i = 0; i < m_combo->count(); ++i)
-        items << m_combo->itemText(i);
-    return items;
+    if (!m_combo)
+        return;
+    const QSignalBlocker quiet(m_combo);
+    m_combo->setCurrentIndex(m_items.indexOf(m_text));
+    if (m_combo->isEditable())
+        m_combo->setEditText(m_text);
 }
 
 void TctComboEdit::SetStrItems(const QStringList &items)
 {
-    const QString text = Text();
-    const QSignalBlocker quiet(m_combo);
-    m_combo->clear();
-    m_combo->addItems(items);
-    SetText(text);
-}
-
-int TctComboEdit::DropDownCount() const
-{
-    return m_combo->maxVisibleItems();
+    m_items = items;
+    if (m_combo) {
+        const QSignalBlocker quiet(m_combo);
+        m_combo->clear();
+        m_combo->addItems(items);
+    }
+    SetText(m_text);
 }
 
 void TctComboEdit::SetDropDownCount(int rows)
 {
-    if (rows <= 0 || rows == m_combo->maxVisibleItems())
+    if (rows <= 0 || rows == m_dropDownCount)
         return;
-    m_combo->setMaxVisibleItems(rows);
+    m_dropDownCount = rows;
+    if (m_combo)
+        m_combo->setMaxVisibleItems(rows);
 }
 
 void TctComboEdit::SetDropDownStyle(Ct::TDropDownListStyle style)
 {
-    const QString text = Text();
     m_style = style;
-    const bool editable = style != Ct::lsFixedList;
-    if (m_combo->isEditable() != editable)
+    applyStyle();
+    SetText(m_text);
+}
+
+void TctComboEdit::applyStyle()
+{
+    if (!m_combo)
+        return;
+    const bool editable = m_style != Ct::lsFixedList;
+    if (m_combo->isEditable() != editable) {
+        const QSignalBlocker quiet(m_combo);
         m_combo->setEditable(editable);
-    m_combo->SetFixedToItems(style == Ct::lsEditFixedList);
+    }
+    m_combo->SetFixedToItems(m_style == Ct::lsEditFixedList);
     m_combo->ApplyEditSettings();
-    SetText(text);
 }
 
 void TctComboEdit::SetEditContents(bool on)
@@ -132,7 +158,7 @@ void TctComboEdit::SetAutoSize(bool on)
 void TctComboEdit::adjustHeight()
 {
     if (m_autoSize)
-        resize(width(), m_combo->sizeHint().height());
+        resize(width(), m_combo ? m_combo->sizeHint().height() : EditorLook::ComboLikeHeight(this));
 }
 
 void TctComboEdit::changeEvent(QEvent *event)
@@ -142,12 +168,22 @@ void TctComboEdit::changeEvent(QEvent *event)
         adjustHeight();
 }
 
+void TctComboEdit::paintEvent(QPaintEvent *)
+{
+    if (m_combo)
+        return;
+    QPainter painter(this);
+    EditorLook::PaintComboLike(painter, this, ElementPalette(), m_text, Alignment(), m_style != Ct::lsFixedList);
+}
+
 void TctComboEdit::ApplyReadOnly(bool on)
 {
-    m_combo->SetReadOnly(on);
+    if (m_combo)
+        m_combo->SetReadOnly(on);
 }
 
 void TctComboEdit::ApplyAlignment(Ct::TAlignment alignment)
 {
-    m_combo->SetTextAlignment(toQt(alignment));
+    if (m_combo)
+        m_combo->SetTextAlignment(toQt(alignment));
 }

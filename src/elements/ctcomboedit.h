@@ -61,11 +61,11 @@ public:
 
     // The chosen or typed text. A list that takes no typing shows only a
     // text of its items; another text leaves it without a choice.
-    QString Text() const;
+    QString Text() const { return m_text; }
     void SetText(const QString &text);
-    QStringList StrItems() const;
+    QStringList StrItems() const { return m_items; }
     void SetStrItems(const QStringList &items); // the current text stays
-    int DropDownCount() const;
+    int DropDownCount() const { return m_dropDownCount; }
     void SetDropDownCount(int rows); // only rows > 0
     Ct::TDropDownListStyle DropDownStyle() const { return m_style; }
     void SetDropDownStyle(Ct::TDropDownListStyle style);
@@ -76,15 +76,20 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool on);
 
-    ComboEditor *Combo() const { return m_combo; }
+    // The editor; made now when the element has none yet.
+    ComboEditor *Combo();
 
 protected:
+    QWidget *MakeEditor() override;
     void ApplyReadOnly(bool on) override;
     void ApplyAlignment(Ct::TAlignment alignment) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void adjustHeight();
+    void applyStyle();
+    void applyText();
 
     int m_refId = 0;
     QString m_refName;
@@ -99,6 +104,9 @@ private:
     QString m_maxValue;
     double m_valueStep = 0.0;
     Ct::TDropDownListStyle m_style = Ct::lsFixedList;
+    QStringList m_items;
+    QString m_text;
+    int m_dropDownCount = 10;
     bool m_autoSize = false;
     ComboEditor *m_combo = nullptr;
 };

@@ -1,16 +1,17 @@
 #include "elements/ctcustomrichedit.h"
 
-#include "elements/frameoverlay.h"
 #include "elements/insertmodekeys.h"
 #include "elements/richtexteditor.h"
 #include "elements/richtexttransfer.h"
 #include "elements/undolimiter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTextBlock>
-#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -35,26 +36,57 @@ Ct::TAlignment fromQt(Qt::Alignment alignment)
     return Ct::taLeftJustify;
 }
 
+// The rich-edit control's inset above the first line.
+constexpr int kDocumentMargin = 1;
+
 } // namespace
 
 TctCustomRichEdit::TctCustomRichEdit(QWidget *parent)
     : TctTextControl(parent)
-    , m_editor(new RichTextEditor(this))
-    , m_overlay(new FrameOverlay(this))
+    , m_document(new QTextDocument(this))
 {
     m_frame.color = ElementColor::clInactiveBorder;
-    SetEditor(m_editor);
+    m_document->setDocumentMargin(kDocumentMargin);
+    m_document->setDefaultFont(Font());
+    m_document->setUndoRedoEnabled(true);
+    m_caret = QTextCursor(m_document);
+
+    connect(m_document, &QTextDocument::contentsChanged, this, [this] {
+        NotifyChange();
+        if (!m_editor)
+            update();
+    });
+    connect(QGuiApplication::inputMethod(), &QInputMethod::localeChanged, this, [this] {
+        if (m_editor && m_editor->hasFocus())
+            Q_EMIT OnLangChange(this, QGuiApplication::inputMethod()->locale());
+    });
+}
+
+RichTextEditor *TctCustomRichEdit::RichEditor()
+{
+    EnsureEditor();
+    return m_editor;
+}
+
+// The editor takes over the element's document, caret and settings; the
+// frame is then drawn over it.
+QWidget *TctCustomRichEdit::MakeEditor()
+{
+    m_editor = new RichTextEditor(this, m_document);
+    m_editor->setFont(Font());
+    m_editor->setTextCursor(m_caret);
+    m_editor->setReadOnly(ReadOnly());
+    m_editor->SetMaxLength(m_maxLength);
+    m_editor->SetWantReturns(m_wantReturns);
     m_editor->setTabChangesFocus(!m_wantTabs);
+    m_editor->SetPlainTextOnly(m_plainText);
+    m_editor->setLineWrapMode(m_wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     m_editor->SetLeftMargin(m_textOffset);
-    applySelectionColors();
-    m_overlay->setGeometry(rect());
-    m_overlay->raise();
-    applyFrame();
 
     InsertModeKeys::Caret caret;
     caret.canOverwrite = [this] {
         const QTextCursor cursor = m_editor->textCursor();
-        return !cursor.hasSelection() && !m_editor->document()->isEmpty() && !cursor.atEnd();
+        return !cursor.hasSelection() && !m_document->isEmpty() && !cursor.atEnd();
     };
     caret.selectNext = [this] {
         QTextCursor cursor = m_editor->textCursor();
@@ -63,34 +95,49 @@ TctCustomRichEdit::TctCustomRichEdit(QWidget *parent)
     };
     new InsertModeKeys(this, m_editor, caret);
 
-    connect(m_editor->document(), &QTextDocument::contentsChanged, this, [this] { NotifyChange(); });
-    connect(QGuiApplication::inputMethod(), &QInputMethod::localeChanged, this, [this] {
-        if (m_editor->hasFocus())
-            Q_EMIT OnLangChange(this, QGuiApplication::inputMethod()->locale());
-    });
+    m_overlay = new FrameOverlay(this);
+    m_overlay->setGeometry(rect());
+    m_overlay->show();
+    m_overlay->raise();
+    applyFrame();
+    EditorMade(m_editor);
+    return m_editor;
+}
+
+QTextCursor TctCustomRichEdit::caret() const
+{
+    return m_editor ? m_editor->textCursor() : m_caret;
+}
+
+void TctCustomRichEdit::setCaret(const QTextCursor &cursor)
+{
+    if (m_editor)
+        m_editor->setTextCursor(cursor);
+    else
+        m_caret = cursor;
 }
 
 QString TctCustomRichEdit::SimpleText() const
 {
-    return RichTextTransfer::ReadPlain(*m_editor->document());
+    return RichTextTransfer::ReadPlain(*m_document);
 }
 
 void TctCustomRichEdit::SetSimpleText(const QString &text)
 {
-    const Qt::Alignment keep = m_editor->alignment();
-    RichTextTransfer::WritePlain(m_editor->document(), text);
+    const Qt::Alignment keep = caret().blockFormat().alignment();
+    RichTextTransfer::WritePlain(m_document, text);
     contentReplaced(keep);
 }
 
 QString TctCustomRichEdit::RichText() const
 {
-    return RichTextTransfer::ReadRich(*m_editor->document());
+    return RichTextTransfer::ReadRich(*m_document);
 }
 
 void TctCustomRichEdit::SetRichText(const QString &text)
 {
-    const Qt::Alignment keep = m_editor->alignment();
-    RichTextTransfer::WriteRich(m_editor->document(), text);
+    const Qt::Alignment keep = caret().blockFormat().alignment();
+    RichTextTransfer::WriteRich(m_document, text);
     contentReplaced(RichTextTransfer::IsRtf(text) ? Qt::Alignment() : keep);
 }
 
@@ -108,15 +155,19 @@ void TctCustomRichEdit::SetText(const QString &text)
 // brings its own. Undo starts afresh with new content.
 void TctCustomRichEdit::contentReplaced(Qt::Alignment keep)
 {
-    if (keep) {
-        QTextCursor all(m_editor->document());
+    if (keep && !(keep & Qt::AlignLeft)) {
+        QTextCursor all(m_document);
         all.select(QTextCursor::Document);
         QTextBlockFormat format;
         format.setAlignment(keep);
         all.mergeBlockFormat(format);
     }
-    m_editor->Undo()->Reset();
-    m_editor->moveCursor(QTextCursor::Start);
+    if (m_editor)
+        m_editor->Undo()->Reset();
+    else
+        m_document->clearUndoRedoStacks();
+    setCaret(QTextCursor(m_document));
+    update();
 }
 
 void TctCustomRichEdit::SetBorderLeft(bool on)
@@ -159,14 +210,9 @@ void TctCustomRichEdit::SetBorderThick(int thick)
 
 void TctCustomRichEdit::applyFrame()
 {
-    FrameOverlay::Sides sides;
-    sides.left = m_frame.left;
-    sides.top = m_frame.top;
-    sides.right = m_frame.right;
-    sides.bottom = m_frame.bottom;
-    sides.color = m_frame.color;
-    sides.thick = m_frame.thick;
-    m_overlay->SetSides(sides);
+    update();
+    if (m_overlay)
+        m_overlay->SetSides(m_frame);
 }
 
 void TctCustomRichEdit::SetMaxLength(int length)
@@ -174,25 +220,30 @@ void TctCustomRichEdit::SetMaxLength(int length)
     if (length < 0)
         return;
     m_maxLength = length;
-    m_editor->SetMaxLength(length);
+    if (m_editor)
+        m_editor->SetMaxLength(length);
 }
 
 void TctCustomRichEdit::SetWordWrap(bool on)
 {
     m_wordWrap = on;
-    m_editor->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    if (m_editor)
+        m_editor->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    update();
 }
 
 void TctCustomRichEdit::SetWantReturns(bool on)
 {
     m_wantReturns = on;
-    m_editor->SetWantReturns(on);
+    if (m_editor)
+        m_editor->SetWantReturns(on);
 }
 
 void TctCustomRichEdit::SetWantTabs(bool on)
 {
     m_wantTabs = on;
-    m_editor->setTabChangesFocus(!on);
+    if (m_editor)
+        m_editor->setTabChangesFocus(!on);
 }
 
 void TctCustomRichEdit::SetHideSelection(bool on)
@@ -204,6 +255,8 @@ void TctCustomRichEdit::SetHideSelection(bool on)
 // A hidden selection shows nothing while the editor has no focus.
 void TctCustomRichEdit::applySelectionColors()
 {
+    if (!m_editor)
+        return;
     QPalette palette = m_editor->palette();
     const QPalette standard = QGuiApplication::palette();
     if (m_hideSelection) {
@@ -221,23 +274,26 @@ void TctCustomRichEdit::applySelectionColors()
 void TctCustomRichEdit::SetPlainText(bool on)
 {
     m_plainText = on;
-    m_editor->SetPlainTextOnly(on);
+    if (m_editor)
+        m_editor->SetPlainTextOnly(on);
 }
 
 void TctCustomRichEdit::SetTextOffset(int pixels)
 {
     m_textOffset = pixels;
-    m_editor->SetLeftMargin(pixels);
+    if (m_editor)
+        m_editor->SetLeftMargin(pixels);
+    update();
 }
 
 Ct::TAlignment TctCustomRichEdit::Alignment() const
 {
-    return fromQt(m_editor->textCursor().blockFormat().alignment());
+    return fromQt(caret().blockFormat().alignment());
 }
 
 void TctCustomRichEdit::SetAlignment(Ct::TAlignment alignment)
 {
-    QTextCursor cursor = m_editor->textCursor();
+    QTextCursor cursor = caret();
     QTextBlockFormat format;
     format.setAlignment(toQt(alignment));
     cursor.mergeBlockFormat(format);
@@ -246,23 +302,57 @@ void TctCustomRichEdit::SetAlignment(Ct::TAlignment alignment)
 
 int TctCustomRichEdit::UndoSteps() const
 {
-    return m_editor->Undo()->UndoSteps();
+    return m_editor ? m_editor->Undo()->UndoSteps() : 0;
+}
+
+void TctCustomRichEdit::ApplyReadOnly(bool on)
+{
+    if (m_editor)
+        m_editor->setReadOnly(on);
 }
 
 void TctCustomRichEdit::ApplyColors()
 {
     TctTextControl::ApplyColors();
-    if (m_editor)
-        applySelectionColors();
+    applySelectionColors();
 }
 
-void TctCustomRichEdit::ApplyReadOnly(bool on)
+void TctCustomRichEdit::changeEvent(QEvent *event)
 {
-    m_editor->setReadOnly(on);
+    TctTextControl::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_document->defaultFont() != Font())
+        m_document->setDefaultFont(Font());
 }
 
 void TctCustomRichEdit::resizeEvent(QResizeEvent *event)
 {
     TctTextControl::resizeEvent(event);
-    m_overlay->setGeometry(rect());
+    if (m_overlay)
+        m_overlay->setGeometry(rect());
+}
+
+// Without an editor the element shows its text as the editor would: the
+// background, the text right of the left margin, then the frame sides.
+void TctCustomRichEdit::paintEvent(QPaintEvent *)
+{
+    if (m_editor)
+        return;
+    const QPalette colours = ElementPalette();
+    QPainter painter(this);
+    painter.fillRect(rect(), colours.color(QPalette::Base));
+
+    const int margin = qMax(0, m_textOffset);
+    const qreal textWidth = m_wordWrap ? qMax(0, width() - margin) : -1;
+    if (m_document->textWidth() != textWidth) // a new width lays the text out again
+        m_document->setTextWidth(textWidth);
+    painter.save();
+    painter.translate(margin, 0);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = colours;
+    context.clip = QRectF(0, 0, width() - margin, height());
+    painter.setClipRect(context.clip);
+    m_document->documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    FrameOverlay::Paint(painter, m_frame, width(), height());
 }

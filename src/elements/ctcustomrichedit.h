@@ -1,11 +1,13 @@
 #pragma once
 
 #include "elements/cttextcontrol.h"
+#include "elements/frameoverlay.h"
 
 #include <QLocale>
 #include <QPointer>
+#include <QTextCursor>
 
-class FrameOverlay;
+class QTextDocument;
 class RichTextEditor;
 
 // The common part of the formatted-text and the text element: a multi-line
@@ -100,7 +102,10 @@ public:
     Ct::TAlignment Alignment() const override;
     void SetAlignment(Ct::TAlignment alignment) override;
 
-    RichTextEditor *RichEditor() const { return m_editor; }
+    // The content, also while no editor has been made.
+    QTextDocument *Document() const { return m_document; }
+    // The editor; made now when the element has none yet.
+    RichTextEditor *RichEditor();
     // Undo steps the editor still allows (at most 50).
     int UndoSteps() const;
 
@@ -109,23 +114,21 @@ Q_SIGNALS:
     void OnLangChange(QObject *Sender, const QLocale &Lang);
 
 protected:
+    QWidget *MakeEditor() override;
+    // The kind's own set-up of a new editor.
+    virtual void EditorMade(RichTextEditor *editor) { Q_UNUSED(editor) }
     void ApplyReadOnly(bool on) override;
     void ApplyColors() override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    struct FrameState
-    {
-        bool left = false;
-        bool top = false;
-        bool right = false;
-        bool bottom = false;
-        qint32 color = 0;
-        int thick = 1;
-    };
     void applyFrame();
     void contentReplaced(Qt::Alignment keep);
     void applySelectionColors();
+    QTextCursor caret() const;
+    void setCaret(const QTextCursor &cursor);
 
     int m_refId = 0;
     QString m_refName;
@@ -135,7 +138,7 @@ private:
     bool m_refKeyField = false;
     QPointer<QObject> m_richDataSource;
 
-    FrameState m_frame;
+    FrameOverlay::Sides m_frame;
     int m_maxLength = 0;
     bool m_wordWrap = true;
     bool m_wantReturns = true;
@@ -144,6 +147,8 @@ private:
     bool m_plainText = false;
     int m_textOffset = 2;
 
+    QTextDocument *m_document = nullptr;
+    QTextCursor m_caret; // while there is no editor
     RichTextEditor *m_editor = nullptr;
     FrameOverlay *m_overlay = nullptr;
 };

@@ -1,14 +1,16 @@
 #include "elements/ctdateedit.h"
 
+#include "elements/editorlook.h"
 #include "elements/insertmodekeys.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
+#include <QPainter>
 
 namespace {
 
-// The smallest date stands for "no date" and shows as a blank.
+// The smallest date of the editor stands for "no date" and shows as a blank.
 const QDate kEmptyDate(100, 1, 1);
 
 Qt::Alignment toQt(Ct::TAlignment alignment)
@@ -27,53 +29,79 @@ Qt::Alignment toQt(Ct::TAlignment alignment)
 
 TctDateEdit::TctDateEdit(QWidget *parent)
     : TctTextControl(parent)
-    , m_editor(new QDateEdit(this))
 {
+    resize(120, 22);
+}
+
+QDateEdit *TctDateEdit::DateEditor()
+{
+    EnsureEditor();
+    return m_editor;
+}
+
+QWidget *TctDateEdit::MakeEditor()
+{
+    m_editor = new QDateEdit(this);
     m_editor->setCalendarPopup(true);
     m_editor->setDisplayFormat(QLatin1String(DisplayFormat));
     m_editor->setMinimumDate(kEmptyDate);
     m_editor->setSpecialValueText(QStringLiteral(" "));
-    m_editor->setDate(kEmptyDate);
+    m_editor->setDate(m_date.isValid() ? m_date : kEmptyDate);
     m_editor->setFrame(false);
-    m_editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_editor->setAutoFillBackground(true);
-    resize(120, 22);
-    SetEditor(m_editor);
+    m_editor->setReadOnly(ReadOnly());
+    m_editor->setAlignment(toQt(Alignment()));
 
     // Dates are typed section by section, which already overwrites; only
     // the Insert key's toggle applies here.
     new InsertModeKeys(this, m_editor, InsertModeKeys::Caret());
 
-    connect(m_editor, &QDateEdit::dateChanged, this, [this] { NotifyChange(); });
-    m_editor->calendarWidget()->installEventFilter(this);
+    connect(m_editor, &QDateEdit::dateChanged, this, [this](const QDate &date) {
+        const QDate value = date == kEmptyDate ? QDate() : date;
+        if (value == m_date)
+            return;
+        m_date = value;
+        NotifyChange();
+    });
+    // The calendar is costly to build: it is made when the editor is first used.
+    m_editor->installEventFilter(this);
+    return m_editor;
 }
 
 // An empty element opens its calendar at the current month, not at the
 // placeholder date that stands for "no date".
 bool TctDateEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched == m_editor->calendarWidget() && !Date().isValid()) {
+    if (watched == m_editor && !m_calendarWatched
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress
+            || event->type() == QEvent::FocusIn)) {
+        m_calendarWatched = true;
+        m_editor->calendarWidget()->installEventFilter(this);
+    }
+    if (event->type() == QEvent::Show && m_calendarWatched && watched == m_editor->calendarWidget()
+        && !m_date.isValid()) {
         const QDate today = QDate::currentDate();
         m_editor->calendarWidget()->setCurrentPage(today.year(), today.month());
     }
     return TctTextControl::eventFilter(watched, event);
 }
 
-QDate TctDateEdit::Date() const
-{
-    const QDate date = m_editor->date();
-    return date == kEmptyDate ? QDate() : date;
-}
-
 void TctDateEdit::SetDate(const QDate &date)
 {
-    m_editor->setDate(date.isValid() && date > kEmptyDate ? date : kEmptyDate);
+    const QDate value = date.isValid() && date > kEmptyDate ? date : QDate();
+    if (value == m_date)
+        return;
+    m_date = value;
+    if (m_editor)
+        m_editor->setDate(m_date.isValid() ? m_date : kEmptyDate);
+    else
+        NotifyChange();
+    update();
 }
 
 QString TctDateEdit::Text() const
 {
-    const QDate date = Date();
-    return date.isValid() ? date.toString(QLatin1String(DisplayFormat)) : QString();
+    return m_date.isValid() ? m_date.toString(QLatin1String(DisplayFormat)) : QString();
 }
 
 void TctDateEdit::SetText(const QString &text)
@@ -96,7 +124,7 @@ void TctDateEdit::SetAutoSize(bool on)
 void TctDateEdit::adjustHeight()
 {
     if (m_autoSize)
-        resize(width(), m_editor->sizeHint().height());
+        resize(width(), m_editor ? m_editor->sizeHint().height() : EditorLook::ComboLikeHeight(this));
 }
 
 void TctDateEdit::changeEvent(QEvent *event)
@@ -106,12 +134,22 @@ void TctDateEdit::changeEvent(QEvent *event)
         adjustHeight();
 }
 
+void TctDateEdit::paintEvent(QPaintEvent *)
+{
+    if (m_editor)
+        return;
+    QPainter painter(this);
+    EditorLook::PaintComboLike(painter, this, ElementPalette(), Text(), Alignment(), true);
+}
+
 void TctDateEdit::ApplyReadOnly(bool on)
 {
-    m_editor->setReadOnly(on);
+    if (m_editor)
+        m_editor->setReadOnly(on);
 }
 
 void TctDateEdit::ApplyAlignment(Ct::TAlignment alignment)
 {
-    m_editor->setAlignment(toQt(alignment));
+    if (m_editor)
+        m_editor->setAlignment(toQt(alignment));
 }

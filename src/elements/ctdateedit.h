@@ -23,7 +23,7 @@ public:
     static constexpr const char *DisplayFormat = "dd.MM.yyyy";
 
     // A null date when the element is empty.
-    QDate Date() const;
+    QDate Date() const { return m_date; }
     void SetDate(const QDate &date);
     // The date as shown (dd.MM.yyyy), empty when there is none. Writing
     // accepts that form and ISO dates; anything else empties the element.
@@ -37,18 +37,23 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool on);
 
-    QDateEdit *DateEditor() const { return m_editor; }
+    // The editor; made now when the element has none yet.
+    QDateEdit *DateEditor();
 
 protected:
+    QWidget *MakeEditor() override;
     void ApplyReadOnly(bool on) override;
     void ApplyAlignment(Ct::TAlignment alignment) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void adjustHeight();
 
+    QDate m_date;
     QDateEdit *m_editor = nullptr;
     bool m_validated = false;
     bool m_autoSize = false;
+    bool m_calendarWatched = false;
 };

@@ -2,6 +2,7 @@
 
 #include "elements/richtexteditor.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -17,7 +18,21 @@ TctRichEdit::TctRichEdit(QWidget *parent)
     SetBorderTop(true);
     SetBorderRight(true);
     SetBorderBottom(true);
-    RichEditor()->wheelHandler = [this](QWheelEvent *event) { return handleWheel(event->angleDelta().y()); };
+}
+
+void TctRichEdit::EditorMade(RichTextEditor *editor)
+{
+    editor->wheelHandler = [this](QWheelEvent *event) { return handleWheel(event->angleDelta().y()); };
+}
+
+// The wheel scrolls the text, so an element without an editor makes one.
+void TctRichEdit::wheelEvent(QWheelEvent *event)
+{
+    QWheelEvent copy(event->position(), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+                     event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source());
+    copy.setAccepted(false);
+    QApplication::sendEvent(RichEditor()->viewport(), &copy);
+    event->setAccepted(copy.isAccepted());
 }
 
 // A general handler may take the wheel; otherwise every full notch scrolls

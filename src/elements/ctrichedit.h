@@ -18,6 +18,10 @@ Q_SIGNALS:
     void OnMouseWheelDown(QObject *Sender, bool *Handled);
     void OnMouseWheelUp(QObject *Sender, bool *Handled);
 
+protected:
+    void EditorMade(RichTextEditor *editor) override;
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     bool handleWheel(int delta);
 

@@ -65,23 +65,34 @@ public:
     virtual Ct::TAlignment Alignment() const { return m_alignment; }
     virtual void SetAlignment(Ct::TAlignment alignment);
 
-    // The Qt widget that edits the value (fills the element).
+    // The Qt editor inside, made when the element is first edited (focus,
+    // mouse) or asked for it; until then the element paints its value
+    // itself, so a page of many elements is quick to build and paint.
     QWidget *Editor() const { return m_editor; }
+    QWidget *EnsureEditor();
 
 Q_SIGNALS:
     void OnInsModeChange(QObject *Sender, bool InsModeValue);
     void OnChange(QObject *Sender);
 
 protected:
-    // Called once by the concrete kind with its editor, a child of the element.
-    void SetEditor(QWidget *editor);
+    // Makes the editor as a child of the element with the element's state;
+    // the base then places it over the element, colours and shows it.
+    virtual QWidget *MakeEditor() = 0;
     virtual void ApplyReadOnly(bool on) = 0;
     virtual void ApplyAlignment(Ct::TAlignment alignment) { Q_UNUSED(alignment) }
     // Puts Color and FontColor into the editor's palette.
     virtual void ApplyColors();
     void NotifyChange() { Q_EMIT OnChange(this); }
+    // Palette for painting without an editor: Color as base, FontColor as text.
+    QPalette ElementPalette() const;
 
     void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     int m_evaluateFunc = 0;

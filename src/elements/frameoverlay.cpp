@@ -19,19 +19,22 @@ void FrameOverlay::SetSides(const Sides &sides)
     update();
 }
 
+void FrameOverlay::Paint(QPainter &painter, const Sides &sides, int w, int h)
+{
+    const int t = sides.thick;
+    painter.setPen(GdiPaint::MakePen(sides.color, Ct::psSolid, t));
+    if (sides.left)
+        painter.drawLine(0, h, 0, 0);
+    if (sides.top)
+        painter.drawLine(0, 0, w, 0);
+    if (sides.right)
+        painter.drawLine(w - t, 0, w - t, h);
+    if (sides.bottom)
+        painter.drawLine(0, h - t, w, h - t);
+}
+
 void FrameOverlay::paintEvent(QPaintEvent *)
 {
-    const int w = width();
-    const int h = height();
-    const int t = m_sides.thick;
     QPainter painter(this);
-    painter.setPen(GdiPaint::MakePen(m_sides.color, Ct::psSolid, t));
-    if (m_sides.left)
-        painter.drawLine(0, h, 0, 0);
-    if (m_sides.top)
-        painter.drawLine(0, 0, w, 0);
-    if (m_sides.right)
-        painter.drawLine(w - t, 0, w - t, h);
-    if (m_sides.bottom)
-        painter.drawLine(0, h - t, w, h - t);
+    Paint(painter, m_sides, width(), height());
 }

@@ -13,14 +13,14 @@
 
 #include <climits>
 
-RichTextEditor::RichTextEditor(QWidget *parent)
+RichTextEditor::RichTextEditor(QWidget *parent, QTextDocument *document)
     : QTextEdit(parent)
 {
+    setDocument(document);
     setFrameStyle(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoFillBackground(true);
-    document()->setDocumentMargin(1);
     m_undo = new UndoLimiter(this);
 }
 

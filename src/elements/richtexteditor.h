@@ -12,7 +12,8 @@ class UndoLimiter;
 class RichTextEditor : public QTextEdit
 {
 public:
-    explicit RichTextEditor(QWidget *parent);
+    // Edits the given document, which stays owned by its element.
+    RichTextEditor(QWidget *parent, QTextDocument *document);
 
     void SetLeftMargin(int pixels);
     int LeftMargin() const { return m_leftMargin; }

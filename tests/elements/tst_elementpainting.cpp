@@ -1,4 +1,6 @@
 #include "elements/ctcheckbox.h"
+#include "elements/ctcomboedit.h"
+#include "elements/ctdateedit.h"
 #include "elements/ctimage.h"
 #include "elements/ctline.h"
 #include "elements/ctrichedit.h"
@@ -53,7 +55,9 @@ private Q_SLOTS:
     void shapeRectArithmetic();
     void richEditFrame_data();
     void richEditFrame();
+    void richEditTextOffset_data();
     void richEditTextOffset();
+    void dateAndListShowTheirValue();
     void image();
 };
 
@@ -250,31 +254,40 @@ void tst_ElementPainting::shapeRectArithmetic()
 
 void tst_ElementPainting::richEditFrame_data()
 {
+    QTest::addColumn<bool>("withEditor");
     QTest::addColumn<QVariantMap>("properties");
     QTest::addColumn<Probes>("probes");
+    // Each look twice: painted by the element itself, and over its editor.
+    for (const bool withEditor : { false, true }) {
+        const char *how = withEditor ? "editor" : "element";
     // The element is 50 x 30, white, red frame.
-    QTest::newRow("all sides") << QVariantMap {}
+    QTest::addRow("%s: all sides", how) << withEditor << QVariantMap {}
                                << Probes { { { 0, 15 }, kRed }, { { 25, 0 }, kRed }, { { 49, 15 }, kRed },
                                            { { 25, 29 }, kRed }, { { 25, 15 }, kWhite }, { { 1, 15 }, kWhite },
                                            { { 48, 15 }, kWhite } };
-    QTest::newRow("left and bottom only")
-        << QVariantMap { { "BorderTop", false }, { "BorderRight", false } }
+    QTest::addRow("%s: left and bottom only", how)
+        << withEditor << QVariantMap { { "BorderTop", false }, { "BorderRight", false } }
         << Probes { { { 0, 15 }, kRed }, { { 25, 29 }, kRed }, { { 25, 0 }, kWhite }, { { 49, 15 }, kWhite } };
-    QTest::newRow("thick 3: right and bottom inset by 3")
-        << QVariantMap { { "BorderThick", 3 } }
+    QTest::addRow("%s: thick 3: right and bottom inset by 3", how)
+        << withEditor << QVariantMap { { "BorderThick", 3 } }
         << Probes { { { 0, 15 }, kRed }, { { 1, 15 }, kRed }, { { 2, 15 }, kWhite }, { { 47, 15 }, kRed },
                     { { 46, 15 }, kRed }, { { 45, 15 }, kWhite }, { { 25, 27 }, kRed }, { { 25, 24 }, kWhite } };
-    QTest::newRow("no sides") << QVariantMap { { "BorderLeft", false }, { "BorderTop", false },
+    QTest::addRow("%s: no sides", how) << withEditor
+                              << QVariantMap { { "BorderLeft", false }, { "BorderTop", false },
                                                { "BorderRight", false }, { "BorderBottom", false } }
                               << Probes { { { 0, 15 }, kWhite }, { { 25, 0 }, kWhite }, { { 49, 15 }, kWhite } };
+    }
 }
 
 void tst_ElementPainting::richEditFrame()
 {
+    QFETCH(bool, withEditor);
     QFETCH(QVariantMap, properties);
     QFETCH(Probes, probes);
     TctRichEdit edit;
     edit.resize(50, 30);
+    if (withEditor)
+        edit.EnsureEditor();
     WriteInteger(&edit, "Color", int(ElementColor::clWhite));
     WriteInteger(&edit, "BorderColor", kRedValue);
     for (auto it = properties.cbegin(); it != properties.cend(); ++it)
@@ -282,10 +295,20 @@ void tst_ElementPainting::richEditFrame()
     verifyProbes(RenderOnto(&edit, kBack), probes);
 }
 
+void tst_ElementPainting::richEditTextOffset_data()
+{
+    QTest::addColumn<bool>("withEditor");
+    QTest::newRow("painted by the element") << false;
+    QTest::newRow("painted by its editor") << true;
+}
+
 void tst_ElementPainting::richEditTextOffset()
 {
+    QFETCH(bool, withEditor);
     TctRichEdit edit;
     edit.resize(120, 30);
+    if (withEditor)
+        edit.EnsureEditor();
     WriteInteger(&edit, "Color", int(ElementColor::clWhite));
     WriteBool(&edit, "BorderLeft", false);
     WriteString(&edit, "SimpleText", QStringLiteral("ЖЖЖ"));
@@ -305,6 +328,33 @@ void tst_ElementPainting::richEditTextOffset()
     QVERIFY(WriteInteger(&edit, "TextOffset", 40));
     const int far = firstInk();
     QVERIFY2(far >= 40 && far - near >= 35, qPrintable(QStringLiteral("%1 -> %2").arg(near).arg(far)));
+}
+
+// Before they are edited, the date and list elements paint their value
+// themselves in the element's colours.
+void tst_ElementPainting::dateAndListShowTheirValue()
+{
+    TctDateEdit date;
+    TctComboEdit list;
+    WriteProperty(&list, "StrItems", QStringList { QStringLiteral("ЖЖЖ") });
+    WriteString(&list, "Text", QStringLiteral("ЖЖЖ"));
+    WriteString(&date, "Text", QStringLiteral("01.02.2024"));
+    for (QWidget *element : std::initializer_list<QWidget *> { &date, &list }) {
+        WriteInteger(element, "Color", 0x00FF00);
+        WriteInteger(element, "FontColor", kRedValue);
+        const QImage image = RenderOnto(element, kBack);
+        QCOMPARE(image.pixelColor(1, 1), QColor(0, 255, 0));
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                red += image.pixelColor(x, y) == kRed;
+        QVERIFY2(red > 5, element->metaObject()->className());
+    }
+    WriteString(&date, "Text", QString());
+    const QImage empty = RenderOnto(&date, kBack);
+    for (int y = 0; y < empty.height(); ++y)
+        for (int x = 0; x < empty.width() / 2; ++x)
+            QVERIFY(empty.pixelColor(x, y) != kRed);
 }
 
 void tst_ElementPainting::image()

@@ -1,6 +1,5 @@
 #include "elements/ctedit.h"
 #include "elements/ctrichedit.h"
-#include "elements/richtexteditor.h"
 #include "refdata/propertyaccess.h"
 
 #include <QApplication>
@@ -16,7 +15,7 @@ namespace {
 
 QTextDocument *documentOf(TctCustomRichEdit &edit)
 {
-    return edit.RichEditor()->document();
+    return edit.Document();
 }
 
 QTextCharFormat formatAt(TctCustomRichEdit &edit, int position)
