@@ -24,6 +24,8 @@ QString TCalculRun::evaluateCall(TCalcNode *node)
     m_contexts.removeLast();
     setKind(node);
 
+    if (m_arguments.size() < 2)
+        throw ECalcFault();
     m_arguments.insert(m_arguments.size() - 2, first);
     bool known = false;
     const int stackedCode = m_arguments.at(m_arguments.size() - 2).toInt(&known);

@@ -75,13 +75,14 @@ void TstText::slotsAfterRemoval()
 void TstText::loadFromText()
 {
     TText store;
-    store.LoadFromText(QStringLiteral("x = 5\r\nno separator\ns=\"a=b\"\n=empty name\n"));
+    store.LoadFromText(QStringLiteral("x = 5\r\nno separator\ns=\"a=b\"\r=empty name\n\nlast=1"));
     QVERIFY(store.Exists(QStringLiteral("X ")));
     QVERIFY(!store.Exists(QStringLiteral("X")));
     QCOMPARE(store.GetValue(QStringLiteral("x ")), QStringLiteral(" 5"));
     QCOMPARE(store.GetValue(QStringLiteral("S")), QStringLiteral("\"a=b\""));
     QCOMPARE(store.GetValue(QString()), QStringLiteral("empty name"));
-    QCOMPARE(store.Names().size(), 3);
+    QCOMPARE(store.GetValue(QStringLiteral("last")), QStringLiteral("1"));
+    QCOMPARE(store.Names().size(), 4);
 }
 
 // ";" and "=" would break the index form; such names never enter the store
