@@ -7,6 +7,7 @@
 TctLine::TctLine(QWidget *parent)
     : TctControl(parent)
 {
+    resize(65, 65);
 }
 
 void TctLine::SetPenColor(int color)
