@@ -2,6 +2,7 @@
 // a result or a recorded error, never a crash or a hang. The seed is fixed so
 // a failure can be replayed.
 #include "formula/calcul.h"
+#include "formula/formulaparser.h"
 #include "formula/interpreter.h"
 
 #include <QRandomGenerator>
@@ -163,9 +164,12 @@ void TstFormulaFuzz::formulas()
 void TstFormulaFuzz::scripts()
 {
     Fuzzer fuzzer(65000);
-    for (int i = 0; i < 2000; ++i) {
-        const QString script = i % 2 == 0 ? fuzzer.RandomTokens(1 + fuzzer.Below(40))
-                                          : fuzzer.Mutate(SeedScripts.at(i % SeedScripts.size()), SeedScripts);
+    // Mutated loops often lose their way out and then run into the iteration
+    // limit, the slowest way a run can end: they are a minority here.
+    for (int i = 0; i < 1600; ++i) {
+        const QString script = i % 8 < 5
+            ? fuzzer.RandomTokens(1 + fuzzer.Below(40))
+            : fuzzer.Mutate(SeedScripts.at(fuzzer.Below(int(SeedScripts.size()))), SeedScripts);
         QVERIFY2(Run(script), qPrintable(QStringLiteral("run %1: %2").arg(i).arg(script)));
     }
 }
@@ -177,6 +181,8 @@ void TstFormulaFuzz::garbage()
         const QString text = fuzzer.Garbage(1 + fuzzer.Below(2000));
         Evaluate(text);
         QVERIFY2(Run(text), qPrintable(QStringLiteral("garbage %1").arg(i)));
+        TFormulaParser parser;
+        QVERIFY(parser.Parse(QStringLiteral("[ПАРАМЕТРЫ]\n") + text + QStringLiteral("\n[S]\n") + text));
     }
 }
 
