@@ -92,10 +92,11 @@ void TctDateEdit::SetDate(const QDate &date)
     if (value == m_date)
         return;
     m_date = value;
-    if (m_editor)
+    if (m_editor) {
+        const QSignalBlocker quiet(m_editor);
         m_editor->setDate(m_date.isValid() ? m_date : kEmptyDate);
-    else
-        NotifyChange();
+    }
+    NotifyChange();
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "elements/ctdateedit.h"
 #include "elements/ctedit.h"
 #include "elements/ctrichedit.h"
+#include "elements/elementregistry.h"
 #include "elements/richtexteditor.h"
 #include "refdata/propertyaccess.h"
 
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void richEditWheelHandlers();
     void comboWheelNeverChoosesItem();
     void languageChangeOfFocusedElement();
+    void onChangeFollowsTheValue_data();
+    void onChangeFollowsTheValue();
     void checkBoxClicks();
     void checkBoxReadOnly();
     void checkBoxDoubleClickTogglesTwice();
@@ -282,6 +285,46 @@ void tst_ElementInput::languageChangeOfFocusedElement()
     QCOMPARE(focusedSpy.count(), 1);
     QCOMPARE(focusedSpy.at(0).at(0).value<QObject *>(), focused);
     QCOMPARE(otherSpy.count(), 0);
+}
+
+void tst_ElementInput::onChangeFollowsTheValue_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("withEditor");
+    for (const bool withEditor : { false, true }) {
+        const char *how = withEditor ? "editor" : "no editor";
+        QTest::addRow("text, %s", how) << "TctEdit" << "SimpleText" << "abc" << withEditor;
+        QTest::addRow("rich text, %s", how) << "TctRichEdit" << "Text" << "abc" << withEditor;
+        QTest::addRow("date, %s", how) << "TctDateEdit" << "Text" << "01.02.2024" << withEditor;
+        QTest::addRow("list, %s", how) << "TctComboEdit" << "Text" << "b" << withEditor;
+    }
+}
+
+// Every change of the value is reported; writing the same value again is not.
+void tst_ElementInput::onChangeFollowsTheValue()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, property);
+    QFETCH(QString, value);
+    QFETCH(bool, withEditor);
+    std::unique_ptr<QWidget> owner(ElementRegistry::CreateByClassName(className, nullptr));
+    auto *element = qobject_cast<TctTextControl *>(owner.get());
+    QVERIFY(element);
+    WriteProperty(element, "StrItems", QStringList { "a", "b" });
+    if (withEditor)
+        element->EnsureEditor();
+    QSignalSpy spy(element, &TctTextControl::OnChange);
+    QVERIFY(WriteString(element, property, value));
+    QVERIFY(spy.count() >= 1);
+    QCOMPARE(spy.last().at(0).value<QObject *>(), element);
+    QCOMPARE(ReadString(element, property), value);
+    if (className == QLatin1String("TctDateEdit") || className == QLatin1String("TctComboEdit")) {
+        const int before = spy.count();
+        WriteString(element, property, value);
+        QCOMPARE(spy.count(), before);
+    }
 }
 
 void tst_ElementInput::checkBoxClicks()
