@@ -5,6 +5,7 @@
 #include "elements/ctpage.h"
 #include "elements/elementregistry.h"
 
+#include <QEvent>
 #include <QUndoStack>
 
 TDesignSurface::TDesignSurface(QObject *parent)
@@ -20,16 +21,20 @@ TDesignSurface::TDesignSurface(QObject *parent)
 TDesignSurface::~TDesignSurface()
 {
     m_selection.SetNotify({});
-    if (m_overlay && m_page)
+    if (m_page) {
+        m_page->SetUnderlayPainter({});
         delete m_overlay;
+    }
 }
 
 void TDesignSurface::SetDesignControl(TctPage *page)
 {
     if (page == m_page)
         return;
-    if (m_overlay && m_page)
+    if (m_page) {
+        m_page->SetUnderlayPainter({});
         delete m_overlay;
+    }
     m_overlay = nullptr;
     m_page = page;
     if (!page)
@@ -260,6 +265,7 @@ void TDesignSurface::AttachControl(QWidget *control, const QRect &rect, int crea
     control->setParent(m_page);
     control->setGeometry(rect);
     control->setFocusPolicy(Qt::NoFocus);
+    control->installEventFilter(this);
     if (creationIndex >= 0)
         m_page->SetCreationIndex(control, creationIndex);
     if (stackIndex >= 0) {
@@ -281,9 +287,28 @@ void TDesignSurface::DetachControl(QWidget *control)
     m_selection.Remove(control);
     if (m_anchor == control)
         cancelGesture();
+    control->removeEventFilter(this);
     control->hide();
     control->setParent(nullptr);
     RefreshOverlay();
+}
+
+bool TDesignSurface::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) && !m_refreshQueued && m_state == State::Idle
+        && m_selection.Contains(static_cast<QWidget *>(watched))) {
+        // Once for however many elements changed in this turn of the loop.
+        m_refreshQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refreshQueued = false;
+                RefreshOverlay();
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TDesignSurface::ReportInserted(QWidget *control)

@@ -155,6 +155,11 @@ public:
     void MouseRelease(const QPoint &pos, Qt::MouseButton button);
     bool KeyPress(int key, Qt::KeyboardModifiers modifiers);
 
+protected:
+    // Elements moved or sized by anyone (the inspector, the page set-up)
+    // bring their selection handles along.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     // A left press on the page: a handler that sets *className makes the
     // press insert that class.
@@ -189,6 +194,7 @@ private:
     bool m_snapToGrid = false;
     TSurfaceSelection m_selection;
     QHash<const QWidget *, int> m_locks;
+    bool m_refreshQueued = false;
 
     // Gesture state.
     State m_state = State::Idle;

@@ -114,11 +114,9 @@ void TctPage::childEvent(QChildEvent *event)
     if (event->type() == QEvent::ChildAdded) {
         if (!m_order.contains(child))
             m_order.append(child);
-        Q_EMIT ChildrenChanged();
     } else if (event->type() == QEvent::ChildRemoved) {
         m_order.removeAll(child);
         m_furniture.remove(child);
-        Q_EMIT ChildrenChanged();
     }
 }
 

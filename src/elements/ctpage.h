@@ -61,8 +61,6 @@ public:
 Q_SIGNALS:
     // Raised after the page has moved within its parent.
     void OnMovePage();
-    // A child widget was added or removed (for the overlay to stay on top).
-    void ChildrenChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -109,6 +109,7 @@ private Q_SLOTS:
     void stackingChangesOnlyStackingOrder();
     void everyChangeCanBeUndone();
     void inactiveSurfaceIgnoresInputAndStaysQuiet();
+    void handlesFollowElementsMovedElsewhere();
 };
 
 void TestDesignSurface::gridKeepsStepsAndSnapsToNearestLine_data()
@@ -706,6 +707,22 @@ void TestDesignSurface::inactiveSurfaceIgnoresInputAndStaysQuiet()
     QCOMPARE(f.shape->pos(), QPoint(10, 10));
     QCOMPARE(changes.count(), 0);
     QCOMPARE(modified.count(), 0);
+}
+
+void TestDesignSurface::handlesFollowElementsMovedElsewhere()
+{
+    Fixture f;
+    f.page->SetColor(0xFFFFFF);
+    f.surface.SelectOnly(f.shape);
+    // As the inspector would: straight through the element's own geometry.
+    PropertyAccess::WriteReal(f.shape, QStringLiteral("LeftMM"), Units::PixelsToMM(200));
+    QCoreApplication::processEvents();
+    const QImage image = f.page->grab().toImage();
+    const QRect before = TDesignSurface::HandleRect(QRect(10, 10, 40, 30), 4);
+    const QRect after = TDesignSurface::HandleRect(f.shape->geometry(), 4);
+    QCOMPARE(f.shape->x(), 200);
+    QCOMPARE(image.pixelColor(after.center()), QColor(Qt::black));
+    QVERIFY(image.pixelColor(before.center()) != QColor(Qt::black));
 }
 
 QTEST_MAIN(TestDesignSurface)
