@@ -46,18 +46,19 @@ int main()
     const int rounds = 5;
     const QString limitScript = QStringLiteral("i:=0 ПОКА 1 ТО { i:=i+1 } КОНЕЦ.");
     const Timing limit = Measure(limitScript, QStringLiteral("I"), rounds);
-    const bool limitRight = !limit.ok && limit.error == QStringLiteral("Переполнение предела ПОКА (max. 65000)")
+    const bool limitRight = !limit.ok
+        && limit.error == QStringLiteral("Переполнение предела ПОКА (max. 65000)")
         && limit.variable == QStringLiteral("65001");
     std::printf("loop-limit script: %.3f s (best of %d), I=%s, message %s, target < 0.5 s: %s\n",
-                limit.bestSeconds, rounds, qPrintable(limit.variable), limitRight ? "as expected" : "WRONG",
-                limit.bestSeconds < 0.5 ? "met" : "MISSED");
+        limit.bestSeconds, rounds, qPrintable(limit.variable), limitRight ? "as expected" : "WRONG",
+        limit.bestSeconds < 0.5 ? "met" : "MISSED");
 
     const QString mixed = QStringLiteral(
         "i:=0; s:=0 WHILE i < 20000 DO { i:=i+1 IF i mod 2 = 0 THEN { EXEC ADD } ELSE { s:=s-1 } } END.\n"
         "ПРОЦЕДУРА ADD { s:=s+2 }");
     const Timing mixedRun = Measure(mixed, QStringLiteral("S"), rounds);
     std::printf("mixed script (20000 iterations, if/else, calls): %.3f s (best of %d), S=%s%s\n",
-                mixedRun.bestSeconds, rounds, qPrintable(mixedRun.variable),
-                mixedRun.ok ? "" : qPrintable(QStringLiteral(", error: ") + mixedRun.error));
+        mixedRun.bestSeconds, rounds, qPrintable(mixedRun.variable),
+        mixedRun.ok ? "" : qPrintable(QStringLiteral(", error: ") + mixedRun.error));
     return limitRight ? 0 : 1;
 }

@@ -37,7 +37,8 @@ int TInterpreter::ProcedurePosition(const QString &name) const
 bool TInterpreter::Push(const Block &block, int pos)
 {
     if (m_top + 1 >= BlockStackLimit) {
-        SetError(QStringLiteral("Переполнение стека блоков (max. %1) с %2").arg(BlockStackLimit).arg(pos), pos);
+        SetError(
+            QStringLiteral("Переполнение стека блоков (max. %1) с %2").arg(BlockStackLimit).arg(pos), pos);
         return false;
     }
     ++m_top;
@@ -211,8 +212,9 @@ bool TInterpreter::LoopCondition(int index, QString &condition, QString &result,
     if (EvaluateText(QStringLiteral("logic(") + condition + u')', result, fault))
         return true;
     if (!fault.isEmpty()) {
-        SetError((atBrace ? QStringLiteral("Неверная формула:") : QStringLiteral("Неверная формула: ")) + condition,
-                 errorPos);
+        SetError((atBrace ? QStringLiteral("Неверная формула:") : QStringLiteral("Неверная формула: "))
+                + condition,
+            errorPos);
     } else if (atBrace) {
         SetError(m_calculator->ErrorText(), errorPos);
     } else {

@@ -152,14 +152,17 @@ bool TInterpreter::DoElse(int pos, int length, bool russian)
     while (before >= 1 && ScriptChars::IsTrimmable(At(before)))
         --before;
     if (At(before) != u'}') {
-        SetError(QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos), pos);
+        SetError(QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos),
+            pos);
         return false;
     }
     int brace = pos + length;
     while (brace <= m_length && ScriptChars::IsTrimmable(At(brace)))
         ++brace;
     if (At(brace) != u'{') {
-        SetError(QStringLiteral("Некорректный синтаксис: не хватает \"{\" после %1 с %2").arg(word).arg(brace), brace);
+        SetError(
+            QStringLiteral("Некорректный синтаксис: не хватает \"{\" после %1 с %2").arg(word).arg(brace),
+            brace);
         return false;
     }
     if (!RunPending(pos))
@@ -237,7 +240,8 @@ bool TInterpreter::DoCall(int pos, int length)
             c = Upper(c);
     }
     const QChar first = name.isEmpty() ? QChar() : name.at(0);
-    const bool capital = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';
+    const bool capital
+        = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';
     const int target = capital ? ProcedurePosition(name) : -1;
     if (target < 0) {
         SetError(QStringLiteral("Неверное имя процедуры в EXEC с %1").arg(end), end);
@@ -276,8 +280,8 @@ bool TInterpreter::DoIf(int pos, int length, bool russian)
     if (condition.isEmpty() || condition == QLatin1String(";")) {
         SetError((russian ? QStringLiteral("Некорректный синтаксис ЕСЛИ ... ТОГДА с ")
                           : QStringLiteral("Некорректный синтаксис IF ... THEN с "))
-                     + QString::number(next),
-                 next);
+                + QString::number(next),
+            next);
         return false;
     }
     QString result;
@@ -309,8 +313,8 @@ bool TInterpreter::DoWhile(int pos, int length, bool russian)
     if (condition.isEmpty() || condition == QLatin1String(";")) {
         SetError((russian ? QStringLiteral("Некорректный синтаксис ПОКА ?... ТО с ")
                           : QStringLiteral("Некорректный синтаксис WHILE ?... DO с "))
-                     + QString::number(next),
-                 next);
+                + QString::number(next),
+            next);
         return false;
     }
     m_stack[m_top].loop = next;

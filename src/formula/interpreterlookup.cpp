@@ -139,14 +139,17 @@ bool TInterpreter::FindKeyword(const QString &word, int start, QString &conditio
         while (brace <= m_length && IsBlankOrControl(At(brace)))
             ++brace;
         if (At(brace) != u'{') {
-            SetError(QStringLiteral("Некорректный синтаксис:%1 не хватает \"{\" с %2").arg(upper).arg(brace), brace);
+            SetError(QStringLiteral("Некорректный синтаксис:%1 не хватает \"{\" с %2").arg(upper).arg(brace),
+                brace);
             return false;
         }
         condition = ScriptChars::Trim(Mid(start, n - start));
         next = n + size;
         return true;
     }
-    SetError(QStringLiteral("Некорректный синтаксис: не хватает \"%1\" ключевого слова с %2").arg(upper).arg(start),
-             start);
+    SetError(QStringLiteral("Некорректный синтаксис: не хватает \"%1\" ключевого слова с %2")
+                 .arg(upper)
+                 .arg(start),
+        start);
     return false;
 }

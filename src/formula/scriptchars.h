@@ -9,13 +9,22 @@
 namespace ScriptChars {
 
 // Codes 0 to 13: the control characters the scanner passes over.
-inline bool IsControl(QChar c) { return c.unicode() <= 13; }
+inline bool IsControl(QChar c)
+{
+    return c.unicode() <= 13;
+}
 
 // What the classic Trim removes: every code up to and including the blank.
-inline bool IsTrimmable(QChar c) { return c.unicode() <= 32; }
+inline bool IsTrimmable(QChar c)
+{
+    return c.unicode() <= 32;
+}
 
 // Control character or blank.
-inline bool IsBlankOrControl(QChar c) { return c.unicode() <= 13 || c.unicode() == 32; }
+inline bool IsBlankOrControl(QChar c)
+{
+    return c.unicode() <= 13 || c.unicode() == 32;
+}
 
 inline bool IsLatinLetter(QChar c)
 {
@@ -24,12 +33,21 @@ inline bool IsLatinLetter(QChar c)
 }
 
 // Windows-1251 codes 192..255 (А..я).
-inline bool IsCyrillicLetter(QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x044F; }
+inline bool IsCyrillicLetter(QChar c)
+{
+    return c.unicode() >= 0x0410 && c.unicode() <= 0x044F;
+}
 
 // First character of a procedure name.
-inline bool IsNameStart(QChar c) { return IsLatinLetter(c) || c == u'_' || IsCyrillicLetter(c); }
+inline bool IsNameStart(QChar c)
+{
+    return IsLatinLetter(c) || c == u'_' || IsCyrillicLetter(c);
+}
 
-inline bool IsNameChar(QChar c) { return IsNameStart(c) || (c.unicode() >= '0' && c.unicode() <= '9'); }
+inline bool IsNameChar(QChar c)
+{
+    return IsNameStart(c) || (c.unicode() >= '0' && c.unicode() <= '9');
+}
 
 // Upper case for keyword comparison, Latin and Cyrillic alike.
 inline QChar Upper(QChar c)

@@ -42,7 +42,8 @@ void TStrIniFile::Read(const QString &text)
         if (eq < 0)
             current->lines.append(line);
         else
-            current->lines.append(ScriptChars::Trim(line.left(eq)) + u'=' + ScriptChars::Trim(line.mid(eq + 1)));
+            current->lines.append(
+                ScriptChars::Trim(line.left(eq)) + u'=' + ScriptChars::Trim(line.mid(eq + 1)));
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace {
 
+// clang-format off
 const QStringList Tokens {
     "ЕСЛИ ", "IF ", "ТОГДА", "THEN", "ИНАЧЕ", "ELSE", "ПОКА ", "WHILE ", "ТО", "DO", "ПРЕРВАТЬ", "BREAK",
     "ПРОДОЛЖИТЬ", "CONTINUE", "ВЫПОЛНИТЬ ", "EXEC ", "ВЫХОД", "EXIT", "КОНЕЦ.", "END.", "BEEP", "ПРОЦЕДУРА ",
@@ -42,11 +43,15 @@ const QStringList SeedScripts {
     "TARIF :=1 КОНЕЦ.",
     "i:=0 WHILE i < 3 DO { i:=i+1 BEEP EXEC P } END. ПРОЦЕДУРА P { j:=i * 2 }",
 };
+// clang-format on
 
 class Fuzzer
 {
 public:
-    explicit Fuzzer(quint32 seed) : m_random(seed) { }
+    explicit Fuzzer(quint32 seed)
+        : m_random(seed)
+    {
+    }
 
     int Below(int n) { return n <= 0 ? 0 : int(m_random.bounded(quint32(n))); }
 
@@ -155,8 +160,9 @@ void TstFormulaFuzz::formulas()
 {
     Fuzzer fuzzer(20240105);
     for (int i = 0; i < 1500; ++i) {
-        const QString formula = i % 3 == 0 ? fuzzer.RandomTokens(1 + fuzzer.Below(25))
-                                           : fuzzer.Mutate(SeedFormulas.at(i % SeedFormulas.size()), SeedFormulas);
+        const QString formula = i % 3 == 0
+            ? fuzzer.RandomTokens(1 + fuzzer.Below(25))
+            : fuzzer.Mutate(SeedFormulas.at(i % SeedFormulas.size()), SeedFormulas);
         Evaluate(formula);
     }
 }
@@ -195,24 +201,27 @@ void TstFormulaFuzz::hostileScripts_data()
 
     const int tenMegabytes = 10 * 1024 * 1024;
     const QString blocks = QStringLiteral("ЕСЛИ 1 ТОГДА { x:=1 } ").repeated(tenMegabytes / 22);
-    QTest::newRow("10 MB comment") << "/*" + QString(tenMegabytes, u'{') + "*/ y:=1 КОНЕЦ." << ""
-                                   << QStringList { "Y=1" };
-    QTest::newRow("10 MB skipped block") << "ЕСЛИ 0 ТОГДА { " + blocks + "} y:=1 КОНЕЦ." << ""
-                                         << QStringList { "!X", "Y=1" };
-    QTest::newRow("10 MB text literal") << "s:=\"" + QString(tenMegabytes, u'я') + "\"; y:=1 КОНЕЦ." << ""
-                                        << QStringList { "Y=1" };
+    QTest::newRow("10 MB comment") << "/*" + QString(tenMegabytes, u'{') + "*/ y:=1 КОНЕЦ."
+                                   << "" << QStringList { "Y=1" };
+    QTest::newRow("10 MB skipped block") << "ЕСЛИ 0 ТОГДА { " + blocks + "} y:=1 КОНЕЦ."
+                                         << "" << QStringList { "!X", "Y=1" };
+    QTest::newRow("10 MB text literal") << "s:=\"" + QString(tenMegabytes, u'я') + "\"; y:=1 КОНЕЦ."
+                                        << "" << QStringList { "Y=1" };
     QTest::newRow("10 MB of braces") << QString(tenMegabytes / 2, u'{') + QString(tenMegabytes / 2, u'}')
-            + " y:=1 КОНЕЦ." << "" << QStringList { "Y=1" };
-    QTest::newRow("10 MB condition without its word") << "ЕСЛИ " + QString(tenMegabytes, u'1') << "ТОГДА"
-                                                       << QStringList();
-    QTest::newRow("unbalanced 10 MB") << "x:=1 " + blocks + "{" << "угловых скобок" << QStringList { "!X" };
+            + " y:=1 КОНЕЦ."
+                                     << "" << QStringList { "Y=1" };
+    QTest::newRow("10 MB condition without its word")
+        << "ЕСЛИ " + QString(tenMegabytes, u'1') << "ТОГДА" << QStringList();
+    QTest::newRow("unbalanced 10 MB") << "x:=1 " + blocks + "{"
+                                      << "угловых скобок" << QStringList { "!X" };
     QTest::newRow("blocks nested 600000 deep")
         << QStringLiteral("ЕСЛИ 1 ТОГДА { ").repeated(600000) + QString(600000, u'}') << "max. 10000"
         << QStringList();
     QTest::newRow("loops nested 20000 deep")
-        << QStringLiteral("ПОКА 1 ТО { ").repeated(20000) + QString(20000, u'}') << "max. 10000" << QStringList();
-    QTest::newRow("endless recursion") << "EXEC R END. ПРОЦЕДУРА R { x:=1 EXEC R }" << "max. 10000"
-                                       << QStringList { "X=1" };
+        << QStringLiteral("ПОКА 1 ТО { ").repeated(20000) + QString(20000, u'}') << "max. 10000"
+        << QStringList();
+    QTest::newRow("endless recursion") << "EXEC R END. ПРОЦЕДУРА R { x:=1 EXEC R }"
+                                       << "max. 10000" << QStringList { "X=1" };
 }
 
 void TstFormulaFuzz::hostileScripts()

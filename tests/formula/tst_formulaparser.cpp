@@ -40,15 +40,16 @@ void TstFormulaParser::iniSections_data()
         << QStringLiteral("[A]\n\t x:=1 КОНЕЦ. \t") << QStringList { "A" } << QStringList { "x:=1 КОНЕЦ." };
     QTest::newRow("comments and blank lines dropped")
         << QStringLiteral("[A]\n; note\n\n   \n  ;x=1\nz") << QStringList { "A" } << QStringList { "z" };
-    QTest::newRow("header name trimmed") << QStringLiteral("[  Расчет  ]\nq") << QStringList { "Расчет" }
-                                         << QStringList { "q" };
-    QTest::newRow("indented header") << QStringLiteral("   [B]   \nq") << QStringList { "B" } << QStringList { "q" };
+    QTest::newRow("header name trimmed")
+        << QStringLiteral("[  Расчет  ]\nq") << QStringList { "Расчет" } << QStringList { "q" };
+    QTest::newRow("indented header") << QStringLiteral("   [B]   \nq") << QStringList { "B" }
+                                     << QStringList { "q" };
     QTest::newRow("bracket not at end is a line")
         << QStringLiteral("[A]\n[x] y") << QStringList { "A" } << QStringList { "[x] y" };
     QTest::newRow("CR, LF and CR LF all end lines")
         << QStringLiteral("[A]\ra\nb\r\nc") << QStringList { "A" } << QStringList { "a|b|c" };
-    QTest::newRow("empty section kept") << QStringLiteral("[A]\n[B]\nx") << QStringList { "A", "B" }
-                                        << QStringList { "", "x" };
+    QTest::newRow("empty section kept")
+        << QStringLiteral("[A]\n[B]\nx") << QStringList { "A", "B" } << QStringList { "", "x" };
 }
 
 void TstFormulaParser::iniSections()
@@ -75,10 +76,13 @@ void TstFormulaParser::iniLookups()
     QCOMPARE(ini.EntryNames(QStringLiteral("СЕК")), (QStringList { "Один", "", "один", "" }));
     QCOMPARE(ini.EntryNames(QStringLiteral("нет")), QStringList());
     // First line of a name, case ignored, Cyrillic included.
-    QCOMPARE(ini.EntryValue(QStringLiteral("сек"), QStringLiteral("ОДИН"), QStringLiteral("d")), QStringLiteral("1"));
+    QCOMPARE(ini.EntryValue(QStringLiteral("сек"), QStringLiteral("ОДИН"), QStringLiteral("d")),
+        QStringLiteral("1"));
     QCOMPARE(ini.EntryValue(QStringLiteral("сек"), QString(), QStringLiteral("d")), QStringLiteral("пусто"));
-    QCOMPARE(ini.EntryValue(QStringLiteral("сек"), QStringLiteral("два"), QStringLiteral("d")), QStringLiteral("d"));
-    QCOMPARE(ini.EntryValue(QStringLiteral("нет"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
+    QCOMPARE(ini.EntryValue(QStringLiteral("сек"), QStringLiteral("два"), QStringLiteral("d")),
+        QStringLiteral("d"));
+    QCOMPARE(
+        ini.EntryValue(QStringLiteral("нет"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
     QStringList lines { QStringLiteral("old") };
     ini.SectionLines(QStringLiteral("сек"), lines);
     QCOMPARE(lines, (QStringList { "Один=1", "текст", "один=2", "=пусто" }));
@@ -105,24 +109,27 @@ void TstFormulaParser::parse_data()
     QTest::addColumn<QStringList>("sections");
 
     QTest::newRow("empty") << QString() << QStringList() << QStringList() << QStringList();
-    QTest::newRow("no section header") << QStringLiteral("Сумма=0\nИтог:=1 КОНЕЦ.") << QStringList()
-                                       << QStringList() << QStringList();
-    QTest::newRow("full example")
-        << QStringLiteral("[ПАРАМЕТРЫ]\r\nСумма=0\r\n[ПЕРЕМЕННЫЕ]\r\nИтог=0\r\n[Расчет]\r\nИтог:=Сумма * 2 КОНЕЦ.\r\n")
-        << QStringList { "Сумма=0" } << QStringList { "Сумма=0", "Итог=0" }
-        << QStringList { "Расчет:Итог:=Сумма * 2 КОНЕЦ.\r\n" };
+    QTest::newRow("no section header")
+        << QStringLiteral("Сумма=0\nИтог:=1 КОНЕЦ.") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("full example") << QStringLiteral(
+        "[ПАРАМЕТРЫ]\r\nСумма=0\r\n[ПЕРЕМЕННЫЕ]\r\nИтог=0\r\n[Расчет]\r\nИтог:=Сумма * 2 КОНЕЦ.\r\n")
+                                  << QStringList { "Сумма=0" } << QStringList { "Сумма=0", "Итог=0" }
+                                  << QStringList { "Расчет:Итог:=Сумма * 2 КОНЕЦ.\r\n" };
     QTest::newRow("lower-case parameter section")
-        << QStringLiteral("[параметры]\nА=1") << QStringList { "А=1" } << QStringList { "А=1" } << QStringList();
+        << QStringLiteral("[параметры]\nА=1") << QStringList { "А=1" } << QStringList { "А=1" }
+        << QStringList();
     QTest::newRow("blank-padded parameter section")
-        << QStringLiteral("[ ПАРАМЕТРЫ ]\nА=1") << QStringList { "А=1" } << QStringList { "А=1" } << QStringList();
-    QTest::newRow("blanks around =") << QStringLiteral("[ПАРАМЕТРЫ]\nСумма = 10") << QStringList { "Сумма=10" }
-                                     << QStringList { "Сумма=10" } << QStringList();
+        << QStringLiteral("[ ПАРАМЕТРЫ ]\nА=1") << QStringList { "А=1" } << QStringList { "А=1" }
+        << QStringList();
+    QTest::newRow("blanks around =") << QStringLiteral("[ПАРАМЕТРЫ]\nСумма = 10")
+                                     << QStringList { "Сумма=10" } << QStringList { "Сумма=10" }
+                                     << QStringList();
     QTest::newRow("repeated parameter takes first value")
-        << QStringLiteral("[ПАРАМЕТРЫ]\nA=1\na=2") << QStringList { "A=1", "a=1" } << QStringList { "A=1", "a=1" }
-        << QStringList();
+        << QStringLiteral("[ПАРАМЕТРЫ]\nA=1\na=2") << QStringList { "A=1", "a=1" }
+        << QStringList { "A=1", "a=1" } << QStringList();
     QTest::newRow("line without = is a nameless parameter")
-        << QStringLiteral("[ПАРАМЕТРЫ]\nfree\nB=2") << QStringList { "=", "B=2" } << QStringList { "=", "B=2" }
-        << QStringList();
+        << QStringLiteral("[ПАРАМЕТРЫ]\nfree\nB=2") << QStringList { "=", "B=2" }
+        << QStringList { "=", "B=2" } << QStringList();
     QTest::newRow("variables before parameters keep text order")
         << QStringLiteral("[переменные]\nV=1\n[ПАРАМЕТРЫ]\nP=2") << QStringList { "P=2" }
         << QStringList { "V=1", "P=2" } << QStringList();
@@ -169,7 +176,8 @@ void TstFormulaParser::duplicateSections()
 {
     // Lookups find the first section of a name: both records carry its text.
     TFormulaParser parser;
-    QVERIFY(parser.Parse(QStringLiteral("[Расчет]\nx:=1\n[РАСЧЕТ]\ny:=2\n[ПАРАМЕТРЫ]\nA=1\n[параметры]\nB=2")));
+    QVERIFY(
+        parser.Parse(QStringLiteral("[Расчет]\nx:=1\n[РАСЧЕТ]\ny:=2\n[ПАРАМЕТРЫ]\nA=1\n[параметры]\nB=2")));
     QCOMPARE(parser.SectionCount(), 2);
     QCOMPARE(parser.SectionName(0), QStringLiteral("Расчет"));
     QCOMPARE(parser.SectionName(1), QStringLiteral("РАСЧЕТ"));

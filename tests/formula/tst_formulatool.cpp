@@ -94,9 +94,14 @@ void TstFormulaTool::eval_data()
     QTest::newRow("leading minus is an expression, not an option") << "-2 ^ 2" << QByteArray() << "4\n" << 0;
     QTest::newRow("text result keeps its quotes") << "\"x\" | \"y\"" << QByteArray() << "\"xy\"\n" << 0;
     QTest::newRow("variables from file") << "a * 3 + Сумма" << QByteArray("a=2\r\nСумма=4\n") << "10\n" << 0;
-    QTest::newRow("variables file with BOM") << "a + 1" << QByteArray("\xEF\xBB\xBF" "a=2\n") << "3\n" << 0;
+    QTest::newRow("variables file with BOM") << "a + 1"
+                                             << QByteArray("\xEF\xBB\xBF"
+                                                           "a=2\n")
+                                             << "3\n"
+                                             << 0;
     QTest::newRow("error") << "2 * -3" << QByteArray() << "ERROR: " + EvaluatorError("2 * -3") + "\n" << 1;
-    QTest::newRow("unknown variable") << "b" << QByteArray("a=1") << "ERROR: " + EvaluatorError("b") + "\n" << 1;
+    QTest::newRow("unknown variable") << "b" << QByteArray("a=1") << "ERROR: " + EvaluatorError("b") + "\n"
+                                      << 1;
 }
 
 void TstFormulaTool::eval()
@@ -122,16 +127,21 @@ void TstFormulaTool::run_data()
     QTest::addColumn<int>("exitCode");
 
     QTest::newRow("variables in order of definition")
-        << QByteArray("b:=2; a:=1 КОНЕЦ.") << QByteArray() << "B=2\nA=1\n" << 0;
+        << QByteArray("b:=2; a:=1 КОНЕЦ.") << QByteArray() << "B=2\nA=1\n"
+        << 0;
     QTest::newRow("loaded variables come first")
-        << QByteArray("Итог:=Сумма * 2 END.") << QByteArray("Сумма=5") << "СУММА=5\nИТОГ=10\n" << 0;
-    QTest::newRow("procedure") << QByteArray("ВЫПОЛНИТЬ Расчет КОНЕЦ.\r\nПРОЦЕДУРА Расчет { x:=5 }") << QByteArray()
-                               << "X=5\n" << 0;
+        << QByteArray("Итог:=Сумма * 2 END.") << QByteArray("Сумма=5") << "СУММА=5\nИТОГ=10\n"
+        << 0;
+    QTest::newRow("procedure") << QByteArray("ВЫПОЛНИТЬ Расчет КОНЕЦ.\r\nПРОЦЕДУРА Расчет { x:=5 }")
+                               << QByteArray() << "X=5\n"
+                               << 0;
     QTest::newRow("error after the variables, line break shown as \\n")
         << QByteArray("x:=1 ЕСЛИ q ТОГДА { } КОНЕЦ.") << QByteArray()
-        << "X=1\nERROR 18: " + EvaluatorError("logic(q)") + "\\nФормула: q\n" << 1;
-    QTest::newRow("interpreter error") << QByteArray("}") << QByteArray()
-                                       << "ERROR 1: Неверный синтаксис: количество угловых скобок, от 1\n" << 1;
+        << "X=1\nERROR 18: " + EvaluatorError("logic(q)") + "\\nФормула: q\n"
+        << 1;
+    QTest::newRow("interpreter error")
+        << QByteArray("}") << QByteArray() << "ERROR 1: Неверный синтаксис: количество угловых скобок, от 1\n"
+        << 1;
 }
 
 void TstFormulaTool::run()
@@ -152,20 +162,21 @@ void TstFormulaTool::run()
 void TstFormulaTool::sections()
 {
     const QString path = Write(QStringLiteral("formula.txt"),
-                               "; template formula\r\n"
-                               "[ПАРАМЕТРЫ]\r\nСумма = 0\r\n"
-                               "[ПЕРЕМЕННЫЕ]\r\nИтог=0\r\n"
-                               "[Расчет]\r\nИтог:=Сумма * 2\r\n; note\r\n  КОНЕЦ.\r\n"
-                               "[Empty]\r\n");
+        "; template formula\r\n"
+        "[ПАРАМЕТРЫ]\r\nСумма = 0\r\n"
+        "[ПЕРЕМЕННЫЕ]\r\nИтог=0\r\n"
+        "[Расчет]\r\nИтог:=Сумма * 2\r\n; note\r\n  КОНЕЦ.\r\n"
+        "[Empty]\r\n");
     const Outcome outcome = RunTool({ QStringLiteral("sections"), path });
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.out, QStringLiteral("PARAM Сумма=0\n"
-                                         "VAR Сумма=0\n"
-                                         "VAR Итог=0\n"
-                                         "SECTION Расчет\n"
-                                         "  Итог:=Сумма * 2\n"
-                                         "  КОНЕЦ.\n"
-                                         "SECTION Empty\n"));
+    QCOMPARE(outcome.out,
+        QStringLiteral("PARAM Сумма=0\n"
+                       "VAR Сумма=0\n"
+                       "VAR Итог=0\n"
+                       "SECTION Расчет\n"
+                       "  Итог:=Сумма * 2\n"
+                       "  КОНЕЦ.\n"
+                       "SECTION Empty\n"));
 }
 
 void TstFormulaTool::usage_data()
@@ -196,7 +207,7 @@ void TstFormulaTool::unreadableFile()
 {
     const QString missing = m_dir.filePath(QStringLiteral("missing.txt"));
     for (const QStringList &arguments : { QStringList { "run", missing }, QStringList { "sections", missing },
-                                          QStringList { "eval", "1", "--vars", missing } }) {
+             QStringList { "eval", "1", "--vars", missing } }) {
         const Outcome outcome = RunTool(arguments);
         QCOMPARE(outcome.exitCode, 2);
         QCOMPARE(outcome.out, QString());

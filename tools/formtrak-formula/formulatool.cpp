@@ -13,50 +13,51 @@ namespace FormulaTool {
 
 namespace {
 
-void Write(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-void Out(const QString &line)
-{
-    Write(stdout, line + u'\n');
-}
-
-// Reads a UTF-8 text file (a leading byte-order mark is dropped).
-bool ReadText(const QString &path, QString &text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Write(stderr, QStringLiteral("formtrak-formula: cannot read %1: %2\n").arg(path, file.errorString()));
-        return false;
+    void Write(FILE *stream, const QString &text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+        std::fflush(stream);
     }
-    QStringDecoder decoder(QStringConverter::Utf8);
-    text = decoder.decode(file.readAll());
-    return true;
-}
 
-bool LoadVariables(TCalcul &calcul, const QString &varsFile)
-{
-    if (varsFile.isEmpty())
+    void Out(const QString &line)
+    {
+        Write(stdout, line + u'\n');
+    }
+
+    // Reads a UTF-8 text file (a leading byte-order mark is dropped).
+    bool ReadText(const QString &path, QString &text)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            Write(stderr,
+                QStringLiteral("formtrak-formula: cannot read %1: %2\n").arg(path, file.errorString()));
+            return false;
+        }
+        QStringDecoder decoder(QStringConverter::Utf8);
+        text = decoder.decode(file.readAll());
         return true;
-    QString text;
-    if (!ReadText(varsFile, text))
-        return false;
-    calcul.SetVariables(text);
-    return true;
-}
+    }
 
-// Keeps a message on one line of output.
-QString OneLine(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    text.replace(u'\r', QStringLiteral("\\n"));
-    text.replace(u'\n', QStringLiteral("\\n"));
-    return text;
-}
+    bool LoadVariables(TCalcul &calcul, const QString &varsFile)
+    {
+        if (varsFile.isEmpty())
+            return true;
+        QString text;
+        if (!ReadText(varsFile, text))
+            return false;
+        calcul.SetVariables(text);
+        return true;
+    }
+
+    // Keeps a message on one line of output.
+    QString OneLine(QString text)
+    {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+        text.replace(u'\r', QStringLiteral("\\n"));
+        text.replace(u'\n', QStringLiteral("\\n"));
+        return text;
+    }
 
 } // namespace
 
@@ -150,7 +151,7 @@ int Main(const QStringList &arguments)
     if (arguments.isEmpty())
         return usage();
 
-    const QString command = arguments.at(0);
+    const QString &command = arguments.at(0);
     QStringList positional;
     QString varsFile;
     bool hasVars = false;
