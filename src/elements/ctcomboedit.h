@@ -19,16 +19,19 @@ class TctComboEdit : public TctTextControl
     Q_PROPERTY(bool RefKeyField READ RefKeyField WRITE SetRefKeyField)
     Q_PROPERTY(bool InitByRef READ InitByRef WRITE SetInitByRef)
     Q_PROPERTY(bool ComplexValue READ ComplexValue WRITE SetComplexValue)
-    Q_PROPERTY(Ct::TCellDataType DataKind READ DataKind WRITE SetDataKind)
     Q_PROPERTY(QString MinValue READ MinValue WRITE SetMinValue)
     Q_PROPERTY(QString MaxValue READ MaxValue WRITE SetMaxValue)
+    // After the bounds, so that a copy takes any pair its original holds.
+    Q_PROPERTY(Ct::TCellDataType DataKind READ DataKind WRITE SetDataKind)
     Q_PROPERTY(double ValueStep READ ValueStep WRITE SetValueStep)
-    Q_PROPERTY(QString Text READ Text WRITE SetText)
     Q_PROPERTY(QStringList StrItems READ StrItems WRITE SetStrItems)
     Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
     Q_PROPERTY(Ct::TDropDownListStyle DropDownStyle READ DropDownStyle WRITE SetDropDownStyle)
-    Q_PROPERTY(bool EditContents READ EditContents WRITE SetEditContents)
+    // Mirrors DropDownStyle, which is what a copy of the element keeps.
+    Q_PROPERTY(bool EditContents READ EditContents WRITE SetEditContents STORED false)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    // After the items and the style, which decide which texts it takes.
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
 
 public:
     explicit TctComboEdit(QWidget *parent = nullptr);

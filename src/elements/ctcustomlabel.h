@@ -11,13 +11,14 @@
 class TctCustomLabel : public TctControl
 {
     Q_OBJECT
+    // AutoSize comes first: a copy written in this order keeps its size.
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(QFont Font READ Font WRITE SetFont)
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
     Q_PROPERTY(int FontCharset READ FontCharset WRITE SetFontCharset)
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
     Q_PROPERTY(Ct::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(Ct::TTextLayout Layout READ Layout WRITE SetLayout)

@@ -23,8 +23,9 @@ class TctCustomRichEdit : public TctTextControl
     Q_PROPERTY(QString RefFieldName READ RefFieldName WRITE SetRefFieldName)
     Q_PROPERTY(bool RefAutoSave READ RefAutoSave WRITE SetRefAutoSave)
     Q_PROPERTY(bool RefKeyField READ RefKeyField WRITE SetRefKeyField)
-    Q_PROPERTY(QObject *RichDataSource READ RichDataSource WRITE SetRichDataSource)
-    Q_PROPERTY(QString SimpleText READ SimpleText WRITE SetSimpleText)
+    Q_PROPERTY(QObject *RichDataSource READ RichDataSource WRITE SetRichDataSource STORED false)
+    // RichText carries the content when an element is copied; SimpleText mirrors it.
+    Q_PROPERTY(QString SimpleText READ SimpleText WRITE SetSimpleText STORED false)
     Q_PROPERTY(QString RichText READ RichText WRITE SetRichText)
     Q_PROPERTY(bool BorderLeft READ BorderLeft WRITE SetBorderLeft)
     Q_PROPERTY(bool BorderTop READ BorderTop WRITE SetBorderTop)

@@ -13,7 +13,7 @@ class TctDataControl : public TctControl
     Q_PROPERTY(QString DBField READ DBField WRITE SetDBField)
     Q_PROPERTY(QString FieldName READ FieldName WRITE SetFieldName)
     Q_PROPERTY(int DatasetID READ DatasetID WRITE SetDatasetID)
-    Q_PROPERTY(QObject *DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QObject *DataSource READ DataSource WRITE SetDataSource STORED false)
     Q_PROPERTY(QString FormuleField READ FormuleField WRITE SetFormuleField)
     Q_PROPERTY(QString ConstValue READ ConstValue WRITE SetConstValue)
     Q_PROPERTY(int Group READ Group WRITE SetGroup)

@@ -12,7 +12,8 @@ class TctDateEdit : public TctTextControl
 {
     Q_OBJECT
     Q_PROPERTY(QDate Date READ Date WRITE SetDate)
-    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    // Mirrors Date, which is what a copy of the element keeps.
+    Q_PROPERTY(QString Text READ Text WRITE SetText STORED false)
     Q_PROPERTY(Ct::TCellDataType DataKind READ DataKind WRITE SetDataKind)
     Q_PROPERTY(bool Validated READ Validated WRITE SetValidated)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)

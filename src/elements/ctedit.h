@@ -7,11 +7,13 @@
 class TctEdit : public TctCustomRichEdit
 {
     Q_OBJECT
-    // The edit control's own text; not an inspector row.
-    Q_PROPERTY(QString Text READ Text WRITE SetText DESIGNABLE false)
-    Q_PROPERTY(Ct::TCellDataType DataKind READ DataKind WRITE SetDataKind)
+    // The edit control's own text; not an inspector row, and RichText is
+    // what a copy of the element keeps.
+    Q_PROPERTY(QString Text READ Text WRITE SetText DESIGNABLE false STORED false)
     Q_PROPERTY(QString MinValue READ MinValue WRITE SetMinValue)
     Q_PROPERTY(QString MaxValue READ MaxValue WRITE SetMaxValue)
+    // After the bounds, so that a copy takes any pair its original holds.
+    Q_PROPERTY(Ct::TCellDataType DataKind READ DataKind WRITE SetDataKind)
     Q_PROPERTY(bool Validated READ Validated WRITE SetValidated)
 
 public:

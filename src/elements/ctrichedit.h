@@ -7,7 +7,8 @@
 class TctRichEdit : public TctCustomRichEdit
 {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    // RichText is what a copy of the element keeps.
+    Q_PROPERTY(QString Text READ Text WRITE SetText STORED false)
 
 public:
     explicit TctRichEdit(QWidget *parent = nullptr);

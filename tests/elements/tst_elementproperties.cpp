@@ -53,6 +53,8 @@ private Q_SLOTS:
     void checkWidthRange_data();
     void checkWidthRange();
     void linkListIsOwnedAndNamed();
+    void storedPropertiesRebuildTheElement_data();
+    void storedPropertiesRebuildTheElement();
 };
 
 void tst_ElementProperties::constructionDefaults_data()
@@ -536,6 +538,63 @@ void tst_ElementProperties::linkListIsOwnedAndNamed()
         QVERIFY(WriteString(links, "Text", QStringLiteral("Edit3||2||null@@Edit4||1||5")));
         QCOMPARE(links->Count(), 2);
         QCOMPARE(ReadString(links, "Text"), QStringLiteral("Edit3||2||null@@Edit4||1||5"));
+    }
+}
+
+void tst_ElementProperties::storedPropertiesRebuildTheElement_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QVariantMap>("properties");
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\b Жирный\\b0  текст\\par}");
+    QTest::newRow("formatted text") << "TctRichEdit" << QVariantMap { { "RichText", rtf }, { "TextOffset", 7 } };
+    QTest::newRow("text") << "TctEdit"
+                          << QVariantMap { { "RichText", rtf }, { "DataKind", 2 }, { "MinValue", "1" },
+                                           { "MaxValue", "9" }, { "EmptyFillChar", "-" } };
+    QTest::newRow("date") << "TctDateEdit" << QVariantMap { { "Text", "31.12.2024" }, { "Alignment", 2 } };
+    QTest::newRow("list, typed from items") << "TctComboEdit"
+                                            << QVariantMap { { "StrItems", QStringList { "a", "b" } },
+                                                             { "DropDownStyle", 0 }, { "Text", "b" } };
+    QTest::newRow("list, free") << "TctComboEdit"
+                                << QVariantMap { { "StrItems", QStringList { "a" } }, { "EditContents", true },
+                                                 { "Text", "z" }, { "DropDownCount", 3 } };
+    QTest::newRow("turned label") << "TctLabel"
+                                  << QVariantMap { { "Caption", "Надпись" }, { "Angle", 90 }, { "OffsetX", 2 } };
+    QTest::newRow("check box") << "TctCheckBox"
+                               << QVariantMap { { "Checked", true }, { "ConvertControl", "Edit1" },
+                                                { "ConvertType", 7 }, { "CheckWidth", 3 } };
+}
+
+// A copy made from the stored properties alone, in their published order,
+// equals the original in every property (as a clipboard copy is made).
+void tst_ElementProperties::storedPropertiesRebuildTheElement()
+{
+    QFETCH(QString, className);
+    QFETCH(QVariantMap, properties);
+    std::unique_ptr<QWidget> original(ElementRegistry::CreateByClassName(className, nullptr));
+    original->resize(150, 40);
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        QVERIFY2(WriteProperty(original.get(), it.key(), it.value()), qPrintable(it.key()));
+    if (auto *links = qobject_cast<TConvertItems *>(ReadObject(original.get(), "ConvertItems")))
+        links->SetText(QStringLiteral("Edit3||2||null"));
+
+    std::unique_ptr<QWidget> copy(ElementRegistry::CreateByClassName(className, nullptr));
+    const QMetaObject *meta = original->metaObject();
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (p.isWritable() && p.isStored())
+            p.write(copy.get(), p.read(original.get()));
+    }
+    if (auto *links = qobject_cast<TConvertItems *>(ReadObject(original.get(), "ConvertItems")))
+        qobject_cast<TConvertItems *>(ReadObject(copy.get(), "ConvertItems"))->SetText(links->Text());
+
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (p.metaType().flags() & QMetaType::PointerToQObject)
+            continue;
+        QVERIFY2(p.read(copy.get()) == p.read(original.get()),
+                 qPrintable(QStringLiteral("%1: %2 / %3")
+                                .arg(QLatin1String(p.name()), p.read(copy.get()).toString(),
+                                     p.read(original.get()).toString())));
     }
 }
 
