@@ -1,7 +1,34 @@
+#include "app/helphook.h"
+#include "app/mainwindow.h"
+#include "app/messagebox.h"
+#include "app/startup.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    DisableWindowGhosting();
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("Korvell"));
+    QApplication::setApplicationName(QStringLiteral("Formtrak"));
+    SetHelpFolder(LocateHelpFolder());
+
+    if (!LoadDictionariesAtStart()) {
+        ShowMessageBox(QStringLiteral("Ошибка"), QStringLiteral("Нет доступа к данным. Приложение аварийно завершено."),
+                       {}, mbsOk, mkError);
+        FreeDataAtEnd();
+        return 1;
+    }
+
+    int result = 0;
+    {
+        // Closing the main window ends the event loop; the window goes first,
+        // then the data it was shown from.
+        TfrmTemplate window;
+        window.show();
+        result = QApplication::exec();
+    }
+    FreeDataAtEnd();
+    return result;
 }

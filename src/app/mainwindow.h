@@ -1,0 +1,156 @@
+#pragma once
+
+#include "app/documentfields.h"
+#include "app/mainactions.h"
+#include "designer/editorhost.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TDocumentCommands;
+class TFormulaParser;
+class TKeyboardStatePanel;
+class TMRUFileList;
+
+// The one main window of the designer: menus and three tool bars, the
+// properties panel (element list and the element/template tabs), one page
+// tab per template page and the status bar. It owns the document fields and
+// the formula parser; other windows reach it through Instance().
+class TfrmTemplate : public QMainWindow, public EditorHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextNumber = 1025;
+    static constexpr int DefaultLeftPanelWidth = 250;
+
+    explicit TfrmTemplate(QWidget *parent = nullptr);
+    ~TfrmTemplate() override;
+
+    // The main window while it exists, else nullptr.
+    static TfrmTemplate *Instance();
+
+    TDocumentFields &Doc() { return doc; }
+    const TDocumentFields &Doc() const { return doc; }
+    TFormulaParser *FormulaParser() const { return formulaParser.get(); }
+    TMainActions &Actions() { return actions; }
+    TMRUFileList *MRUFiles() const { return mruFiles; }
+    bool IsDestroying() const { return destroying; }
+
+    // Components other command families work with.
+    QTabWidget *PageControl() const { return pcEditor; }          // pcEditor, tabs at the bottom
+    QComboBox *ElementList() const { return cbElemList; }
+    QTabWidget *PropertyTabs() const { return cxPagePropControl; }
+    QDockWidget *LeftPanel() const { return leftPanel; }
+    QMenu *ElementMenu() const { return elemMenu; }                // ElemMenu
+    QSpinBox *GridSizeEdit() const { return seGridSize; }
+    QToolButton *ColorButton() const { return bgColorButton; }
+    QToolBar *BlankBar() const { return blankBar; }                // "Панель бланков"
+    QToolBar *ElementBar() const { return elementBar; }            // "Панель элементов"
+    QToolBar *ToolsBar() const { return toolsBar; }                // "Панель инструментов"
+    QLabel *StatusPanel(int index) const;                          // 0 and 1; nullptr otherwise
+    TKeyboardStatePanel *KeyboardPanel() const { return keyboardPanel; }
+
+    // The inspectors fill the two tabs of the properties panel.
+    void SetElementInspector(QWidget *inspector);
+    void SetTemplatePanel(QWidget *panel);
+    // The file commands take over new, save and close-all (not owned).
+    void SetDocumentCommands(TDocumentCommands *commands);
+
+    void NewDocumentProcedure();
+    void SaveDocumentProcedure();
+    void CloseAllPages();
+
+    // "Конструктор шаблонов - <file name or Новый шаблон>".
+    void UpdateCaption();
+    // Enables "Сохранить шаблон" exactly when modified, while a template is shown.
+    void UpdateSaveState();
+    void ShowElementTab();
+    void ShowTemplateTab();
+
+    void ReadDesignerState();
+    void WriteDesignerState();
+
+    // Asks every family to refresh the enabled state of its actions (coalesced).
+    void RequestActionUpdate();
+
+    // EditorHost
+    int ShowMessage(const QString &caption, const QString &text, int buttons, int kind) override;
+    bool IsBusy() const override { return doc.Busy; }
+    void MarkModified() override;
+    void ClearModified() override;
+    QStringList &InputNames() override { return doc.InputNames; }
+    QString InsertClass() const override { return doc.InsertClass; }
+    void DisarmInsertClass() override;
+    void SetStatusText(int panel, const QString &text) override;
+    void ElementListAdd(QWidget *element) override;
+    void ElementListRemove(QWidget *element) override;
+    void ElementListSelect(QWidget *element) override;
+    void InspectElement(QObject *element) override;
+    void CloseInspectorEditors() override;
+    void ShowElementTools() override;
+    void ShowElementMenu(const QPoint &globalPos) override;
+
+Q_SIGNALS:
+    void UpdateActions();
+    // For the element inspector.
+    void InspectedElementChanged(QObject *element);
+    void InspectorEditorsCloseRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenusAndBars();
+    void CreatePropertiesPanel();
+    void CreateStatusBar();
+    void ConnectOwnCommands();
+
+    void FormShow();
+    bool FormCloseQuery();
+    void ExitProcedure();
+    void HelpClick();
+    void tbPropertyClick();
+    void LeftPanelClose();
+    void cxPagePropControlChange();
+    void ElementToolChosen(QAction *tool);
+    int ElementListIndexOf(const QObject *element) const;
+
+    TDocumentFields doc;
+    TMainActions actions;
+    std::unique_ptr<TFormulaParser> formulaParser;
+    TDocumentCommands *documentCommands = nullptr;
+    TMRUFileList *mruFiles = nullptr;
+    bool destroying = false;
+    bool shownOnce = false;
+    bool actionUpdatePending = false;
+    int leftPanelWidth = DefaultLeftPanelWidth;
+
+    QTabWidget *pcEditor = nullptr;
+    QComboBox *cbElemList = nullptr;
+    QTabWidget *cxPagePropControl = nullptr;
+    QWidget *tsElemProp = nullptr;
+    QWidget *tsTemplProp = nullptr;
+    QDockWidget *leftPanel = nullptr;
+    QMenu *elemMenu = nullptr;
+    QMenu *fileMenu = nullptr;
+    QSpinBox *seGridSize = nullptr;
+    QToolButton *bgColorButton = nullptr;
+    QToolBar *blankBar = nullptr;
+    QToolBar *elementBar = nullptr;
+    QToolBar *toolsBar = nullptr;
+    QLabel *statusPanels[2] = {nullptr, nullptr};
+    TKeyboardStatePanel *keyboardPanel = nullptr;
+};
