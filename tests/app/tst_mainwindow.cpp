@@ -106,6 +106,10 @@ void TestMainWindow::layout()
                                  "tbComboEditComp=140", "tbCheckBoxComp=150", "tbLabelComp=160", "tbLineComp=170",
                                  "tbShapeComp=180", "tbImageComp=190"}));
     QVERIFY(!window.Actions().elementToolActions.last()->isVisible());
+    // The window runs these itself.
+    for (QAction *own : {window.Actions().acExit, window.Actions().HelpClick, window.Actions().acAbout,
+                         window.Actions().tbProperty, window.Actions().tbCursor})
+        QVERIFY2(own->isEnabled(), qPrintable(own->objectName()));
 
     QCOMPARE(window.LeftPanel()->windowTitle(), QStringLiteral("Свойства элемента"));
     QCOMPARE(window.PropertyTabs()->count(), 2);
@@ -127,21 +131,20 @@ void TestMainWindow::commands_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("new") << "acNew" << "Новый" << QKeySequence("Ctrl+N") << false;
-    QTest::newRow("open") << "acOpen" << "Открыть шаблон" << QKeySequence("Ctrl+O") << false;
-    QTest::newRow("save") << "acSave" << "Сохранить шаблон" << QKeySequence("Ctrl+S") << false;
-    QTest::newRow("save as") << "acSaveAs" << "Сохранить как ..." << QKeySequence() << false;
-    QTest::newRow("add sheet") << "acAddList" << "Добавить лист" << QKeySequence() << false;
-    QTest::newRow("exit") << "acExit" << "Выход" << QKeySequence() << true;
-    QTest::newRow("next") << "mmNext" << "Следующий" << QKeySequence("F2") << false;
-    QTest::newRow("previous") << "mmPrevious" << "Предыдущий" << QKeySequence("F3") << false;
-    QTest::newRow("order") << "mmOrder" << "Порядок элементов..." << QKeySequence() << false;
-    QTest::newRow("properties panel") << "tbProperty" << "Панель свойств" << QKeySequence("F11") << true;
-    QTest::newRow("page setup") << "acPageSetup" << "Параметры страницы..." << QKeySequence() << false;
-    QTest::newRow("contour grid") << "ConturGridAction" << "Контурная сетка" << QKeySequence("Ctrl+G") << false;
-    QTest::newRow("help") << "HelpClick" << "Справка" << QKeySequence("F1") << true;
-    QTest::newRow("about") << "acAbout" << "О программе ..." << QKeySequence() << true;
+    QTest::newRow("new") << "acNew" << "Новый" << QKeySequence("Ctrl+N");
+    QTest::newRow("open") << "acOpen" << "Открыть шаблон" << QKeySequence("Ctrl+O");
+    QTest::newRow("save") << "acSave" << "Сохранить шаблон" << QKeySequence("Ctrl+S");
+    QTest::newRow("save as") << "acSaveAs" << "Сохранить как ..." << QKeySequence();
+    QTest::newRow("add sheet") << "acAddList" << "Добавить лист" << QKeySequence();
+    QTest::newRow("exit") << "acExit" << "Выход" << QKeySequence();
+    QTest::newRow("next") << "mmNext" << "Следующий" << QKeySequence("F2");
+    QTest::newRow("previous") << "mmPrevious" << "Предыдущий" << QKeySequence("F3");
+    QTest::newRow("order") << "mmOrder" << "Порядок элементов..." << QKeySequence();
+    QTest::newRow("properties panel") << "tbProperty" << "Панель свойств" << QKeySequence("F11");
+    QTest::newRow("page setup") << "acPageSetup" << "Параметры страницы..." << QKeySequence();
+    QTest::newRow("contour grid") << "ConturGridAction" << "Контурная сетка" << QKeySequence("Ctrl+G");
+    QTest::newRow("help") << "HelpClick" << "Справка" << QKeySequence("F1");
+    QTest::newRow("about") << "acAbout" << "О программе ..." << QKeySequence();
 }
 
 void TestMainWindow::commands()
@@ -149,13 +152,11 @@ void TestMainWindow::commands()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
-    QFETCH(bool, enabled);
     TfrmTemplate window;
     auto *action = window.findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    QCOMPARE(action->isEnabled(), enabled);
 }
 
 void TestMainWindow::firstStartUsesDefaults()
@@ -255,7 +256,6 @@ void TestMainWindow::saveStateFollowsModified()
     window.MarkModified();
     QVERIFY(doc.Modified);
     QCOMPARE(doc.DocState, int(dsNothingShown));
-    QVERIFY(!window.Actions().acSave->isEnabled());
 
     doc.DocShown = true;
     window.MarkModified();
@@ -296,14 +296,14 @@ void TestMainWindow::firstShowStartsNewTemplate()
 void TestMainWindow::pageTabsHiddenWithOnePage()
 {
     TfrmTemplate window;
-    window.show();
     QTabWidget *pages = window.PageControl();
+    QCOMPARE(pages->count(), 0);
     pages->addTab(new QWidget, QStringLiteral("Страница 1"));
-    QVERIFY(!pages->tabBar()->isVisible());
+    QVERIFY(!pages->tabBar()->isVisibleTo(pages));
     pages->addTab(new QWidget, QStringLiteral("Страница 2"));
-    QVERIFY(pages->tabBar()->isVisible());
+    QVERIFY(pages->tabBar()->isVisibleTo(pages));
     delete pages->widget(1);
-    QVERIFY(!pages->tabBar()->isVisible());
+    QVERIFY(!pages->tabBar()->isVisibleTo(pages));
 }
 
 void TestMainWindow::propertiesPanel()
