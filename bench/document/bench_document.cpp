@@ -3,14 +3,18 @@
 // the reader's throughput. Targets: read plus write under 30 ms, the reader
 // over 20 MB/s (build in Release for real figures).
 #include "document/doctemplate.h"
+#include "document/xmlinput.h"
 #include "elements/elementregistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -18,7 +22,7 @@ namespace {
 using F = TGraphField;
 
 constexpr int kElements = 1000;
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 constexpr int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 void Fill(TGraph &g, int kind, int n)
@@ -69,16 +73,31 @@ void Generate(TDocTemplate &doc)
     }
 }
 
-double BestMs(const std::function<void()> &step)
+struct TTiming
 {
-    double best = 1e9;
+    double wallMs = 1e9;
+    double cpuMs = 1e9;
+};
+
+// Best of several runs, by the wall clock and by the process's processor
+// time (the latter is what counts on a busy machine shared with others).
+TTiming Best(const std::function<void()> &step)
+{
+    TTiming best;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer t;
+        const std::clock_t cpuStart = std::clock();
         t.start();
         step();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        best.wallMs = std::min(best.wallMs, t.nsecsElapsed() / 1e6);
+        best.cpuMs = std::min(best.cpuMs, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
     }
     return best;
+}
+
+QString Figure(const TTiming &t)
+{
+    return QStringLiteral("%1 ms (processor %2 ms)").arg(t.wallMs, 0, 'f', 2).arg(t.cpuMs, 0, 'f', 2);
 }
 
 } // namespace
@@ -93,21 +112,47 @@ int main(int argc, char *argv[])
     TDocTemplate generated;
     Generate(generated);
     const QByteArray bytes = generated.ToBytes();
+    // --save FILE keeps the generated template, for profiling the reader alone.
+    const QStringList args = app.arguments();
+    const qsizetype save = args.indexOf(QStringLiteral("--save"));
+    if (save > 0 && save + 1 < args.size()) {
+        QFile file(args.at(save + 1));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
 
-    const double readMs = BestMs([&] {
+    // --profile-read / --profile-write repeat one step and nothing else.
+    if (args.contains(QStringLiteral("--profile-read"))) {
+        for (int i = 0; i < 50; ++i) {
+            TDocTemplate doc;
+            doc.LoadFromBytes(bytes);
+        }
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--profile-write"))) {
+        for (int i = 0; i < 50; ++i)
+            (void)generated.ToBytes();
+        return 0;
+    }
+    const TTiming read = Best([&] {
         TDocTemplate doc;
         doc.LoadFromBytes(bytes);
     });
-    const double writeMs = BestMs([&] { (void)generated.ToBytes(); });
+    const TTiming parse = Best([&] {
+        const std::unique_ptr<QXmlStreamReader> reader = XmlInput::Open(bytes);
+        while (!reader->atEnd())
+            reader->readNext();
+    });
+    const TTiming write = Best([&] { (void)generated.ToBytes(); });
 
-    TDocTemplate read;
-    read.LoadFromBytes(bytes);
+    TDocTemplate loaded;
+    loaded.LoadFromBytes(bytes);
     QList<QWidget *> elements;
     QWidget pages[2];
-    const double applyMs = BestMs([&] {
+    const TTiming apply = Best([&] {
         qDeleteAll(elements);
         elements.clear();
-        TGraphList &graphs = read.Graphs();
+        TGraphList &graphs = loaded.Graphs();
         for (int p = 1; p <= graphs.PageCount(); ++p) {
             for (TGraph *g : graphs.RecordsOfPage(p)) {
                 if (QWidget *e = ElementRegistry::CreateByKind(g->CellType(), &pages[p - 1])) {
@@ -117,7 +162,7 @@ int main(int argc, char *argv[])
             }
         }
     });
-    const double buildMs = BestMs([&] {
+    const TTiming build = Best([&] {
         TDocTemplate doc;
         doc.Graphs().SetPageCount(2);
         for (QWidget *e : elements) {
@@ -126,14 +171,19 @@ int main(int argc, char *argv[])
         }
     });
 
-    out << QStringLiteral("template: 2 pages, %1 records, %2 bytes\n").arg(read.Graphs().Count()).arg(bytes.size());
-    out << QStringLiteral("read:   %1 ms (%2 MB/s)\n")
-               .arg(readMs, 0, 'f', 2)
-               .arg(bytes.size() / (readMs / 1000.0) / 1e6, 0, 'f', 1);
-    out << QStringLiteral("write:  %1 ms\n").arg(writeMs, 0, 'f', 2);
-    out << QStringLiteral("read + write: %1 ms (target under 30 ms)\n").arg(readMs + writeMs, 0, 'f', 2);
-    out << QStringLiteral("apply to %1 new elements: %2 ms\n").arg(elements.size()).arg(applyMs, 0, 'f', 2);
-    out << QStringLiteral("build from %1 elements: %2 ms\n").arg(elements.size()).arg(buildMs, 0, 'f', 2);
+    const double megabytes = bytes.size() / 1e6;
+    out << QStringLiteral("template: 2 pages, %1 records, %2 bytes\n").arg(loaded.Graphs().Count()).arg(bytes.size());
+    out << QStringLiteral("read:   %1; %2 MB/s (processor %3 MB/s), target over 20\n")
+               .arg(Figure(read))
+               .arg(megabytes / (read.wallMs / 1000.0), 0, 'f', 1)
+               .arg(megabytes / (read.cpuMs / 1000.0), 0, 'f', 1);
+    out << QStringLiteral("  of which the XML parser alone: %1\n").arg(Figure(parse));
+    out << QStringLiteral("write:  %1\n").arg(Figure(write));
+    out << QStringLiteral("read + write: %1 ms (processor %2 ms), target under 30\n")
+               .arg(read.wallMs + write.wallMs, 0, 'f', 2)
+               .arg(read.cpuMs + write.cpuMs, 0, 'f', 2);
+    out << QStringLiteral("create and apply %1 elements: %2\n").arg(elements.size()).arg(Figure(apply));
+    out << QStringLiteral("build records from %1 elements: %2\n").arg(elements.size()).arg(Figure(build));
     qDeleteAll(elements);
     return 0;
 }

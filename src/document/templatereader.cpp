@@ -1,85 +1,98 @@
 #include "document/templatereader.h"
 
 #include "document/doctemplate.h"
+#include "document/readvalues.h"
+#include "document/recordreader.h"
 #include "document/templateerror.h"
-#include "document/templateschema.h"
-#include "document/valueforms.h"
-#include "document/xmltree.h"
+#include "document/xmlinput.h"
 
-#include <QVarLengthArray>
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include <vector>
 
 namespace TemplateReader {
 
 namespace {
 
-using namespace TemplateSchema;
-using F = TGraphField;
+using namespace ReadValues;
 
-// Any value that makes the file's structure broken.
-struct TBroken
+// A page element as found in the file; its values are judged only when the
+// page is read (a page the header does not count is never looked at).
+struct TPageElement
 {
+    QString pageNo;
+    QString colour;
+    std::vector<std::unique_ptr<TGraph>> records;
+    bool broken = false;
 };
 
-QString ChildText(const TXmlNode *node)
+// The file streamed once: root attributes, the first header's first value of
+// each name, and the first page element of each name with its records.
+struct TFileContent
 {
-    return node ? node->text : QString();
-}
+    QXmlStreamAttributes root;
+    bool haveHeader = false;
+    QHash<QString, QString> header;
+    std::vector<std::pair<QString, TPageElement>> pages; // few: a linear search does
 
-// A text value as stored: white space only counts as no text, and the line
-// break and indentation the writer puts before an end tag are not part of it.
-QString StoredText(const QString &raw)
-{
-    if (ValueForms::IsBlank(raw))
-        return {};
-    const qsizetype lastBreak = raw.lastIndexOf(QLatin1Char('\n'));
-    if (lastBreak < 0)
-        return raw;
-    for (qsizetype i = lastBreak + 1; i < raw.size(); ++i) {
-        if (raw.at(i) != QLatin1Char(' ') && raw.at(i) != QLatin1Char('\t'))
-            return raw;
+    TPageElement *Page(QStringView name)
+    {
+        for (auto &entry : pages) {
+            if (entry.first == name)
+                return &entry.second;
+        }
+        return nullptr;
     }
-    return raw.left(lastBreak);
+};
+
+void ReadHeaderElement(QXmlStreamReader &r, TFileContent &content)
+{
+    content.haveHeader = true;
+    while (r.readNextStartElement()) {
+        const QString name = r.name().toString();
+        if (content.header.contains(name)) {
+            r.skipCurrentElement();
+            continue;
+        }
+        content.header.insert(name, r.readElementText(QXmlStreamReader::SkipChildElements));
+    }
 }
 
-qint64 Integer(QStringView text, qint64 fallback)
+void ReadPageElement(QXmlStreamReader &r, TPageElement &page)
 {
-    if (ValueForms::IsBlank(text))
-        return fallback;
-    bool ok = false;
-    const qint64 v = ValueForms::ParseInteger(text, &ok);
-    if (!ok)
-        throw TBroken();
-    return v;
+    const QXmlStreamAttributes attributes = r.attributes();
+    page.pageNo = attributes.value(QLatin1String("pageno")).toString();
+    page.colour = attributes.value(QLatin1String("pcolor")).toString();
+    int position = 0;
+    while (r.readNextStartElement())
+        page.records.push_back(RecordReader::Read(r, ++position, &page.broken));
 }
 
-bool Boolean(QStringView text, bool fallback)
+// Parses the whole file; throws when it is not well-formed XML.
+void Stream(const QByteArray &bytes, TFileContent &content)
 {
-    if (ValueForms::IsBlank(text))
-        return fallback;
-    bool ok = false;
-    const bool v = ValueForms::ParseBool(text, &ok);
-    if (!ok)
-        throw TBroken();
-    return v;
-}
-
-// Reals in attributes must be numbers; in child elements anything else is 0.
-double RealAttribute(QStringView text)
-{
-    if (ValueForms::IsBlank(text))
-        return 0.0;
-    bool ok = false;
-    const double v = ValueForms::ParseReal(text, &ok);
-    if (!ok)
-        throw TBroken();
-    return v;
-}
-
-double RealChild(QStringView text)
-{
-    bool ok = false;
-    const double v = ValueForms::ParseReal(text, &ok);
-    return ok ? v : 0.0;
+    const std::unique_ptr<QXmlStreamReader> reader = XmlInput::Open(bytes);
+    QXmlStreamReader &r = *reader;
+    if (r.readNextStartElement()) {
+        content.root = r.attributes();
+        while (r.readNextStartElement()) {
+            const QStringView name = r.name();
+            if (name == u"header" && !content.haveHeader) {
+                ReadHeaderElement(r, content);
+            } else if (name.startsWith(u"page") && !content.Page(name)) {
+                content.pages.emplace_back(name.toString(), TPageElement());
+                ReadPageElement(r, content.pages.back().second);
+            } else {
+                r.skipCurrentElement();
+            }
+        }
+    }
+    // The rest of the document must be well-formed too.
+    while (!r.atEnd())
+        r.readNext();
+    if (r.hasError())
+        throw ETemplateFileError(XmlInput::ErrorMessage(r));
 }
 
 QList<int> Countries(QStringView text)
@@ -95,150 +108,33 @@ QList<int> Countries(QStringView text)
     return codes;
 }
 
-// Geometry, print flags and list count: the attributes an element and a
-// table column share.
-void ReadAttributes(const TXmlNode &node, TGraphBlock &block, bool element)
-{
-    for (const QXmlStreamAttribute &a : node.attributes) {
-        const QStringView name = a.name();
-        const QStringView value = a.value();
-        if (name == u"left")
-            block.SetMM(F::Left, RealAttribute(value));
-        else if (name == u"top")
-            block.SetMM(F::Top, RealAttribute(value));
-        else if (name == u"width")
-            block.SetMM(F::Width, RealAttribute(value));
-        else if (name == u"height")
-            block.SetMM(F::Height, RealAttribute(value));
-        else if (name == u"isblank")
-            block.SetFlag(F::IsBlank, Boolean(value, false));
-        else if (name == u"printable")
-            block.SetFlag(F::Printable, Boolean(value, false));
-        else if (name == u"secondprint")
-            block.SetFlag(F::SecondPrint, Boolean(value, false));
-        else if (name == u"listcount")
-            block.SetNum(F::DropDownCount, Integer(value, 0));
-        else if (element && name == u"page")
-            block.SetNum(F::PageNo, Integer(value, 0));
-        else if (element && name == u"type")
-            block.SetNum(F::CellType, Integer(value, 0));
-        else if (element && name == u"name")
-            block.SetStr(F::ElemName, value.toString());
-    }
-}
-
-// One child value into a record (or a column block when record is null).
-void ReadChild(const TChild &child, const TXmlNode &node, TGraphBlock &block, TGraph *record)
-{
-    switch (child.form) {
-    case TForm::Integer:
-        block.SetNum(child.field, Integer(node.text, 0));
-        break;
-    case TForm::Bool: {
-        const bool v = Boolean(node.text, false);
-        // An element's record holds the negation of its read-only value.
-        block.SetFlag(child.field, child.field == F::Enabled && record ? !v : v);
-        break;
-    }
-    case TForm::Text:
-        block.SetStr(child.field, StoredText(node.text));
-        break;
-    case TForm::FillChar: {
-        const QString text = StoredText(node.text);
-        block.SetStr(F::EmptyFillChar, text.isEmpty() ? QStringLiteral("*") : text.left(1));
-        break;
-    }
-    case TForm::ValueStep:
-        if (record)
-            record->SetValueStep(RealChild(node.text));
-        break;
-    case TForm::TextBlock:
-        if (record && TGraph::HasText(record->CellType()))
-            record->SetTextBlock(StoredText(node.text));
-        break;
-    case TForm::Caption:
-        if (record && TGraph::HasCaption(record->CellType()))
-            record->SetTextBlock(StoredText(node.text));
-        break;
-    }
-}
-
-// The first child of each name counts; unknown names are skipped.
-template<typename Lookup>
-void ReadChildren(const TXmlNode &node, TGraphBlock &block, TGraph *record, Lookup lookup)
-{
-    QVarLengthArray<const TChild *, 48> seen;
-    for (const TXmlNode &child : node.children) {
-        const TChild *rule = lookup(child.name);
-        if (!rule || seen.contains(rule))
-            continue;
-        seen.append(rule);
-        ReadChild(*rule, child, block, record);
-    }
-}
-
-TGraphBlock ReadColumn(const TXmlNode &node, const TGraphBlock &table)
-{
-    TGraphBlock column;
-    ReadAttributes(node, column, false);
-    ReadChildren(node, column, nullptr, ColumnChildByName);
-    column.SetFlag(F::RefAutoSave, table.Flag(F::RefAutoSave));
-    column.SetFlag(F::RefKeyField, table.Flag(F::RefKeyField));
-    return column;
-}
-
-std::unique_ptr<TGraph> ReadRecord(const TXmlNode &node, int position)
-{
-    auto record = std::make_unique<TGraph>(quint16(position));
-    TGraphBlock &block = record->Block();
-    // Defaults of values the file leaves out.
-    block.SetNum(F::ColCount, 1);
-    block.SetStr(F::EmptyFillChar, QStringLiteral("*"));
-    block.SetFlag(F::Enabled, true);
-    ReadAttributes(node, block, true);
-    ReadChildren(node, block, record.get(), ElemChildByName);
-
-    const int columns = int(block.Num(F::ColCount));
-    if (record->CellType() == 7 && columns > 0) {
-        QList<TGraphBlock> list(columns);
-        for (int k = 1; k <= columns; ++k) {
-            if (const TXmlNode *col = node.Child(QStringLiteral("col%1").arg(k)))
-                list[k - 1] = ReadColumn(*col, block);
-        }
-        record->SetColumns(list);
-    }
-    return record;
-}
-
 const char *const kParams[] = {"height", "width", "toffset", "boffset", "loffset", "roffset"};
 
-void ReadHeader(const TXmlNode &header, TDocTemplate &doc)
+void ApplyHeader(const QHash<QString, QString> &header, TDocTemplate &doc)
 {
     TGraphList &graphs = doc.Graphs();
-    graphs.SetPageCount(quint16(Integer(ChildText(header.Child(u"pages")), 0)));
+    graphs.SetPageCount(quint16(Integer(header.value(QStringLiteral("pages")), 0)));
     for (int i = 0; i < TGraphList::PageParamCount; ++i) {
-        const double mm = RealChild(ChildText(header.Child(QString::fromLatin1(kParams[i]))));
+        const double mm = RealChild(header.value(QString::fromLatin1(kParams[i])));
         // The header holds 0..655.35 mm; anything else is no page of ours.
         if (!graphs.SetPageParam(i, mm))
             throw TBroken();
     }
-    graphs.SetLandscape(int(Integer(ChildText(header.Child(u"orient")), 0)));
-    graphs.SetEvalFunc(StoredText(ChildText(header.Child(u"evalfunc"))));
-    const qint64 language = Integer(ChildText(header.Child(u"language")), 0);
+    graphs.SetLandscape(int(Integer(header.value(QStringLiteral("orient")), 0)));
+    graphs.SetEvalFunc(StoredText(header.value(QStringLiteral("evalfunc"))));
+    const qint64 language = Integer(header.value(QStringLiteral("language")), 0);
     graphs.SetLanguageIndex(language >= 0 && language <= 2 ? int(language) : 0);
 }
 
-bool ReadDocument(const TXmlNode &root, TDocTemplate &doc)
+bool Assemble(TFileContent &content, TDocTemplate &doc)
 {
-    doc.SetGuid(root.attributes.value(QLatin1String("guid")).toString());
-    doc.TemplateName = root.attributes.value(QLatin1String("name")).toString();
-    doc.BlankName = root.attributes.value(QLatin1String("blank")).toString();
-    doc.SetCountries(Countries(root.attributes.value(QLatin1String("country"))));
-
-    const TXmlNode *header = root.Child(u"header");
-    if (!header)
+    doc.SetGuid(content.root.value(QLatin1String("guid")).toString());
+    doc.TemplateName = content.root.value(QLatin1String("name")).toString();
+    doc.BlankName = content.root.value(QLatin1String("blank")).toString();
+    doc.SetCountries(Countries(content.root.value(QLatin1String("country"))));
+    if (!content.haveHeader)
         return false;
-    ReadHeader(*header, doc);
+    ApplyHeader(content.header, doc);
     TGraphList &graphs = doc.Graphs();
     if (graphs.PageCount() == 0 || graphs.PageParamHundredths(0) == 0 || graphs.PageParamHundredths(1) == 0)
         return false;
@@ -247,25 +143,27 @@ bool ReadDocument(const TXmlNode &root, TDocTemplate &doc)
     // counted in the header are read.
     const int pages = graphs.PageCount();
     for (int i = 1; i <= pages; ++i) {
-        const TXmlNode *page = root.Child(QStringLiteral("page%1").arg(i));
-        if (!page)
+        TPageElement *found = content.Page(QStringLiteral("page%1").arg(i));
+        if (!found)
             return false;
-        const QStringView colour = page->attributes.value(QLatin1String("pcolor"));
-        if (ValueForms::IsBlank(colour)) {
+        TPageElement &page = *found;
+        if (ValueForms::IsBlank(page.colour)) {
             doc.PageColor = TDocTemplate::DefaultPageColor;
         } else {
             bool ok = false;
-            doc.PageColor = ValueForms::ParseHexColour(colour, &ok);
+            doc.PageColor = ValueForms::ParseHexColour(page.colour, &ok);
             if (!ok)
                 return false;
         }
-        const int pageNo = quint16(Integer(page->attributes.value(QLatin1String("pageno")), i));
+        // A page element without pageno counts as the page it is named for.
+        const int pageNo = quint16(Integer(page.pageNo, i));
         graphs.SelectPage(pageNo);
         if (pageNo != i)
             continue;
-        int position = 0;
-        for (const TXmlNode &child : page->children)
-            graphs.Add(ReadRecord(child, ++position));
+        if (page.broken)
+            return false;
+        for (std::unique_ptr<TGraph> &record : page.records)
+            graphs.Add(std::move(record));
     }
     graphs.SetIndexed(true);
     return true;
@@ -275,12 +173,10 @@ bool ReadDocument(const TXmlNode &root, TDocTemplate &doc)
 
 bool Read(const QByteArray &bytes, TDocTemplate &doc)
 {
-    TXmlNode root;
-    QString error;
-    if (!XmlTree::Parse(bytes, &root, &error))
-        throw ETemplateFileError(error);
+    TFileContent content;
+    Stream(bytes, content);
     try {
-        return ReadDocument(root, doc);
+        return Assemble(content, doc);
     } catch (const TBroken &) {
         return false;
     }

@@ -1,7 +1,7 @@
 #include "document/templateschema.h"
 
-#include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -147,15 +147,26 @@ std::vector<TChild> BuildKind(int kind)
     return list;
 }
 
-using ByName = QHash<QString, TChild>;
+// Child names sorted for a binary search with the parser's string views.
+using ByName = std::vector<std::pair<QString, TChild>>;
 
 void Insert(ByName &map, std::span<const TChild> children)
 {
     for (const TChild &c : children) {
+        const QString name = QLatin1String(c.name);
         // autosize is read the same way whichever rule writes it.
-        if (!map.contains(QLatin1String(c.name)))
-            map.insert(QLatin1String(c.name), c);
+        const auto at = std::lower_bound(map.begin(), map.end(), name,
+                                         [](const auto &entry, const QString &n) { return entry.first < n; });
+        if (at == map.end() || at->first != name)
+            map.insert(at, {name, c});
     }
+}
+
+const TChild *Find(const ByName &map, QStringView name)
+{
+    const auto at = std::lower_bound(map.begin(), map.end(), name,
+                                     [](const auto &entry, QStringView n) { return QStringView(entry.first) < n; });
+    return at != map.end() && at->first == name ? &at->second : nullptr;
 }
 
 } // namespace
@@ -187,8 +198,7 @@ const TChild *ElemChildByName(QStringView name)
         Insert(m, kReadOnlyExtras);
         return m;
     }();
-    const auto it = map.constFind(name.toString());
-    return it == map.cend() ? nullptr : &it.value();
+    return Find(map, name);
 }
 
 const TChild *ColumnChildByName(QStringView name)
@@ -199,8 +209,7 @@ const TChild *ColumnChildByName(QStringView name)
         Insert(m, kColumnReadOnly);
         return m;
     }();
-    const auto it = map.constFind(name.toString());
-    return it == map.cend() ? nullptr : &it.value();
+    return Find(map, name);
 }
 
 } // namespace TemplateSchema

@@ -27,53 +27,51 @@ QString Countries(const QList<int> &codes)
     return text;
 }
 
-// The text of a child, or a null string when its rule says not to write it.
-QString ChildValue(const TChild &child, const TGraphBlock &block, const TGraph *record)
-{
-    switch (child.form) {
-    case TForm::Integer: {
-        const qint64 v = block.Num(child.field);
-        if (child.when == TWhen::NotEmpty && v == 0)
-            return {};
-        return QString::number(v);
-    }
-    case TForm::Bool: {
-        const bool v = block.Flag(child.field);
-        if (child.when == TWhen::True && !v)
-            return {};
-        return ValueForms::FormatBool(v);
-    }
-    case TForm::Text:
-    case TForm::FillChar:
-        return block.Str(child.field);
-    case TForm::ValueStep:
-        if (!record || record->ValueStep() == 0.0)
-            return {};
-        return ValueForms::FormatReal(record->ValueStep());
-    case TForm::TextBlock:
-        return record ? record->Text() : QString();
-    case TForm::Caption:
-        return record ? record->Caption() : QString();
-    }
-    return {};
-}
-
 void WriteChildren(TXmlTextWriter &w, std::span<const TChild> children, const TGraphBlock &block,
                    const TGraph *record)
 {
     for (const TChild &child : children) {
-        const QString value = ChildValue(child, block, record);
-        if (!value.isEmpty())
-            w.TextElement(child.name, value);
+        switch (child.form) {
+        case TForm::Integer: {
+            const qint64 v = block.Num(child.field);
+            if (v != 0 || child.when != TWhen::NotEmpty)
+                w.IntegerElement(child.name, v);
+            break;
+        }
+        case TForm::Bool: {
+            const bool v = block.Flag(child.field);
+            if (v || child.when != TWhen::True)
+                w.IntegerElement(child.name, v ? 1 : 0);
+            break;
+        }
+        case TForm::Text:
+        case TForm::FillChar: {
+            const QString v = block.Str(child.field);
+            if (!v.isEmpty())
+                w.TextElement(child.name, v);
+            break;
+        }
+        case TForm::ValueStep:
+            if (record && record->ValueStep() != 0.0)
+                w.TextElement(child.name, ValueForms::FormatReal(record->ValueStep()));
+            break;
+        case TForm::TextBlock:
+        case TForm::Caption: {
+            const QString v = !record ? QString() : child.form == TForm::Caption ? record->Caption() : record->Text();
+            if (!v.isEmpty())
+                w.TextElement(child.name, v);
+            break;
+        }
+        }
     }
 }
 
 void WriteGeometryAndFlags(TXmlTextWriter &w, const TGraphBlock &block)
 {
-    w.Attribute("left", ValueForms::FormatReal(block.MM(F::Left)));
-    w.Attribute("top", ValueForms::FormatReal(block.MM(F::Top)));
-    w.Attribute("width", ValueForms::FormatReal(block.MM(F::Width)));
-    w.Attribute("height", ValueForms::FormatReal(block.MM(F::Height)));
+    w.HundredthsAttribute("left", block.Num(F::Left));
+    w.HundredthsAttribute("top", block.Num(F::Top));
+    w.HundredthsAttribute("width", block.Num(F::Width));
+    w.HundredthsAttribute("height", block.Num(F::Height));
     if (block.Flag(F::IsBlank))
         w.Attribute("isblank", u"1");
     if (block.Flag(F::Printable))
@@ -99,13 +97,13 @@ void WriteRecord(TXmlTextWriter &w, const TGraph &g)
 {
     const int kind = g.CellType();
     w.StartElement("elem");
-    w.Attribute("id", QString::number(g.ID()));
-    w.Attribute("page", QString::number(g.PageNo()));
-    w.Attribute("type", QString::number(kind));
+    w.Attribute("id", qint64(g.ID()));
+    w.Attribute("page", qint64(g.PageNo()));
+    w.Attribute("type", qint64(kind));
     w.Attribute("name", g.ElemName());
     WriteGeometryAndFlags(w, g.Block());
     if (kind == 9)
-        w.Attribute("listcount", QString::number(g.Num(F::DropDownCount)));
+        w.Attribute("listcount", g.Num(F::DropDownCount));
     WriteChildren(w, ElemChildren(kind), g.Block(), &g);
     if (kind == 7)
         WriteColumns(w, g);
@@ -132,6 +130,7 @@ void WriteHeader(TXmlTextWriter &w, const TGraphList &graphs)
 QByteArray Write(TDocTemplate &doc)
 {
     TXmlTextWriter w;
+    w.Reserve(4096 + qsizetype(doc.Graphs().Count()) * 1024 + doc.Graphs().EvalFunc().size());
     w.StartElement("documemt");
     w.Attribute("guid", doc.Guid());
     w.Attribute("name", doc.TemplateName);
@@ -147,8 +146,8 @@ QByteArray Write(TDocTemplate &doc)
         graphs.SelectPage(p);
         const QList<TGraph *> records = graphs.RecordsOfPage(p);
         w.StartElement("page" + QByteArray::number(p));
-        w.Attribute("pageno", QString::number(p));
-        w.Attribute("count", QString::number(records.size()));
+        w.Attribute("pageno", qint64(p));
+        w.Attribute("count", qint64(records.size()));
         w.Attribute("pcolor", colour);
         for (const TGraph *g : records)
             WriteRecord(w, *g);

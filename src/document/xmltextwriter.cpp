@@ -8,10 +8,36 @@ TXmlTextWriter::TXmlTextWriter()
     m_out += "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
 }
 
+void TXmlTextWriter::Indent(qsizetype depth)
+{
+    static const char kBlanks[] = "                                ";
+    qsizetype blanks = depth * 2;
+    while (blanks > 0) {
+        const qsizetype n = qMin<qsizetype>(blanks, sizeof(kBlanks) - 1);
+        m_out.append(kBlanks, n);
+        blanks -= n;
+    }
+}
+
 void TXmlTextWriter::NewLine(qsizetype depth)
 {
     m_out += "\r\n";
-    m_out.append(depth * 2, ' ');
+    Indent(depth);
+}
+
+void TXmlTextWriter::AppendInteger(qint64 value)
+{
+    char digits[24];
+    char *end = digits + sizeof(digits);
+    char *p = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = '-';
+    m_out.append(p, end - p);
 }
 
 void TXmlTextWriter::CloseStartTag()
@@ -41,6 +67,46 @@ void TXmlTextWriter::Attribute(const char *name, QStringView value)
     m_out += '"';
 }
 
+void TXmlTextWriter::Attribute(const char *name, qint64 value)
+{
+    m_out += ' ';
+    m_out += name;
+    m_out += "=\"";
+    AppendInteger(value);
+    m_out += '"';
+}
+
+void TXmlTextWriter::HundredthsAttribute(const char *name, qint64 hundredths)
+{
+    m_out += ' ';
+    m_out += name;
+    m_out += "=\"";
+    if (hundredths < 0) {
+        m_out += '-';
+        hundredths = -hundredths;
+    }
+    AppendInteger(hundredths / 100);
+    const int fraction = int(hundredths % 100);
+    if (fraction != 0) {
+        m_out += '.';
+        m_out += char('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            m_out += char('0' + fraction % 10);
+    }
+    m_out += '"';
+}
+
+void TXmlTextWriter::IntegerElement(const QByteArray &name, qint64 value)
+{
+    StartElement(name);
+    m_out += '>';
+    m_startTagOpen = false;
+    AppendInteger(value);
+    m_out += "</";
+    m_out += m_open.takeLast();
+    m_out += '>';
+}
+
 void TXmlTextWriter::TextElement(const QByteArray &name, QStringView text)
 {
     StartElement(name);
@@ -55,7 +121,7 @@ void TXmlTextWriter::TextElement(const QByteArray &name, QStringView text)
         const QChar last = text.back();
         if (last != u'\n' && last != u'\r')
             m_out += "\r\n";
-        m_out.append((m_open.size() - 1) * 2, ' ');
+        Indent(m_open.size() - 1);
     }
     m_out += "</";
     m_out += m_open.takeLast();
@@ -100,6 +166,23 @@ void TXmlTextWriter::AppendEscaped(QStringView text, bool attribute)
 {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // Runs of plain characters are copied in one go.
+        qsizetype run = i;
+        while (run < n) {
+            const char16_t u = text[run].unicode();
+            if (u < 0x20 || u >= 0x80 || u == u'&' || u == u'<' || u == u'>' || u == u'"')
+                break;
+            ++run;
+        }
+        if (run > i) {
+            const qsizetype at = m_out.size();
+            m_out.resize(at + (run - i));
+            char *p = m_out.data() + at;
+            for (qsizetype k = i; k < run; ++k)
+                *p++ = char(text[k].unicode());
+            i = run - 1;
+            continue;
+        }
         const char16_t c = text[i].unicode();
         if (c >= 0x20 && c < 0x80) {
             switch (c) {

@@ -15,11 +15,18 @@ class TXmlTextWriter
 public:
     TXmlTextWriter();
 
+    // Room for about this many bytes, so that writing does not reallocate.
+    void Reserve(qsizetype bytes) { m_out.reserve(bytes); }
+
     void StartElement(const QByteArray &name);
     // Attributes of the element just started, in the order given.
     void Attribute(const char *name, QStringView value);
+    void Attribute(const char *name, qint64 value);
+    // Hundredths written as a real: 1250 -> 12.5.
+    void HundredthsAttribute(const char *name, qint64 hundredths);
     // A child element holding only the text (closed at once when it is empty).
     void TextElement(const QByteArray &name, QStringView text);
+    void IntegerElement(const QByteArray &name, qint64 value);
     void EndElement();
 
     // The whole document; the writer is spent afterwards.
@@ -28,6 +35,8 @@ public:
 private:
     void CloseStartTag();
     void NewLine(qsizetype depth);
+    void Indent(qsizetype depth);
+    void AppendInteger(qint64 value);
     void AppendEscaped(QStringView text, bool attribute);
     void AppendCodePoint(char32_t codePoint);
 
