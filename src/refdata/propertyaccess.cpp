@@ -1,27 +1,42 @@
 #include "refdata/propertyaccess.h"
 
+#include <QHash>
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QObject>
 
 namespace PropertyAccess {
 
+namespace {
+
+int LookupIndex(const QMetaObject *meta, const QString &name)
+{
+    const QByteArray latin = name.toLatin1();
+    const int index = meta->indexOfProperty(latin.constData());
+    if (index >= 0)
+        return index;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        if (QLatin1StringView(meta->property(i).name()).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 QMetaProperty FindProperty(const QObject *object, const QString &name)
 {
     if (!object || name.isEmpty())
         return {};
     const QMetaObject *meta = object->metaObject();
-    // Exact match first: the common case costs one hash lookup.
-    const QByteArray latin = name.toLatin1();
-    int index = meta->indexOfProperty(latin.constData());
-    if (index >= 0)
-        return meta->property(index);
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty p = meta->property(i);
-        if (QLatin1StringView(p.name()).compare(name, Qt::CaseInsensitive) == 0)
-            return p;
-    }
-    return {};
+    // Records and inspectors ask the same classes for the same names over and
+    // over, mostly for names a class does not publish, which costs a scan of
+    // every property: remember each answer per class (classes never change).
+    thread_local QHash<const QMetaObject *, QHash<QString, int>> known;
+    QHash<QString, int> &names = known[meta];
+    const auto it = names.constFind(name);
+    const int index = it != names.cend() ? it.value() : names.insert(name, LookupIndex(meta, name)).value();
+    return index >= 0 ? meta->property(index) : QMetaProperty();
 }
 
 bool HasProperty(const QObject *object, const QString &name)
