@@ -29,7 +29,10 @@ QList<QMetaProperty> publishedProperties(const QObject *object)
             continue;
         for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
             const QMetaProperty p = mo->property(i);
-            if (p.isWritable() && p.isStored()) {
+            // Owned objects (the link list) are written through their own
+            // properties, so they need not be writable themselves.
+            const bool owned = p.metaType().flags() & QMetaType::PointerToQObject;
+            if ((p.isWritable() || owned) && p.isStored()) {
                 result.append(p);
                 ownFont = ownFont || QByteArray(p.name()).compare("font", Qt::CaseInsensitive) == 0;
             }

@@ -580,14 +580,22 @@ void TestDesignSurface::clipboardCopiesPropertiesAndRenames()
     PropertyAccess::WriteString(f.label, QStringLiteral("Caption"), QStringLiteral("Страхователь"));
     PropertyAccess::WriteInteger(f.shape, QStringLiteral("PenWidth"), 3);
     PropertyAccess::WriteOrdinal(f.shape, QStringLiteral("Shape"), 4);
-    f.surface.Selection().Replace({ f.label, f.shape });
+    QWidget *edit = f.surface.CreateControl(QStringLiteral("TctEdit"), QRect(300, 20, 80, 20));
+    QObject *links = PropertyAccess::ReadObject(edit, QStringLiteral("ConvertItems"));
+    QVERIFY(links);
+    PropertyAccess::WriteString(links, QStringLiteral("Text"), QStringLiteral("ctCheckBox1||7||null"));
+    const QString linkText = PropertyAccess::ReadString(links, QStringLiteral("Text"));
+    QVERIFY(!linkText.isEmpty());
+    f.surface.Selection().Replace({ f.label, f.shape, edit });
     QVERIFY(f.surface.Copy());
     QVERIFY(f.surface.CanPaste());
 
     QSignalSpy inserted(&f.surface, &TDesignSurface::OnControlInserted);
     const QList<QWidget *> pasted = f.surface.Paste();
-    QCOMPARE(pasted.size(), 2);
-    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(pasted.size(), 3);
+    QCOMPARE(inserted.count(), 3);
+    QObject *pastedLinks = PropertyAccess::ReadObject(pasted.at(2), QStringLiteral("ConvertItems"));
+    QCOMPARE(PropertyAccess::ReadString(pastedLinks, QStringLiteral("Text")), linkText);
     // Creation order of the page, new names, same properties, one grid step
     // off the originals they would cover.
     QCOMPARE(pasted.at(0)->objectName(), QStringLiteral("ctShape2"));
