@@ -1,0 +1,264 @@
+#include "app/propertygrid.h"
+
+#include "app/propertygriddelegate.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStandardItemModel>
+
+namespace {
+const QColor ReadOnlyText(0, 0, 128); // navy
+
+bool IsTypedInto(TPropertyEditor editor)
+{
+    return editor == TPropertyEditor::Text || editor == TPropertyEditor::DropDown;
+}
+} // namespace
+
+TPropertyGrid::TPropertyGrid(QWidget *parent)
+    : QTreeView(parent)
+    , m_model(new QStandardItemModel(0, 2, this))
+{
+    setModel(m_model);
+    setItemDelegate(new TPropertyGridDelegate(this));
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setUniformRowHeights(false);
+    setAlternatingRowColors(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    header()->setStretchLastSection(true);
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    header()->resizeSection(0, CaptionColumnWidth);
+
+    // Enter or a double click on a button row works its button.
+    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        const QModelIndex value = index.siblingAtColumn(1);
+        if (value.data(EditorRole).toInt() == int(TPropertyEditor::Button))
+            Q_EMIT ButtonClicked(value.data(NameRole).toString());
+    });
+}
+
+TPropertyGrid::~TPropertyGrid() = default;
+
+QStandardItem *TPropertyGrid::CategoryItem(const QString &name) const
+{
+    if (name.isEmpty() || m_model->rowCount() == 0)
+        return nullptr;
+    const QModelIndexList found = m_model->match(m_model->index(0, 1), NameRole, name, -1,
+                                                 Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &index : found) {
+        if (index.data(EditorRole).toInt() == -1)
+            return m_model->itemFromIndex(index.siblingAtColumn(0));
+    }
+    return nullptr;
+}
+
+void TPropertyGrid::AddCategory(const QString &name, const QString &caption, const QString &parentCategory)
+{
+    auto *head = new QStandardItem(caption);
+    head->setFlags(Qt::ItemIsEnabled);
+    QFont bold = font();
+    bold.setBold(true);
+    head->setFont(bold);
+    auto *tail = new QStandardItem();
+    tail->setFlags(Qt::ItemIsEnabled);
+    tail->setData(name, NameRole);
+    tail->setData(-1, EditorRole);
+    if (QStandardItem *parent = CategoryItem(parentCategory))
+        parent->appendRow({head, tail});
+    else
+        m_model->appendRow({head, tail});
+    expandAll();
+}
+
+void TPropertyGrid::AddRow(const TPropertyRow &row)
+{
+    m_rows.append(row);
+    const bool typed = IsTypedInto(row.Editor);
+    auto *caption = new QStandardItem(row.Caption);
+    caption->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto *value = new QStandardItem();
+    value->setFlags(typed ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                          : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    value->setData(row.Name, NameRole);
+    value->setData(int(row.Editor), EditorRole);
+    value->setData(QString(), ValueRole);
+    for (QStandardItem *item : {caption, value}) {
+        if (!row.Hint.isEmpty())
+            item->setToolTip(row.Hint);
+        if (!typed) {
+            QFont bold = font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setForeground(ReadOnlyText);
+            item->setBackground(QApplication::palette().color(QPalette::Button));
+        }
+    }
+    if (QStandardItem *parent = CategoryItem(row.Category))
+        parent->appendRow({caption, value});
+    else
+        m_model->appendRow({caption, value});
+    RefreshDisplay(value);
+    expandAll();
+}
+
+void TPropertyGrid::Clear()
+{
+    CancelEdit();
+    m_model->removeRows(0, m_model->rowCount());
+    m_rows.clear();
+}
+
+const TPropertyRow *TPropertyGrid::Row(const QString &name) const
+{
+    for (const TPropertyRow &row : m_rows) {
+        if (row.Name == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool TPropertyGrid::HasRow(const QString &name) const
+{
+    return Row(name) != nullptr;
+}
+
+QStandardItem *TPropertyGrid::ValueItem(const QString &name) const
+{
+    if (!HasRow(name) || m_model->rowCount() == 0)
+        return nullptr;
+    const QModelIndexList found = m_model->match(m_model->index(0, 1), NameRole, name, -1,
+                                                 Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &index : found) {
+        if (index.data(EditorRole).toInt() >= 0)
+            return m_model->itemFromIndex(index);
+    }
+    return nullptr;
+}
+
+QModelIndex TPropertyGrid::ValueIndex(const QString &name) const
+{
+    QStandardItem *item = ValueItem(name);
+    return item ? item->index() : QModelIndex();
+}
+
+QString TPropertyGrid::Value(const QString &name) const
+{
+    QStandardItem *item = ValueItem(name);
+    return item ? item->data(ValueRole).toString() : QString();
+}
+
+void TPropertyGrid::SetValue(const QString &name, const QString &value)
+{
+    QStandardItem *item = ValueItem(name);
+    if (!item)
+        return;
+    item->setData(value, ValueRole);
+    RefreshDisplay(item);
+}
+
+void TPropertyGrid::RefreshDisplay(QStandardItem *valueItem)
+{
+    const TPropertyRow *row = Row(valueItem->data(NameRole).toString());
+    const QString value = valueItem->data(ValueRole).toString();
+    valueItem->setData(row && row->DisplayText ? row->DisplayText(value) : value, Qt::DisplayRole);
+}
+
+QString TPropertyGrid::DisplayedText(const QString &name) const
+{
+    QStandardItem *item = ValueItem(name);
+    return item ? item->data(Qt::DisplayRole).toString() : QString();
+}
+
+void TPropertyGrid::SetRowHidden(const QString &name, bool hidden)
+{
+    const QModelIndex index = ValueIndex(name);
+    if (index.isValid())
+        setRowHidden(index.row(), index.parent(), hidden);
+}
+
+bool TPropertyGrid::IsRowHidden(const QString &name) const
+{
+    const QModelIndex index = ValueIndex(name);
+    return !index.isValid() || isRowHidden(index.row(), index.parent());
+}
+
+bool TPropertyGrid::IsReadOnlyRow(const QString &name) const
+{
+    const TPropertyRow *row = Row(name);
+    return row && !IsTypedInto(row->Editor);
+}
+
+QString TPropertyGrid::Caption(const QString &name) const
+{
+    const TPropertyRow *row = Row(name);
+    return row ? row->Caption : QString();
+}
+
+QString TPropertyGrid::Hint(const QString &name) const
+{
+    const TPropertyRow *row = Row(name);
+    return row ? row->Hint : QString();
+}
+
+QStringList TPropertyGrid::VisibleRowNames() const
+{
+    QStringList names;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int r = 0; r < m_model->rowCount(parent); ++r) {
+            if (isRowHidden(r, parent))
+                continue;
+            const QModelIndex value = m_model->index(r, 1, parent);
+            if (value.data(EditorRole).toInt() >= 0)
+                names.append(value.data(NameRole).toString());
+            walk(m_model->index(r, 0, parent));
+        }
+    };
+    walk(QModelIndex());
+    return names;
+}
+
+void TPropertyGrid::CommitFromEditor(const QString &name, const QString &value)
+{
+    QStandardItem *item = ValueItem(name);
+    if (!item || item->data(ValueRole).toString() == value)
+        return;
+    item->setData(value, ValueRole);
+    RefreshDisplay(item);
+    Q_EMIT ValueChanged(name, value);
+}
+
+void TPropertyGrid::PostEdit()
+{
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TPropertyGrid::CancelEdit()
+{
+    if (QWidget *editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+bool TPropertyGrid::IsEditing() const
+{
+    return state() == QAbstractItemView::EditingState;
+}
+
+void TPropertyGrid::EditRow(const QString &name)
+{
+    const QModelIndex index = ValueIndex(name);
+    if (!index.isValid())
+        return;
+    setCurrentIndex(index);
+    if (index.flags() & Qt::ItemIsEditable)
+        edit(index);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QStringList>
+#include <QTreeView>
+
+#include <functional>
+
+class QStandardItem;
+class QStandardItemModel;
+
+// How a row's value is edited.
+enum class TPropertyEditor {
+    Text,     // a line of text
+    DropDown, // a fixed list of items; a choice is posted at once
+    Button,   // read-only text with an ellipsis button (ButtonClicked)
+    Label,    // shown only
+};
+
+// One row of the grid. Every value is held as text.
+struct TPropertyRow
+{
+    QString Name;     // key the owner addresses the row by
+    QString Caption;
+    QString Hint;
+    QString Category; // name of the category row it sits in; empty: top level
+    TPropertyEditor Editor = TPropertyEditor::Text;
+    QStringList Items; // DropDown
+    // Text shown instead of the value (the value itself stays as set).
+    std::function<QString(const QString &value)> DisplayText;
+};
+
+// A vertical grid of named rows under collapsible categories: captions in
+// the first column, values in the second, hints as tool tips. Rows that the
+// user cannot type into (labels and button rows) are drawn bold navy on the
+// button face. The template panel uses it, and any inspector may: it knows
+// nothing of what the rows mean.
+class TPropertyGrid : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CaptionColumnWidth = 99;
+    // Item data of the value column: the row's name, its value as set and
+    // its editor (an int of TPropertyEditor; -1 on category rows).
+    static constexpr int NameRole = Qt::UserRole + 1;
+    static constexpr int ValueRole = Qt::UserRole + 2;
+    static constexpr int EditorRole = Qt::UserRole + 3;
+
+    explicit TPropertyGrid(QWidget *parent = nullptr);
+    ~TPropertyGrid() override;
+
+    // Categories are headers that cannot take the focus; a category may sit
+    // inside another one.
+    void AddCategory(const QString &name, const QString &caption, const QString &parentCategory = QString());
+    void AddRow(const TPropertyRow &row);
+    void Clear();
+
+    bool HasRow(const QString &name) const;
+    const TPropertyRow *Row(const QString &name) const;
+    QString Value(const QString &name) const;
+    // Sets the value without reporting ValueChanged (the owner's own act).
+    void SetValue(const QString &name, const QString &value);
+    QString DisplayedText(const QString &name) const;
+    void SetRowHidden(const QString &name, bool hidden);
+    bool IsRowHidden(const QString &name) const;
+    bool IsReadOnlyRow(const QString &name) const;
+    QString Caption(const QString &name) const;
+    QString Hint(const QString &name) const;
+    // Names of the visible value rows, in display order (categories left out).
+    QStringList VisibleRowNames() const;
+
+    // Ends an open cell editor keeping (Post) or dropping (Cancel) its text.
+    void PostEdit();
+    void CancelEdit();
+    bool IsEditing() const;
+
+    // Opens the cell editor of a row (as a click on its value would).
+    void EditRow(const QString &name);
+
+    QStandardItemModel *Model() const { return m_model; }
+
+Q_SIGNALS:
+    // The user changed a value (typed and posted, or chose an item).
+    void ValueChanged(const QString &name, const QString &value);
+    // The ellipsis button of a Button row was pressed.
+    void ButtonClicked(const QString &name);
+
+private:
+    friend class TPropertyGridDelegate;
+
+    QStandardItem *CategoryItem(const QString &name) const;
+    QStandardItem *ValueItem(const QString &name) const;
+    QModelIndex ValueIndex(const QString &name) const;
+    void RefreshDisplay(QStandardItem *valueItem);
+    void CommitFromEditor(const QString &name, const QString &value);
+
+    QStandardItemModel *m_model;
+    QList<TPropertyRow> m_rows;
+    bool m_quiet = false;
+};

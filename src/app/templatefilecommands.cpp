@@ -1,0 +1,172 @@
+#include "app/templatefilecommands.h"
+
+#include "app/mainwindow.h"
+#include "app/messagebox.h"
+#include "app/mrufilelist.h"
+#include "app/pagecolormenu.h"
+#include "app/templatepanel.h"
+#include "formula/formulaparser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+QString AskPath(QWidget *parent, QFileDialog::AcceptMode mode, const QString &title, const QString &folder,
+                const QString &proposed)
+{
+    QFileDialog dialog(parent, title, folder);
+    dialog.setObjectName(mode == QFileDialog::AcceptSave ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.setNameFilters(TTemplateFileCommands::FileFilter().split(QStringLiteral(";;")));
+    // The save dialog keeps its own question before overwriting another file.
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+TTemplateFileCommands *TTemplateFileCommands::Install(TfrmTemplate &window)
+{
+    auto *commands = new TTemplateFileCommands(window);
+    window.SetTemplatePanel(commands->Panel());
+    window.SetDocumentCommands(commands);
+    return commands;
+}
+
+TTemplateFileCommands::TTemplateFileCommands(TfrmTemplate &window)
+    : QObject(&window)
+    , m_window(window)
+    , m_panel(new TTemplatePanel(window))
+{
+    setObjectName(QStringLiteral("TemplateFileCommands"));
+    m_ask = [this](const QString &caption, const QString &text, int buttons, int kind) {
+        return m_window.ShowMessage(caption, text, buttons, kind);
+    };
+    m_askOpenPath = [this](const QString &title, const QString &folder, const QString &proposed) {
+        return AskPath(&m_window, QFileDialog::AcceptOpen, title, folder, proposed);
+    };
+    m_askSavePath = [this](const QString &title, const QString &folder, const QString &proposed) {
+        return AskPath(&m_window, QFileDialog::AcceptSave, title, folder, proposed);
+    };
+    if (QToolButton *button = window.ColorButton()) {
+        m_colorMenu = new TPageColorMenu(button);
+        connect(m_colorMenu, &TPageColorMenu::ColorSelected, this, &TTemplateFileCommands::bgColorButtonColorSelected);
+    }
+    ConnectActions();
+}
+
+TTemplateFileCommands::~TTemplateFileCommands() = default;
+
+QString TTemplateFileCommands::FileFilter()
+{
+    return QStringLiteral("Файлы шаблонов (*.xml);;Все файлы (*.*)");
+}
+
+void TTemplateFileCommands::ConnectActions()
+{
+    TMainActions &a = m_window.Actions();
+    for (QAction *action : {a.acNew, a.acAddList, a.acDeleteList, a.acOpen, a.acSave, a.acSaveAs})
+        action->setEnabled(true);
+    if (QToolButton *button = m_window.ColorButton())
+        button->setEnabled(true);
+    connect(a.acNew, &QAction::triggered, this, &TTemplateFileCommands::acNewExecute);
+    connect(a.acAddList, &QAction::triggered, this, &TTemplateFileCommands::acAddListExecute);
+    connect(a.acDeleteList, &QAction::triggered, this, &TTemplateFileCommands::acDeleteListExecute);
+    connect(a.acOpen, &QAction::triggered, this, &TTemplateFileCommands::OpenDocumentProcedure);
+    connect(a.acSave, &QAction::triggered, this, &TTemplateFileCommands::SaveDocumentProcedure);
+    connect(a.acSaveAs, &QAction::triggered, this, &TTemplateFileCommands::SaveAsDocumentProcedure);
+    connect(&m_window, &TfrmTemplate::UpdateActions, this, &TTemplateFileCommands::acAddListUpdate);
+    connect(m_window.PageControl(), &QTabWidget::currentChanged, this, &TTemplateFileCommands::pcEditorChange);
+    if (TMRUFileList *mru = m_window.MRUFiles())
+        connect(mru, &TMRUFileList::FileChosen, this, &TTemplateFileCommands::MRUFileListClick);
+}
+
+int TTemplateFileCommands::Ask(const QString &caption, const QString &text, int buttons, int kind) const
+{
+    return m_ask ? m_ask(caption, text, buttons, kind) : mrCancel;
+}
+
+void TTemplateFileCommands::NewDocumentProcedure()
+{
+    TDocumentFields &doc = m_window.Doc();
+    {
+        const QSignalBlocker pages(m_window.PageControl());
+        const QSignalBlocker list(m_window.ElementList());
+        const QSignalBlocker tabs(m_window.PropertyTabs());
+        CloseAllPages();
+        // A new template is an upright A4 sheet, whatever was shown before.
+        doc.Portrait = true;
+        if (m_window.PageControl()->count() == 0)
+            AddPage(NewPageColor, true, 297, 210, 10, 10, 10, 10);
+        doc.DocShown = m_window.PageControl()->count() > 0;
+        m_panel->ClearLanguageAndFormula();
+        m_window.FormulaParser()->Clear();
+        m_panel->FillTemplatePanel(QStringLiteral("Новый шаблон"), QStringLiteral("новый бланк"));
+        doc.InputNames.clear();
+    }
+    m_window.UpdateCaption();
+    doc.DocState = dsNewUntouched;
+    doc.Modified = false;
+}
+
+void TTemplateFileCommands::acNewExecute()
+{
+    // Unsaved changes are never dropped without a question.
+    if (m_window.Doc().Modified) {
+        switch (Ask(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем создать новый документ ?"),
+                    mbsYesNoCancel, mkQuestion)) {
+        case mrYes:
+            if (!SaveDocument())
+                return;
+            break;
+        case mrNo:
+            break;
+        default:
+            return;
+        }
+    }
+    NewDocumentProcedure();
+}
+
+void TTemplateFileCommands::OpenDocumentProcedure()
+{
+    TDocumentFields &doc = m_window.Doc();
+    const QString path = m_askOpenPath ? m_askOpenPath(QStringLiteral("Открыть шаблон"), doc.LastFolder, QString())
+                                       : QString();
+    if (path.isEmpty())
+        return;
+    doc.InputNames.clear();
+    LoadXML(path);
+    doc.LastFolder = QFileInfo(path).absolutePath();
+}
+
+void TTemplateFileCommands::MRUFileListClick(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        LoadXML(path);
+        return;
+    }
+    Ask(QStringLiteral("Ошибка"), QStringLiteral("Файл шаблона: %1\r\nне найден.").arg(path), mbsOk, mkError);
+    if (TMRUFileList *mru = m_window.MRUFiles())
+        mru->Remove(path);
+}
+
+void TTemplateFileCommands::SaveDocumentProcedure()
+{
+    SaveDocument();
+}
+
+bool TTemplateFileCommands::SaveDocument()
+{
+    const QString &file = m_window.Doc().TemplateFileName;
+    return file.isEmpty() ? SaveAsDocumentProcedure() : SaveXML(file);
+}

@@ -1,0 +1,269 @@
+#include "filecommandsfixture.h"
+#include "modaldriver.h"
+
+#include "app/mrufilelist.h"
+#include "app/propertygrid.h"
+#include "designer/templeditor.h"
+#include "document/doctemplate.h"
+#include "elements/ctpage.h"
+
+#include <QAction>
+#include <QFile>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTabWidget>
+
+namespace {
+QString Fixture(const char *name)
+{
+    return QStringLiteral(FORMTRAK_FIXTURES "/app/") + QString::fromLatin1(name);
+}
+
+QString FileGuid(const QString &path)
+{
+    TDocTemplate tpl;
+    return tpl.LoadFromFile(path) ? tpl.Guid() : QString();
+}
+} // namespace
+
+// Saving and opening never lose the template's identity, orientation or
+// unsaved changes, and failures say so.
+class TestFileMends : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void landscapeFileStaysLandscape();
+    void identityKeptUntilSavedElsewhere();
+    void failedSaveIsReportedAndKeepsChanges();
+    void unsavedChangesAreNotDropped_data();
+    void unsavedChangesAreNotDropped();
+    void closeWithFailedSaveKeepsWindow();
+    void newWithoutChangesAsksNothing();
+    void pageColourAndFormulaMarkModified();
+    void failedOpenLeavesRecentListAlone_data();
+    void failedOpenLeavesRecentListAlone();
+
+private:
+    void PlaceElement();
+
+    QTemporaryDir dir;
+    TScriptedWindow w;
+};
+
+void TestFileMends::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    KeepSettingsIn(dir);
+}
+
+void TestFileMends::init()
+{
+    w.Create();
+}
+
+void TestFileMends::cleanup()
+{
+    w.window->Doc().Modified = false;
+    w.window.reset();
+    w.messages.clear();
+    w.answers.clear();
+    w.savePaths.clear();
+    w.saveDialogs = 0;
+}
+
+void TestFileMends::PlaceElement()
+{
+    QVERIFY(w.Doc().CurrentEditor->CreateElement(2, QString(), 20, 20, 80, 20));
+    w.window->MarkModified();
+}
+
+void TestFileMends::landscapeFileStaysLandscape()
+{
+    QVERIFY(w.commands->LoadXML(Fixture("landscape.xml")));
+    QVERIFY(!w.Doc().Portrait);
+    const QString path = dir.filePath(QStringLiteral("landscape-again.xml"));
+    QVERIFY(w.commands->SaveXML(path));
+    TDocTemplate saved;
+    QVERIFY(saved.LoadFromFile(path));
+    QCOMPARE(saved.Graphs().Landscape(), 1);
+    QVERIFY(qAbs(saved.Graphs().PageParam(TGraphList::PageWidth) - 297) < 0.3);
+    QVERIFY(qAbs(saved.Graphs().PageParam(TGraphList::PageHeight) - 210) < 0.3);
+    // A new template is portrait again.
+    w.commands->NewDocumentProcedure();
+    QVERIFY(w.Doc().Portrait);
+}
+
+void TestFileMends::identityKeptUntilSavedElsewhere()
+{
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    const QString second = dir.filePath(QStringLiteral("second.xml"));
+    w.savePaths = {first};
+    QVERIFY(w.commands->SaveAsDocumentProcedure());
+    const QString guid = FileGuid(first);
+    QVERIFY(!guid.isEmpty());
+    QCOMPARE(w.Doc().TemplateGuid, guid);
+
+    PlaceElement();
+    QVERIFY(w.commands->SaveDocument()); // the same file again
+    QCOMPARE(FileGuid(first), guid);
+    QCOMPARE(w.saveDialogs, 1);
+
+    w.savePaths = {second};
+    QVERIFY(w.commands->SaveAsDocumentProcedure());
+    const QString other = FileGuid(second);
+    QVERIFY(!other.isEmpty());
+    QVERIFY(other != guid);
+    QCOMPARE(w.Doc().TemplateGuid, other);
+    QCOMPARE(FileGuid(first), guid);
+}
+
+void TestFileMends::failedSaveIsReportedAndKeepsChanges()
+{
+    // A folder that cannot exist: its parent is a file.
+    const QString blocker = dir.filePath(QStringLiteral("plain-file"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    const QString path = blocker + QStringLiteral("/t.xml");
+    PlaceElement();
+    w.savePaths = {path};
+    QVERIFY(!w.commands->SaveAsDocumentProcedure());
+    QCOMPARE(w.messages.size(), 2); // the missing formula, then the failure
+    QCOMPARE(w.messages[1].caption, QStringLiteral("Ошибка"));
+    QVERIFY(w.messages[1].text.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(w.Doc().Modified);
+    QVERIFY(w.window->Actions().acSave->isEnabled());
+    QVERIFY(w.Doc().TemplateFileName.isEmpty());
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - Новый шаблон"));
+}
+
+void TestFileMends::unsavedChangesAreNotDropped_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("savePath"); // "" cancels the dialog, "bad" cannot be written
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("new: cancel") << "new" << QList<int>{mrCancel} << "" << true;
+    QTest::newRow("new: yes, dialog cancelled") << "new" << QList<int>{mrYes} << "" << true;
+    QTest::newRow("new: yes, write failed") << "new" << QList<int>{mrYes, mrOk, mrOk} << "bad" << true;
+    QTest::newRow("new: no") << "new" << QList<int>{mrNo} << "" << false;
+    QTest::newRow("open: yes, dialog cancelled") << "open" << QList<int>{mrYes} << "" << true;
+    QTest::newRow("open: yes, write failed") << "open" << QList<int>{mrYes, mrOk, mrOk} << "bad" << true;
+    QTest::newRow("open: no") << "open" << QList<int>{mrNo} << "" << false;
+}
+
+void TestFileMends::unsavedChangesAreNotDropped()
+{
+    QFETCH(QString, command);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, savePath);
+    QFETCH(bool, kept);
+    w.Doc().DocState = dsTouched; // as after any open or save
+    PlaceElement();
+    w.answers = answers;
+    w.savePaths = {savePath == QLatin1String("bad") ? dir.filePath(QStringLiteral("missing/folder/t.xml")) : savePath};
+    if (command == QLatin1String("new")) {
+        w.commands->acNewExecute();
+        QCOMPARE(w.messages.value(0).text, QStringLiteral("Сохранить данные прежде чем создать новый документ ?"));
+    } else {
+        QCOMPARE(w.commands->LoadXML(Fixture("two-pages.xml")), !kept);
+        QCOMPARE(w.messages.value(0).text, QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
+    }
+    QCOMPARE(w.Doc().CurrentEditor->Elements().size(), kept ? 1 : (command == QLatin1String("new") ? 0 : 2));
+    QCOMPARE(w.Doc().Modified, kept);
+}
+
+void TestFileMends::closeWithFailedSaveKeepsWindow()
+{
+    // The window's own question "save before closing?" is answered Yes.
+    const auto answerYes = [](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(QMessageBox::Yes)->click();
+    };
+    PlaceElement();
+    w.savePaths = {QString()}; // the save dialog is cancelled
+    WhenModalShown(answerYes);
+    QVERIFY(!w.window->close());
+    QVERIFY(w.window->isVisible());
+    QVERIFY(w.Doc().Modified);
+    QCOMPARE(w.Doc().CurrentEditor->Elements().size(), 1);
+
+    w.savePaths = {dir.filePath(QStringLiteral("closing.xml"))};
+    WhenModalShown(answerYes);
+    QVERIFY(w.window->close());
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("closing.xml"))));
+}
+
+void TestFileMends::newWithoutChangesAsksNothing()
+{
+    w.commands->acNewExecute();
+    QVERIFY(w.messages.isEmpty());
+    QCOMPARE(w.window->PageControl()->count(), 1);
+}
+
+void TestFileMends::pageColourAndFormulaMarkModified()
+{
+    w.commands->acAddListExecute();
+    w.Doc().Modified = false;
+    w.commands->bgColorButtonColorSelected(0x00FFFF);
+    for (TfrmTemplEditor *editor : w.Doc().PageEditors)
+        QCOMPARE(editor->Page()->Color(), 0x00FFFF);
+    QVERIFY(w.Doc().Modified);
+
+    w.Doc().Modified = false;
+    TTemplatePanel *panel = w.Panel();
+    panel->SetFormulaEditor([](QString &text, const QString &caption) {
+        if (caption != QStringLiteral("Формула расчета: "))
+            return false;
+        text = QStringLiteral("ПАРАМЕТРЫ\n  А = 1\nКОНЕЦ");
+        return true;
+    });
+    panel->erEvalFuncEditPropertiesButtonClick();
+    QCOMPARE(panel->EvalFunc(), QStringLiteral("ПАРАМЕТРЫ\n  А = 1\nКОНЕЦ"));
+    QCOMPARE(panel->Grid()->DisplayedText(TTemplatePanel::erEvalFunc), QStringLiteral("(...)"));
+    QVERIFY(w.Doc().Modified);
+
+    // The same formula accepted again is no change.
+    w.Doc().Modified = false;
+    panel->erEvalFuncEditPropertiesButtonClick();
+    QVERIFY(!w.Doc().Modified);
+}
+
+void TestFileMends::failedOpenLeavesRecentListAlone_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not well-formed") << Fixture("not-well-formed.xml") << "";
+    QTest::newRow("broken structure") << Fixture("no-header.xml")
+                                      << "Нарушена структура шаблона: no-header.xml\r\nПроверьте, верно ли указано имя файла.";
+}
+
+void TestFileMends::failedOpenLeavesRecentListAlone()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    const QString kept = Fixture("two-pages.xml");
+    w.window->MRUFiles()->Clear();
+    w.window->MRUFiles()->Add(kept);
+    QVERIFY(!w.commands->LoadXML(file));
+    QCOMPARE(w.window->MRUFiles()->Items(), QStringList{kept});
+    QCOMPARE(w.messages.size(), 1);
+    QCOMPARE(w.messages[0].caption, QStringLiteral("Ошибка"));
+    if (!message.isEmpty())
+        QCOMPARE(w.messages[0].text, message);
+    // The window shows a new template, unchanged.
+    QCOMPARE(w.window->PageControl()->count(), 1);
+    QVERIFY(w.Doc().TemplateFileName.isEmpty());
+    QVERIFY(!w.Doc().Modified);
+    QVERIFY(!w.Doc().Busy);
+    QCOMPARE(w.Panel()->TemplateName(), QStringLiteral("Новый шаблон"));
+}
+
+QTEST_MAIN(TestFileMends)
+#include "tst_filemends.moc"

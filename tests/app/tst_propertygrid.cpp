@@ -1,0 +1,181 @@
+#include "app/propertygrid.h"
+#include "app/propertygriddelegate.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+// The grid as the inspectors use it: rows addressed by name under
+// categories, values held as text, editors by kind.
+class TestPropertyGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void rowsSitInTheirCategories();
+    void readOnlyRowsDrawnBoldNavyOnButtonFace_data();
+    void readOnlyRowsDrawnBoldNavyOnButtonFace();
+    void ownValuesAreNotReportedAsEdits();
+    void typedTextIsTakenWhenPostedAndDroppedWhenCancelled();
+    void dropDownChoiceIsPostedAtOnce();
+    void buttonRowReportsItsButton();
+    void hiddenRowsAreLeftOut();
+
+private:
+    TPropertyGrid *grid = nullptr;
+};
+
+void TestPropertyGrid::init()
+{
+    grid = new TPropertyGrid;
+    grid->AddCategory(QStringLiteral("a"), QStringLiteral("Первая"));
+    grid->AddRow({QStringLiteral("name"), QStringLiteral("Имя"), QStringLiteral("подсказка"), QStringLiteral("a"),
+                  TPropertyEditor::Text, {}, {}});
+    grid->AddRow({QStringLiteral("lang"), QStringLiteral("Язык"), QString(), QStringLiteral("a"),
+                  TPropertyEditor::DropDown, {QStringLiteral("один"), QStringLiteral("два")}, {}});
+    grid->AddCategory(QStringLiteral("b"), QStringLiteral("Вложенная"), QStringLiteral("a"));
+    grid->AddRow({QStringLiteral("size"), QStringLiteral("Размер"), QString(), QStringLiteral("b"),
+                  TPropertyEditor::Label, {}, {}});
+    grid->AddRow({QStringLiteral("formula"), QStringLiteral("Формула"), QString(), QString(), TPropertyEditor::Button, {},
+                  [](const QString &v) { return v.isEmpty() ? QStringLiteral("(пусто)") : QStringLiteral("(...)"); }});
+    grid->resize(400, 300);
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid));
+}
+
+void TestPropertyGrid::cleanup()
+{
+    delete grid;
+    grid = nullptr;
+}
+
+void TestPropertyGrid::rowsSitInTheirCategories()
+{
+    QStandardItemModel *model = grid->Model();
+    QCOMPARE(model->rowCount(), 2); // category "a" and the top-level formula row
+    QStandardItem *first = model->item(0, 0);
+    QCOMPARE(first->text(), QStringLiteral("Первая"));
+    QVERIFY(!(first->flags() & Qt::ItemIsSelectable)); // a header never takes the focus
+    QCOMPARE(first->rowCount(), 3);                     // name, lang, nested category
+    QCOMPARE(first->child(2, 0)->text(), QStringLiteral("Вложенная"));
+    QCOMPARE(first->child(2, 0)->child(0, 0)->text(), QStringLiteral("Размер"));
+    QCOMPARE(grid->VisibleRowNames(),
+             (QStringList{QStringLiteral("name"), QStringLiteral("lang"), QStringLiteral("size"), QStringLiteral("formula")}));
+    QCOMPARE(grid->Hint(QStringLiteral("name")), QStringLiteral("подсказка"));
+    QCOMPARE(first->child(0, 1)->toolTip(), QStringLiteral("подсказка"));
+    QCOMPARE(grid->DisplayedText(QStringLiteral("formula")), QStringLiteral("(пусто)"));
+    grid->SetValue(QStringLiteral("formula"), QStringLiteral(" "));
+    QCOMPARE(grid->DisplayedText(QStringLiteral("formula")), QStringLiteral("(...)"));
+    QCOMPARE(grid->Value(QStringLiteral("formula")), QStringLiteral(" "));
+}
+
+void TestPropertyGrid::readOnlyRowsDrawnBoldNavyOnButtonFace_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("text") << "name" << false;
+    QTest::newRow("drop-down") << "lang" << false;
+    QTest::newRow("label") << "size" << true;
+    QTest::newRow("button") << "formula" << true;
+}
+
+void TestPropertyGrid::readOnlyRowsDrawnBoldNavyOnButtonFace()
+{
+    QFETCH(QString, row);
+    QFETCH(bool, readOnly);
+    QCOMPARE(grid->IsReadOnlyRow(row), readOnly);
+    const QModelIndexList found = grid->Model()->match(grid->Model()->index(0, 1), TPropertyGrid::NameRole, row, 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    for (const QModelIndex &index : {found[0], found[0].siblingAtColumn(0)}) {
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        const QColor text = index.data(Qt::ForegroundRole).value<QBrush>().color();
+        if (readOnly) {
+            QVERIFY(font.bold());
+            QCOMPARE(text, QColor(0, 0, 128));
+            QCOMPARE(index.data(Qt::BackgroundRole).value<QBrush>().color(),
+                     QApplication::palette().color(QPalette::Button));
+        } else {
+            QVERIFY(!index.data(Qt::BackgroundRole).isValid());
+        }
+    }
+    QCOMPARE(bool(found[0].flags() & Qt::ItemIsEditable), !readOnly);
+}
+
+void TestPropertyGrid::ownValuesAreNotReportedAsEdits()
+{
+    QSignalSpy changed(grid, &TPropertyGrid::ValueChanged);
+    grid->SetValue(QStringLiteral("name"), QStringLiteral("x"));
+    grid->SetValue(QStringLiteral("missing"), QStringLiteral("y")); // unknown rows are skipped
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(grid->Value(QStringLiteral("name")), QStringLiteral("x"));
+    QVERIFY(grid->Value(QStringLiteral("missing")).isEmpty());
+}
+
+void TestPropertyGrid::typedTextIsTakenWhenPostedAndDroppedWhenCancelled()
+{
+    QSignalSpy changed(grid, &TPropertyGrid::ValueChanged);
+    grid->EditRow(QStringLiteral("name"));
+    auto *edit = grid->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("Полис"));
+    grid->PostEdit();
+    QCOMPARE(grid->Value(QStringLiteral("name")), QStringLiteral("Полис"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toString(), QStringLiteral("name"));
+
+    grid->EditRow(QStringLiteral("name"));
+    edit = grid->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("другое"));
+    grid->CancelEdit();
+    QCOMPARE(grid->Value(QStringLiteral("name")), QStringLiteral("Полис"));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!grid->IsEditing());
+}
+
+void TestPropertyGrid::dropDownChoiceIsPostedAtOnce()
+{
+    QSignalSpy changed(grid, &TPropertyGrid::ValueChanged);
+    grid->EditRow(QStringLiteral("lang"));
+    auto *combo = grid->findChild<QComboBox *>();
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 2);
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(grid->Value(QStringLiteral("lang")), QStringLiteral("два"));
+}
+
+void TestPropertyGrid::buttonRowReportsItsButton()
+{
+    QSignalSpy clicked(grid, &TPropertyGrid::ButtonClicked);
+    const QModelIndexList found = grid->Model()->match(grid->Model()->index(0, 1), TPropertyGrid::NameRole,
+                                                       QStringLiteral("formula"), 1, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    const QRect cell = grid->visualRect(found[0]);
+    // A click on the value itself opens nothing; one on the button reports it.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(2, 2));
+    QCOMPARE(clicked.count(), 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, TPropertyGridDelegate::ButtonRect(cell).center());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked[0][0].toString(), QStringLiteral("formula"));
+    QVERIFY(!grid->IsEditing());
+}
+
+void TestPropertyGrid::hiddenRowsAreLeftOut()
+{
+    grid->SetRowHidden(QStringLiteral("lang"), true);
+    QVERIFY(grid->IsRowHidden(QStringLiteral("lang")));
+    QVERIFY(!grid->VisibleRowNames().contains(QStringLiteral("lang")));
+    grid->SetRowHidden(QStringLiteral("lang"), false);
+    QVERIFY(grid->VisibleRowNames().contains(QStringLiteral("lang")));
+}
+
+QTEST_MAIN(TestPropertyGrid)
+#include "tst_propertygrid.moc"
