@@ -41,9 +41,4 @@ int KindOf(const QObject *element)
     return 0;
 }
 
-bool HasFont(int kind)
-{
-    return kind == 1 || kind == 2 || kind == 3 || kind == 8 || kind == 9;
-}
-
 } // namespace ElementKind

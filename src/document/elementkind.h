@@ -10,7 +10,4 @@ namespace ElementKind {
 int KindOf(const QObject *element);
 int KindOfClassName(const char *className);
 
-// Kinds whose records carry a font, a text, and a link list in the file.
-bool HasFont(int kind);
-
 } // namespace ElementKind
