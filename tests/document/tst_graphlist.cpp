@@ -217,9 +217,9 @@ void TestGraphList::textFieldsCutAtLimit()
     QFETCH(int, limit);
     const auto f = TGraphField(field);
     TGraph g;
-    QVERIFY(g.SetStr(f, QString(limit, QLatin1Char('ж'))));
+    QVERIFY(g.SetStr(f, QString(limit, QChar(u'ж'))));
     QVERIFY(!g.AnyCut());
-    QVERIFY(!g.SetStr(f, QString(limit + 1, QLatin1Char('ж'))));
+    QVERIFY(!g.SetStr(f, QString(limit + 1, QChar(u'ж'))));
     QCOMPARE(g.Str(f).size(), limit);
     QCOMPARE(g.CutFields(), QStringList{QString::fromLatin1(GraphFields::Name(f))});
 }
