@@ -23,23 +23,23 @@ class QuietHost : public EditorHost
 public:
     int ShowMessage(const QString &, const QString &, int, int) override { return AnswerYes; }
     bool IsBusy() const override { return false; }
-    void MarkModified() override {}
-    void ClearModified() override {}
+    void MarkModified() override { }
+    void ClearModified() override { }
     QStringList &InputNames() override { return names; }
     QString InsertClass() const override { return {}; }
-    void DisarmInsertClass() override {}
+    void DisarmInsertClass() override { }
     void SetStatusText(int panel, const QString &text) override
     {
         if (panel == 0)
             status = text;
     }
-    void ElementListAdd(QWidget *) override {}
-    void ElementListRemove(QWidget *) override {}
-    void ElementListSelect(QWidget *) override {}
-    void InspectElement(QObject *) override {}
-    void CloseInspectorEditors() override {}
-    void ShowElementTools() override {}
-    void ShowElementMenu(const QPoint &) override {}
+    void ElementListAdd(QWidget *) override { }
+    void ElementListRemove(QWidget *) override { }
+    void ElementListSelect(QWidget *) override { }
+    void InspectElement(QObject *) override { }
+    void CloseInspectorEditors() override { }
+    void ShowElementTools() override { }
+    void ShowElementMenu(const QPoint &) override { }
 
     QStringList names;
     QString status;
@@ -48,7 +48,7 @@ public:
 void send(QWidget *target, QEvent::Type type, const QPoint &pos)
 {
     QMouseEvent event(type, pos, target->mapToGlobal(pos), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
@@ -58,7 +58,7 @@ void report(const char *what, std::vector<double> ms, double target)
     const double median = ms[ms.size() / 2];
     const double worst = ms.back();
     std::printf("%-44s median %7.3f ms  worst %7.3f ms  (target %.0f ms) %s\n", what, median, worst, target,
-                median < target ? "ok" : "SLOW");
+        median < target ? "ok" : "SLOW");
 }
 
 } // namespace
@@ -85,8 +85,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < 1000; ++i) {
         const int col = i % 20;
         const int row = i / 20;
-        elements.append(editor->CreateElement(kinds[i % 8], QStringLiteral("E%1").arg(i), 40 + col * 36,
-                                              40 + row * 20, 30, 14));
+        elements.append(editor->CreateElement(
+            kinds[i % 8], QStringLiteral("E%1").arg(i), 40 + col * 36, 40 + row * 20, 30, 14));
     }
     QWidget *overlay = editor->Surface()->Overlay();
     QApplication::processEvents();

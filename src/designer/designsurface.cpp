@@ -41,9 +41,8 @@ void TDesignSurface::SetDesignControl(TctPage *page)
         return;
     m_overlay = new TSurfaceOverlay(this, page);
     page->SetFurniture(m_overlay);
-    page->SetUnderlayPainter([this](QPainter &painter, const QRect &exposed) {
-        m_grid.Paint(painter, exposed);
-    });
+    page->SetUnderlayPainter(
+        [this](QPainter &painter, const QRect &exposed) { m_grid.Paint(painter, exposed); });
     m_overlay->setVisible(m_active);
     RefreshOverlay();
 }
@@ -78,7 +77,7 @@ void TDesignSurface::SetFixedControl(QWidget *control)
 
 void TDesignSurface::SelectOnly(QWidget *control)
 {
-    m_selection.Replace(control ? QList<QWidget *>{ control } : QList<QWidget *>{});
+    m_selection.Replace(control ? QList<QWidget *> { control } : QList<QWidget *> {});
 }
 
 void TDesignSurface::SelectAll()

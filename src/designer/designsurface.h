@@ -100,7 +100,7 @@ public:
     bool DeleteSelected(QString *error = nullptr);
 
     // Selection edits (each one change, reported by OnModified).
-    void MoveSelectionBy(int dx, int dy);   // unlocked elements only
+    void MoveSelectionBy(int dx, int dy); // unlocked elements only
     void ResizeSelectionBy(int dw, int dh); // unlocked elements only
     void BringToFront();
     void SendToBack();
@@ -149,8 +149,8 @@ public:
     void RefreshOverlay();
 
     // Input, forwarded by the overlay (page coordinates).
-    void MousePress(const QPoint &pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                    const QPoint &globalPos);
+    void MousePress(
+        const QPoint &pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &globalPos);
     void MouseMove(const QPoint &pos, Qt::KeyboardModifiers modifiers);
     void MouseRelease(const QPoint &pos, Qt::MouseButton button);
     bool KeyPress(int key, Qt::KeyboardModifiers modifiers);
@@ -201,7 +201,7 @@ private:
     QPoint m_pressPos;
     bool m_dragging = false;
     Qt::KeyboardModifiers m_pressModifiers;
-    QPointer<QWidget> m_anchor;     // element pressed (move) or sized (resize)
+    QPointer<QWidget> m_anchor; // element pressed (move) or sized (resize)
     int m_handle = -1;
     QString m_insertClass;
     QList<TGeometryChange> m_live; // rectangles before the gesture

@@ -7,8 +7,8 @@
 namespace DisplayMetrics {
 
 namespace {
-double g_widthMM = 0.0; // 0 = ask the display
-int g_widthPixels = 0;
+    double g_widthMM = 0.0; // 0 = ask the display
+    int g_widthPixels = 0;
 } // namespace
 
 double PixelsToMM(int pixels)

@@ -17,8 +17,13 @@ public:
     virtual ~EditorHost() = default;
 
     // Button sets and kinds of the message box, with the codes it returns.
-    enum Buttons { ButtonsOk = 801, ButtonsOkCancel = 802, ButtonsYesNo = 803,
-                   ButtonsYesNoCancel = 804, ButtonsRetryCancel = 805 };
+    enum Buttons {
+        ButtonsOk = 801,
+        ButtonsOkCancel = 802,
+        ButtonsYesNo = 803,
+        ButtonsYesNoCancel = 804,
+        ButtonsRetryCancel = 805
+    };
     enum Kind { KindWarning = 0, KindError = 1, KindInformation = 2, KindQuestion = 3, KindNone = 4 };
     enum Answer { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
 
@@ -44,9 +49,9 @@ public:
     virtual void SetStatusText(int panel, const QString &text) = 0;
 
     // Element list above the inspector.
-    virtual void ElementListAdd(QWidget *element) = 0;     // append and select
-    virtual void ElementListRemove(QWidget *element) = 0;  // leaves no entry selected
-    virtual void ElementListSelect(QWidget *element) = 0;  // nullptr or unlisted: no entry selected
+    virtual void ElementListAdd(QWidget *element) = 0; // append and select
+    virtual void ElementListRemove(QWidget *element) = 0; // leaves no entry selected
+    virtual void ElementListSelect(QWidget *element) = 0; // nullptr or unlisted: no entry selected
 
     // Element inspector shows this object (nullptr: nothing).
     virtual void InspectElement(QObject *element) = 0;

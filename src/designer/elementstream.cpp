@@ -11,113 +11,119 @@
 namespace ElementStream {
 
 namespace {
-constexpr quint32 Magic = 0x46544531; // "FTE1"
-constexpr quint32 MaxElements = 100000;
-constexpr quint32 MaxProperties = 1000;
+    constexpr quint32 Magic = 0x46544531; // "FTE1"
+    constexpr quint32 MaxElements = 100000;
+    constexpr quint32 MaxProperties = 1000;
 
-enum ValueKind : quint8 { PlainValue = 0, EnumOrdinal = 1, SubObjectValue = 2 };
+    enum ValueKind : quint8 { PlainValue = 0, EnumOrdinal = 1, SubObjectValue = 2 };
 
-// Properties declared by the element classes themselves (not by the toolkit
-// controls they extend, whose content setters would fight each other), plus
-// the toolkit's font when an element class does not publish its own.
-QList<QMetaProperty> publishedProperties(const QObject *object)
-{
-    QList<QMetaProperty> result;
-    bool ownFont = false;
-    for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
-        if (!QByteArray(mo->className()).startsWith("Tct"))
-            continue;
-        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
-            const QMetaProperty p = mo->property(i);
-            // Owned objects (the link list) are written through their own
-            // properties, so they need not be writable themselves.
-            const bool owned = p.metaType().flags() & QMetaType::PointerToQObject;
-            if ((p.isWritable() || owned) && p.isStored()) {
-                result.append(p);
-                ownFont = ownFont || QByteArray(p.name()).compare("font", Qt::CaseInsensitive) == 0;
-            }
-        }
-    }
-    std::sort(result.begin(), result.end(),
-              [](const QMetaProperty &a, const QMetaProperty &b) { return a.propertyIndex() < b.propertyIndex(); });
-    if (!ownFont) {
-        const int index = object->metaObject()->indexOfProperty("font");
-        if (index >= 0)
-            result.prepend(object->metaObject()->property(index));
-    }
-    return result;
-}
-
-bool streamable(const QVariant &value)
-{
-    return value.isValid() && value.metaType().hasRegisteredDataStreamOperators();
-}
-
-void writeObject(QDataStream &out, const QObject *object)
-{
-    struct Entry { QString name; ValueKind kind; QVariant value; };
-    QList<Entry> entries;
-    for (const QMetaProperty &p : publishedProperties(object)) {
-        const QString name = QString::fromLatin1(p.name());
-        if (p.isEnumType()) {
-            entries.append({ name, EnumOrdinal, PropertyAccess::ReadOrdinal(object, name) });
-            continue;
-        }
-        const QVariant value = p.read(object);
-        if (p.metaType().flags() & QMetaType::PointerToQObject) {
-            const QObject *child = value.value<QObject *>();
-            if (!child)
+    // Properties declared by the element classes themselves (not by the toolkit
+    // controls they extend, whose content setters would fight each other), plus
+    // the toolkit's font when an element class does not publish its own.
+    QList<QMetaProperty> publishedProperties(const QObject *object)
+    {
+        QList<QMetaProperty> result;
+        bool ownFont = false;
+        for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
+            if (!QByteArray(mo->className()).startsWith("Tct"))
                 continue;
-            const QMetaObject *mo = child->metaObject();
-            for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
-                const QMetaProperty sub = mo->property(i);
-                const QVariant subValue = sub.read(child);
-                if (sub.isWritable() && streamable(subValue))
-                    entries.append({ name + QLatin1Char('.') + QString::fromLatin1(sub.name()), SubObjectValue,
-                                     subValue });
+            for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+                const QMetaProperty p = mo->property(i);
+                // Owned objects (the link list) are written through their own
+                // properties, so they need not be writable themselves.
+                const bool owned = p.metaType().flags() & QMetaType::PointerToQObject;
+                if ((p.isWritable() || owned) && p.isStored()) {
+                    result.append(p);
+                    ownFont = ownFont || QByteArray(p.name()).compare("font", Qt::CaseInsensitive) == 0;
+                }
             }
-            continue;
         }
-        if (streamable(value))
-            entries.append({ name, PlainValue, value });
+        std::sort(result.begin(), result.end(), [](const QMetaProperty &a, const QMetaProperty &b) {
+            return a.propertyIndex() < b.propertyIndex();
+        });
+        if (!ownFont) {
+            const int index = object->metaObject()->indexOfProperty("font");
+            if (index >= 0)
+                result.prepend(object->metaObject()->property(index));
+        }
+        return result;
     }
-    out << quint32(entries.size());
-    for (const Entry &e : std::as_const(entries))
-        out << e.name << quint8(e.kind) << e.value;
-}
 
-bool readProperties(QDataStream &in, QObject *object)
-{
-    quint32 count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok || count > MaxProperties)
-        return false;
-    for (quint32 i = 0; i < count; ++i) {
-        QString name;
-        quint8 kind = 0;
-        QVariant value;
-        in >> name >> kind >> value;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        switch (kind) {
-        case EnumOrdinal:
-            PropertyAccess::WriteOrdinal(object, name, value.toInt());
-            break;
-        case SubObjectValue: {
-            const qsizetype dot = name.indexOf(QLatin1Char('.'));
-            if (QObject *child = PropertyAccess::ReadObject(object, name.left(dot)))
-                PropertyAccess::WriteProperty(child, name.mid(dot + 1), value);
-            break;
-        }
-        case PlainValue:
-            PropertyAccess::WriteProperty(object, name, value);
-            break;
-        default:
-            return false;
-        }
+    bool streamable(const QVariant &value)
+    {
+        return value.isValid() && value.metaType().hasRegisteredDataStreamOperators();
     }
-    return true;
-}
+
+    void writeObject(QDataStream &out, const QObject *object)
+    {
+        struct Entry
+        {
+            QString name;
+            ValueKind kind;
+            QVariant value;
+        };
+        QList<Entry> entries;
+        for (const QMetaProperty &p : publishedProperties(object)) {
+            const QString name = QString::fromLatin1(p.name());
+            if (p.isEnumType()) {
+                entries.append({ name, EnumOrdinal, PropertyAccess::ReadOrdinal(object, name) });
+                continue;
+            }
+            const QVariant value = p.read(object);
+            if (p.metaType().flags() & QMetaType::PointerToQObject) {
+                const QObject *child = value.value<QObject *>();
+                if (!child)
+                    continue;
+                const QMetaObject *mo = child->metaObject();
+                for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+                    const QMetaProperty sub = mo->property(i);
+                    const QVariant subValue = sub.read(child);
+                    if (sub.isWritable() && streamable(subValue))
+                        entries.append({ name + QLatin1Char('.') + QString::fromLatin1(sub.name()),
+                            SubObjectValue, subValue });
+                }
+                continue;
+            }
+            if (streamable(value))
+                entries.append({ name, PlainValue, value });
+        }
+        out << quint32(entries.size());
+        for (const Entry &e : std::as_const(entries))
+            out << e.name << quint8(e.kind) << e.value;
+    }
+
+    bool readProperties(QDataStream &in, QObject *object)
+    {
+        quint32 count = 0;
+        in >> count;
+        if (in.status() != QDataStream::Ok || count > MaxProperties)
+            return false;
+        for (quint32 i = 0; i < count; ++i) {
+            QString name;
+            quint8 kind = 0;
+            QVariant value;
+            in >> name >> kind >> value;
+            if (in.status() != QDataStream::Ok)
+                return false;
+            switch (kind) {
+            case EnumOrdinal:
+                PropertyAccess::WriteOrdinal(object, name, value.toInt());
+                break;
+            case SubObjectValue: {
+                const qsizetype dot = name.indexOf(QLatin1Char('.'));
+                if (QObject *child = PropertyAccess::ReadObject(object, name.left(dot)))
+                    PropertyAccess::WriteProperty(child, name.mid(dot + 1), value);
+                break;
+            }
+            case PlainValue:
+                PropertyAccess::WriteProperty(object, name, value);
+                break;
+            default:
+                return false;
+            }
+        }
+        return true;
+    }
 } // namespace
 
 QByteArray Write(const QList<QWidget *> &elements)

@@ -13,38 +13,38 @@ namespace InsertionDefaults {
 
 namespace {
 
-using namespace PropertyAccess;
-namespace Kind = ElementRegistry;
+    using namespace PropertyAccess;
+    namespace Kind = ElementRegistry;
 
-constexpr int CyrillicCharset = 204;
+    constexpr int CyrillicCharset = 204;
 
-// Arial, 10 points, black, regular, Cyrillic character set.
-void setFont(QWidget *e)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    WriteProperty(e, QStringLiteral("Font"), font);
-    WriteInteger(e, QStringLiteral("FontColor"), ElementColor::clBlack);
-    WriteInteger(e, QStringLiteral("FontCharset"), CyrillicCharset);
-}
+    // Arial, 10 points, black, regular, Cyrillic character set.
+    void setFont(QWidget *e)
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(10);
+        font.setBold(false);
+        font.setItalic(false);
+        font.setUnderline(false);
+        font.setStrikeOut(false);
+        WriteProperty(e, QStringLiteral("Font"), font);
+        WriteInteger(e, QStringLiteral("FontColor"), ElementColor::clBlack);
+        WriteInteger(e, QStringLiteral("FontCharset"), CyrillicCharset);
+    }
 
-void setPrintFlags(QWidget *e, bool isBlank)
-{
-    WriteBool(e, QStringLiteral("IsBlank"), isBlank);
-    WriteBool(e, QStringLiteral("Printable"), !isBlank);
-    WriteBool(e, QStringLiteral("SecondPrint"), !isBlank);
-}
+    void setPrintFlags(QWidget *e, bool isBlank)
+    {
+        WriteBool(e, QStringLiteral("IsBlank"), isBlank);
+        WriteBool(e, QStringLiteral("Printable"), !isBlank);
+        WriteBool(e, QStringLiteral("SecondPrint"), !isBlank);
+    }
 
-void setPen(QWidget *e)
-{
-    WriteInteger(e, QStringLiteral("PenColor"), ElementColor::clBlack);
-    WriteProperty(e, QStringLiteral("PenStyle"), QStringLiteral("psSolid"));
-    WriteInteger(e, QStringLiteral("PenWidth"), 1);
-}
+    void setPen(QWidget *e)
+    {
+        WriteInteger(e, QStringLiteral("PenColor"), ElementColor::clBlack);
+        WriteProperty(e, QStringLiteral("PenStyle"), QStringLiteral("psSolid"));
+        WriteInteger(e, QStringLiteral("PenWidth"), 1);
+    }
 
 } // namespace
 

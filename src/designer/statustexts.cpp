@@ -22,9 +22,9 @@ QString Geometry(const QObject *control, const QRect &e, const QPoint &origin)
         thickness = QStringLiteral("толщ.") + FixedMM(DisplayMetrics::PixelsToMM(shape->PenWidth()));
     return QStringLiteral("лев.%1  верх.%2  шир.%3  выс.%4 %5 (мм)")
         .arg(FixedMM(DisplayMetrics::PixelsToMM(e.left() - origin.x())),
-             FixedMM(DisplayMetrics::PixelsToMM(e.top() - origin.y())),
-             FixedMM(DisplayMetrics::PixelsToMM(e.width())), FixedMM(DisplayMetrics::PixelsToMM(e.height())),
-             thickness);
+            FixedMM(DisplayMetrics::PixelsToMM(e.top() - origin.y())),
+            FixedMM(DisplayMetrics::PixelsToMM(e.width())), FixedMM(DisplayMetrics::PixelsToMM(e.height())),
+            thickness);
 }
 
 QString KindText(const QObject *control)

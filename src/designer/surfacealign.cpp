@@ -15,8 +15,14 @@ struct Span
     int size;
 };
 
-int startOf(const QRect &r, bool horizontal) { return horizontal ? r.left() : r.top(); }
-int sizeOf(const QRect &r, bool horizontal) { return horizontal ? r.width() : r.height(); }
+int startOf(const QRect &r, bool horizontal)
+{
+    return horizontal ? r.left() : r.top();
+}
+int sizeOf(const QRect &r, bool horizontal)
+{
+    return horizontal ? r.width() : r.height();
+}
 
 // New starts for one axis, or an empty list when the mode does nothing.
 QList<int> alignedStarts(const QList<Span> &spans, int mode, int pageExtent)
@@ -60,7 +66,7 @@ QList<int> alignedStarts(const QList<Span> &spans, int mode, int pageExtent)
         for (qsizetype i = 0; i < n; ++i)
             order[i] = i;
         std::stable_sort(order.begin(), order.end(),
-                         [&](qsizetype a, qsizetype b) { return spans.at(a).start > spans.at(b).start; });
+            [&](qsizetype a, qsizetype b) { return spans.at(a).start > spans.at(b).start; });
         const int first = spans.at(order.first()).start;
         const int last = spans.at(order.last()).start;
         for (const Span &s : spans)
@@ -105,9 +111,9 @@ void TDesignSurface::Align(int horizontalMode, int verticalMode)
         const int mode = horizontal ? horizontalMode : verticalMode;
         QList<Span> spans;
         for (QWidget *control : m_selection.Items())
-            spans.append({ control, startOf(control->geometry(), horizontal), sizeOf(control->geometry(), horizontal) });
-        const QList<int> starts =
-            alignedStarts(spans, mode, horizontal ? m_page->width() : m_page->height());
+            spans.append({ control, startOf(control->geometry(), horizontal),
+                sizeOf(control->geometry(), horizontal) });
+        const QList<int> starts = alignedStarts(spans, mode, horizontal ? m_page->width() : m_page->height());
         if (starts.isEmpty())
             continue;
         QList<TGeometryChange> changes;

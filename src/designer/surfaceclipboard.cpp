@@ -74,8 +74,8 @@ QList<QWidget *> TDesignSurface::Paste()
     QList<QWidget *> pasted;
     if (!CanPaste())
         return pasted;
-    const QList<ElementStream::ReadElement> read =
-        ElementStream::Read(QGuiApplication::clipboard()->mimeData()->data(ClipboardFormat()));
+    const QList<ElementStream::ReadElement> read
+        = ElementStream::Read(QGuiApplication::clipboard()->mimeData()->data(ClipboardFormat()));
     if (read.isEmpty())
         return pasted;
 

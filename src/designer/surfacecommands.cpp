@@ -77,17 +77,17 @@ void TDetachingCommand::detach(Placement &placement)
 void TDetachingCommand::attach(const Placement &placement)
 {
     if (placement.control && surface())
-        surface()->AttachControl(placement.control, placement.rect, placement.creationIndex,
-                                 placement.stackIndex);
+        surface()->AttachControl(
+            placement.control, placement.rect, placement.creationIndex, placement.stackIndex);
 }
 
-TInsertCommand::TInsertCommand(TDesignSurface *surface, const QList<QWidget *> &controls,
-                               const QList<QRect> &rects, Selecting selecting)
+TInsertCommand::TInsertCommand(
+    TDesignSurface *surface, const QList<QWidget *> &controls, const QList<QRect> &rects, Selecting selecting)
     : TDetachingCommand(surface, QStringLiteral("insert"))
     , m_selecting(selecting)
 {
     for (qsizetype i = 0; i < controls.size(); ++i)
-        m_placements.append(Placement{ controls.at(i), rects.value(i), -1, -1 });
+        m_placements.append(Placement { controls.at(i), rects.value(i), -1, -1 });
 }
 
 void TInsertCommand::redo()
@@ -123,7 +123,7 @@ TDeleteCommand::TDeleteCommand(TDesignSurface *surface, const QList<QWidget *> &
     : TDetachingCommand(surface, QStringLiteral("delete"))
 {
     for (QWidget *control : controls)
-        m_placements.append(Placement{ control, {}, -1, -1 });
+        m_placements.append(Placement { control, {}, -1, -1 });
 }
 
 void TDeleteCommand::redo()

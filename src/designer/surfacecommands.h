@@ -67,7 +67,7 @@ class TInsertCommand : public TDetachingCommand
 public:
     enum class Selecting { Keep, SelectInserted };
     TInsertCommand(TDesignSurface *surface, const QList<QWidget *> &controls, const QList<QRect> &rects,
-                   Selecting selecting);
+        Selecting selecting);
     void redo() override;
     void undo() override;
 

@@ -37,8 +37,8 @@ void TDesignSurface::setHint(const QString &text, const QPoint &pos)
     m_hintPos = pos;
 }
 
-void TDesignSurface::MousePress(const QPoint &pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                                const QPoint &globalPos)
+void TDesignSurface::MousePress(
+    const QPoint &pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &globalPos)
 {
     if (!m_active || !m_page)
         return;
@@ -131,7 +131,7 @@ void TDesignSurface::MouseMove(const QPoint &pos, Qt::KeyboardModifiers)
         setHint(QStringLiteral("%1 x %2")
                     .arg(DisplayMetrics::PixelsToWholeMM(m_band.width()))
                     .arg(DisplayMetrics::PixelsToWholeMM(m_band.height())),
-                pos);
+            pos);
         break;
     }
     case State::Move:
@@ -166,7 +166,7 @@ void TDesignSurface::updateMove(const QPoint &pos)
     setHint(QStringLiteral("%1, %2")
                 .arg(DisplayMetrics::PixelsToWholeMM(topLeft.x()))
                 .arg(DisplayMetrics::PixelsToWholeMM(topLeft.y())),
-            pos);
+        pos);
 }
 
 void TDesignSurface::updateResize(const QPoint &pos)
@@ -198,7 +198,7 @@ void TDesignSurface::updateResize(const QPoint &pos)
     setHint(QStringLiteral("%1 x %2")
                 .arg(DisplayMetrics::PixelsToWholeMM(r.width()))
                 .arg(DisplayMetrics::PixelsToWholeMM(r.height())),
-            pos);
+        pos);
 }
 
 void TDesignSurface::MouseRelease(const QPoint &pos, Qt::MouseButton button)
@@ -311,11 +311,20 @@ bool TDesignSurface::KeyPress(int key, Qt::KeyboardModifiers modifiers)
     int dx = 0;
     int dy = 0;
     switch (key) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
-    default: break;
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    default:
+        break;
     }
     if (dx != 0 || dy != 0) {
         if (ctrl) {
@@ -344,10 +353,10 @@ bool TDesignSurface::KeyPress(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_A:
         if (!ctrl)
             return false;
-        Q_EMIT KeyCommandRequested(key == Qt::Key_C   ? KeyCommand::Copy
-                                   : key == Qt::Key_X ? KeyCommand::Cut
-                                   : key == Qt::Key_V ? KeyCommand::Paste
-                                                      : KeyCommand::SelectAll);
+        Q_EMIT KeyCommandRequested(key == Qt::Key_C ? KeyCommand::Copy
+                : key == Qt::Key_X                  ? KeyCommand::Cut
+                : key == Qt::Key_V                  ? KeyCommand::Paste
+                                                    : KeyCommand::SelectAll);
         return true;
     case Qt::Key_Escape:
         if (!(m_selection.Count() == 1 && m_selection.Item(0) == m_page))

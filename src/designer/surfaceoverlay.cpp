@@ -47,8 +47,7 @@ bool TSurfaceOverlay::eventFilter(QObject *watched, QEvent *event)
 void TSurfaceOverlay::UpdateCursor(const QPoint &pos)
 {
     static const Qt::CursorShape shapes[8] = { Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-                                               Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
-                                               Qt::SizeBDiagCursor, Qt::SizeHorCursor };
+        Qt::SizeHorCursor, Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor };
     const int handle = m_surface->HandleAt(pos);
     setCursor(handle >= 0 ? shapes[handle] : Qt::ArrowCursor);
 }
@@ -64,11 +63,21 @@ void TSurfaceOverlay::paintLayer(QPainter &painter, PaintLayer layer)
 {
     painter.save();
     switch (layer) {
-    case PaintLayer::Placeholders: paintPlaceholders(painter); break;
-    case PaintLayer::Selection: paintSelection(painter); break;
-    case PaintLayer::RubberBand: paintRubberBand(painter); break;
-    case PaintLayer::InsertFrame: paintInsertFrame(painter); break;
-    case PaintLayer::Hint: paintHint(painter); break;
+    case PaintLayer::Placeholders:
+        paintPlaceholders(painter);
+        break;
+    case PaintLayer::Selection:
+        paintSelection(painter);
+        break;
+    case PaintLayer::RubberBand:
+        paintRubberBand(painter);
+        break;
+    case PaintLayer::InsertFrame:
+        paintInsertFrame(painter);
+        break;
+    case PaintLayer::Hint:
+        paintHint(painter);
+        break;
     }
     painter.restore();
 }
@@ -159,8 +168,9 @@ QRegion TSurfaceOverlay::markupRegion() const
         const QRect r = control->geometry();
         region += TDesignSurface::HandleRect(r, 0).united(TDesignSurface::HandleRect(r, 4));
     }
-    const QRect band = m_surface->CurrentState() == TDesignSurface::State::RubberBand ? m_surface->RubberBand()
-                                                                                      : m_surface->InsertFrame();
+    const QRect band = m_surface->CurrentState() == TDesignSurface::State::RubberBand
+        ? m_surface->RubberBand()
+        : m_surface->InsertFrame();
     if (!band.isNull())
         region += band.adjusted(-1, -1, 1, 1);
     region += hintRect();
@@ -189,8 +199,8 @@ void TSurfaceOverlay::paintHint(QPainter &painter)
 void TSurfaceOverlay::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
-    m_surface->MousePress(event->position().toPoint(), event->button(), event->modifiers(),
-                          event->globalPosition().toPoint());
+    m_surface->MousePress(
+        event->position().toPoint(), event->button(), event->modifiers(), event->globalPosition().toPoint());
     event->accept();
 }
 

@@ -19,8 +19,7 @@ class TSurfaceOverlay : public QWidget
 public:
     enum class PaintLayer { Placeholders, Selection, RubberBand, InsertFrame, Hint };
     static constexpr std::array<PaintLayer, 5> Layers = { PaintLayer::Placeholders, PaintLayer::Selection,
-                                                          PaintLayer::RubberBand, PaintLayer::InsertFrame,
-                                                          PaintLayer::Hint };
+        PaintLayer::RubberBand, PaintLayer::InsertFrame, PaintLayer::Hint };
 
     TSurfaceOverlay(TDesignSurface *surface, TctPage *page);
 

@@ -25,7 +25,7 @@ public:
     bool IsEmpty() const { return Count() == 0; }
 
     void Clear();
-    void Add(QWidget *control);       // no effect when already selected
+    void Add(QWidget *control); // no effect when already selected
     void Remove(const QWidget *control);
     void Delete(int index);
     void Replace(const QList<QWidget *> &controls);
@@ -36,7 +36,11 @@ public:
     class UpdateGuard
     {
     public:
-        explicit UpdateGuard(TSurfaceSelection &selection) : m_selection(selection) { m_selection.BeginUpdate(); }
+        explicit UpdateGuard(TSurfaceSelection &selection)
+            : m_selection(selection)
+        {
+            m_selection.BeginUpdate();
+        }
         ~UpdateGuard() { m_selection.EndUpdate(); }
         UpdateGuard(const UpdateGuard &) = delete;
         UpdateGuard &operator=(const UpdateGuard &) = delete;

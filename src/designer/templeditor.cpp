@@ -46,8 +46,8 @@ TfrmTemplEditor::TfrmTemplEditor(EditorHost *host, QWidget *owner)
     m_pasteMode = false;
     m_surface->SetDesignControl(m_page);
     m_surface->SetFixedControl(m_frame);
-    m_surface->SetLockFlags(m_frame, SurfaceLock::NoMove | SurfaceLock::NoResize | SurfaceLock::NoDelete
-                                         | SurfaceLock::NoCopy);
+    m_surface->SetLockFlags(
+        m_frame, SurfaceLock::NoMove | SurfaceLock::NoResize | SurfaceLock::NoDelete | SurfaceLock::NoCopy);
     TSurfaceGrid grid;
     grid.SetStep(10, 10);
     grid.SetColor(DesignBackground);
@@ -189,7 +189,7 @@ void TfrmTemplEditor::resizeCanvas()
 }
 
 void TfrmTemplEditor::SetPageGeometry(int pageColor, bool portrait, double paperHeightMM, double paperWidthMM,
-                                      double bottomMM, double rightMM, double topMM, double leftMM)
+    double bottomMM, double rightMM, double topMM, double leftMM)
 {
     m_geometry.PaperHeight = Units::MMToPixels(paperHeightMM);
     m_geometry.PaperWidth = Units::MMToPixels(paperWidthMM);
@@ -210,7 +210,7 @@ void TfrmTemplEditor::SetPageGeometry(int pageColor, bool portrait, double paper
 
     m_page->setGeometry(PageOffset, PageOffset, m_geometry.PaperWidth, m_geometry.PaperHeight);
     m_frame->setGeometry(frameLeft, frameTop, m_page->width() - frameLeft - m_geometry.RightMargin,
-                         m_page->height() - frameTop - m_geometry.BottomMargin);
+        m_page->height() - frameTop - m_geometry.BottomMargin);
 
     m_horzRuler->SetPage(m_page);
     m_vertRuler->SetPage(m_page);
@@ -231,14 +231,16 @@ QList<QWidget *> TfrmTemplEditor::Elements() const
     return m_page->Elements();
 }
 
-QWidget *TfrmTemplEditor::CreateElement(int kind, const QString &name, int left, int top, int width, int height)
+QWidget *TfrmTemplEditor::CreateElement(
+    int kind, const QString &name, int left, int top, int width, int height)
 {
     const QString className = ElementRegistry::ClassNameOfKind(kind);
     if (className.isEmpty() || kind == ElementRegistry::KindTable)
         return nullptr;
     QWidget *element = nullptr;
     try {
-        element = m_surface->CreateControl(className, QRect(left, top, qMax(0, width), qMax(0, height)), name);
+        element
+            = m_surface->CreateControl(className, QRect(left, top, qMax(0, width), qMax(0, height)), name);
     } catch (...) {
         return nullptr;
     }

@@ -43,7 +43,7 @@ public:
 
     // Paper size and margins in millimetres; colour a platform colour value.
     void SetPageGeometry(int pageColor, bool portrait, double paperHeightMM, double paperWidthMM,
-                         double bottomMM, double rightMM, double topMM, double leftMM);
+        double bottomMM, double rightMM, double topMM, double leftMM);
     const TPageGeometry &PageGeometry() const { return m_geometry; }
     // The margin frame on the page (pixels): the printable area.
     QRect PrintableArea() const;

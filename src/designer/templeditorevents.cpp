@@ -20,16 +20,27 @@ void TfrmTemplEditor::connectSurface()
     connect(m_surface, &TDesignSurface::OnChangeSelection, this, &TfrmTemplEditor::selectionChanged);
     connect(m_surface, &TDesignSurface::OnModified, this, &TfrmTemplEditor::modified);
     connect(m_surface, &TDesignSurface::ContextMenuRequested, this,
-            [this](const QPoint &globalPos) { m_host->ShowElementMenu(globalPos); });
-    connect(m_surface, &TDesignSurface::KeyCommandRequested, this, [this](TDesignSurface::KeyCommand command) {
-        switch (command) {
-        case TDesignSurface::KeyCommand::Delete: DeleteSelection(); break;
-        case TDesignSurface::KeyCommand::Cut: CutSelection(); break;
-        case TDesignSurface::KeyCommand::Copy: CopySelection(); break;
-        case TDesignSurface::KeyCommand::Paste: PasteElements(); break;
-        case TDesignSurface::KeyCommand::SelectAll: m_surface->SelectAll(); break;
-        }
-    });
+        [this](const QPoint &globalPos) { m_host->ShowElementMenu(globalPos); });
+    connect(
+        m_surface, &TDesignSurface::KeyCommandRequested, this, [this](TDesignSurface::KeyCommand command) {
+            switch (command) {
+            case TDesignSurface::KeyCommand::Delete:
+                DeleteSelection();
+                break;
+            case TDesignSurface::KeyCommand::Cut:
+                CutSelection();
+                break;
+            case TDesignSurface::KeyCommand::Copy:
+                CopySelection();
+                break;
+            case TDesignSurface::KeyCommand::Paste:
+                PasteElements();
+                break;
+            case TDesignSurface::KeyCommand::SelectAll:
+                m_surface->SelectAll();
+                break;
+            }
+        });
 }
 
 void TfrmTemplEditor::controlInserting(QString *className)
@@ -119,8 +130,7 @@ void TfrmTemplEditor::DeleteSelection()
 {
     const int count = m_surface->Selection().Count();
     if (count > 1) {
-        const int answer = m_host->ShowMessage(
-            QStringLiteral("Подтверждение"),
+        const int answer = m_host->ShowMessage(QStringLiteral("Подтверждение"),
             QStringLiteral("Удалить группу элементов (всего: %1 шт.) ?").arg(count), EditorHost::ButtonsYesNo,
             EditorHost::KindQuestion);
         if (answer != EditorHost::AnswerYes)

@@ -197,7 +197,8 @@ void TctPanel::paintHorizontal(QPainter &painter)
     const int h = height();
     painter.fillRect(rect(), ElementColor::ToQColor(m_color));
     if (m_dx + m_pageSize < w)
-        painter.fillRect(QRect(QPoint(m_dx + m_pageSize, 0), QPoint(w - 1, h - 1)), ElementColor::ToQColor(m_outColor));
+        painter.fillRect(
+            QRect(QPoint(m_dx + m_pageSize, 0), QPoint(w - 1, h - 1)), ElementColor::ToQColor(m_outColor));
     if (m_dx > 0)
         painter.fillRect(QRect(0, 0, m_dx, h), ElementColor::ToQColor(m_outColor));
 
@@ -238,7 +239,8 @@ void TctPanel::paintVertical(QPainter &painter)
     const int h = height();
     painter.fillRect(rect(), ElementColor::ToQColor(m_color));
     if (m_dx + m_pageSize < h)
-        painter.fillRect(QRect(QPoint(0, m_dx + m_pageSize), QPoint(w - 1, h - 1)), ElementColor::ToQColor(m_outColor));
+        painter.fillRect(
+            QRect(QPoint(0, m_dx + m_pageSize), QPoint(w - 1, h - 1)), ElementColor::ToQColor(m_outColor));
     if (m_dx > 0)
         painter.fillRect(QRect(0, 0, w, m_dx), ElementColor::ToQColor(m_outColor));
 

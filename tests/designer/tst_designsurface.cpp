@@ -31,8 +31,8 @@ struct Fixture
         frame->setGeometry(5, 5, 390, 290);
         surface.SetDesignControl(page);
         surface.SetFixedControl(frame);
-        surface.SetLockFlags(frame, SurfaceLock::NoMove | SurfaceLock::NoResize | SurfaceLock::NoDelete
-                                        | SurfaceLock::NoCopy);
+        surface.SetLockFlags(
+            frame, SurfaceLock::NoMove | SurfaceLock::NoResize | SurfaceLock::NoDelete | SurfaceLock::NoCopy);
         surface.SetActive(true);
         shape = surface.CreateControl(QStringLiteral("TctShape"), QRect(10, 10, 40, 30));
         label = surface.CreateControl(QStringLiteral("TctLabel"), QRect(100, 50, 60, 20));
@@ -42,7 +42,10 @@ struct Fixture
     }
 
     QWidget *overlay() const { return surface.Overlay(); }
-    void press(const QPoint &p, Qt::KeyboardModifiers m = {}) { QTest::mousePress(overlay(), Qt::LeftButton, m, p); }
+    void press(const QPoint &p, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mousePress(overlay(), Qt::LeftButton, m, p);
+    }
     void move(const QPoint &p) { QTest::mouseMove(overlay(), p); }
     void release(const QPoint &p, Qt::KeyboardModifiers m = {})
     {
@@ -146,22 +149,25 @@ void TestDesignSurface::clicksSelect_data()
     const int none = 0;
     const int shift = int(Qt::ShiftModifier);
     const int ctrl = int(Qt::ControlModifier);
-    QTest::newRow("click element") << QList<P>{ P(20, 20) } << QList<int>{ none } << QStringList{ "ctShape1" };
-    QTest::newRow("click other replaces") << QList<P>{ P(20, 20), P(110, 55) } << QList<int>{ none, none }
-                                          << QStringList{ "ctLabel1" };
-    QTest::newRow("shift adds") << QList<P>{ P(20, 20), P(110, 55) } << QList<int>{ none, shift }
-                                << QStringList{ "ctShape1", "ctLabel1" };
-    QTest::newRow("ctrl toggles off") << QList<P>{ P(20, 20), P(110, 55), P(20, 20) }
-                                      << QList<int>{ none, shift, ctrl } << QStringList{ "ctLabel1" };
-    QTest::newRow("empty page inside frame selects frame") << QList<P>{ P(20, 20), P(300, 100) }
-                                                           << QList<int>{ none, none }
-                                                           << QStringList{ "MarginFrame" };
-    QTest::newRow("margin selects page") << QList<P>{ P(2, 2) } << QList<int>{ none } << QStringList{ "Page" };
-    QTest::newRow("shift click drops page") << QList<P>{ P(2, 2), P(20, 20) } << QList<int>{ none, shift }
-                                            << QStringList{ "ctShape1" };
-    QTest::newRow("thin line is hit") << QList<P>{ P(240, 200) } << QList<int>{ none } << QStringList{ "ctLine1" };
-    QTest::newRow("click in group keeps only it") << QList<P>{ P(20, 20), P(110, 55), P(20, 20) }
-                                                  << QList<int>{ none, shift, none } << QStringList{ "ctShape1" };
+    QTest::newRow("click element") << QList<P> { P(20, 20) } << QList<int> { none }
+                                   << QStringList { "ctShape1" };
+    QTest::newRow("click other replaces")
+        << QList<P> { P(20, 20), P(110, 55) } << QList<int> { none, none } << QStringList { "ctLabel1" };
+    QTest::newRow("shift adds") << QList<P> { P(20, 20), P(110, 55) } << QList<int> { none, shift }
+                                << QStringList { "ctShape1", "ctLabel1" };
+    QTest::newRow("ctrl toggles off") << QList<P> { P(20, 20), P(110, 55), P(20, 20) }
+                                      << QList<int> { none, shift, ctrl } << QStringList { "ctLabel1" };
+    QTest::newRow("empty page inside frame selects frame")
+        << QList<P> { P(20, 20), P(300, 100) } << QList<int> { none, none } << QStringList { "MarginFrame" };
+    QTest::newRow("margin selects page")
+        << QList<P> { P(2, 2) } << QList<int> { none } << QStringList { "Page" };
+    QTest::newRow("shift click drops page")
+        << QList<P> { P(2, 2), P(20, 20) } << QList<int> { none, shift } << QStringList { "ctShape1" };
+    QTest::newRow("thin line is hit")
+        << QList<P> { P(240, 200) } << QList<int> { none } << QStringList { "ctLine1" };
+    QTest::newRow("click in group keeps only it")
+        << QList<P> { P(20, 20), P(110, 55), P(20, 20) } << QList<int> { none, shift, none }
+        << QStringList { "ctShape1" };
 }
 
 void TestDesignSurface::clicksSelect()
@@ -185,7 +191,7 @@ void TestDesignSurface::rubberBandSelectsTouchedElements()
     QSignalSpy changes(&f.surface, &TDesignSurface::OnChangeSelection);
     // From empty space back over the shape's corner and the whole label.
     f.drag(QPoint(170, 80), QPoint(45, 25));
-    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *>{ f.shape, f.label }));
+    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *> { f.shape, f.label }));
     QCOMPARE(changes.count(), 1);
     QVERIFY(f.surface.RubberBand().isNull());
     // Nothing moved.
@@ -206,9 +212,10 @@ void TestDesignSurface::dragMovesLiveAndReportsOnceOnRelease_data()
     // Hints in display millimetres (0.25 mm a pixel here), halves to even.
     QTest::newRow("free") << false << false << QPoint(17, 14) << QPoint(100, 50) << "4, 4";
     QTest::newRow("snapped to grid") << true << false << QPoint(20, 10) << QPoint(100, 50) << "5, 2";
-    QTest::newRow("group moves by the same step") << false << true << QPoint(17, 14) << QPoint(107, 54) << "4, 4";
-    QTest::newRow("group snaps by the grabbed element") << true << true << QPoint(20, 10) << QPoint(110, 50)
-                                                        << "5, 2";
+    QTest::newRow("group moves by the same step")
+        << false << true << QPoint(17, 14) << QPoint(107, 54) << "4, 4";
+    QTest::newRow("group snaps by the grabbed element")
+        << true << true << QPoint(20, 10) << QPoint(110, 50) << "5, 2";
 }
 
 void TestDesignSurface::dragMovesLiveAndReportsOnceOnRelease()
@@ -229,8 +236,8 @@ void TestDesignSurface::dragMovesLiveAndReportsOnceOnRelease()
     f.move(QPoint(24, 22));
     f.move(QPoint(27, 24));
     QCOMPARE(f.surface.CurrentState(), TDesignSurface::State::Move);
-    QCOMPARE(f.shape->pos(), shapeTo);  // live
-    QCOMPARE(modified.count(), 0);      // not yet reported
+    QCOMPARE(f.shape->pos(), shapeTo); // live
+    QCOMPARE(modified.count(), 0); // not yet reported
     QCOMPARE(f.surface.HintText(), hint);
     f.release(QPoint(27, 24));
 
@@ -267,7 +274,8 @@ void TestDesignSurface::handleSizesSingleSelection_data()
     QTest::newRow("bottom right snapped") << 4 << QPoint(7, 6) << true << QRect(10, 10, 50, 40) << "12 x 10";
     QTest::newRow("left edge") << 7 << QPoint(-4, 9) << false << QRect(6, 10, 44, 30) << "11 x 8";
     QTest::newRow("top edge snapped") << 1 << QPoint(3, -7) << true << QRect(10, 0, 40, 40) << "10 x 10";
-    QTest::newRow("cannot pass the other edge") << 3 << QPoint(-80, 0) << false << QRect(10, 10, 1, 30) << "0 x 8";
+    QTest::newRow("cannot pass the other edge")
+        << 3 << QPoint(-80, 0) << false << QRect(10, 10, 1, 30) << "0 x 8";
 }
 
 void TestDesignSurface::handleSizesSingleSelection()
@@ -305,9 +313,12 @@ void TestDesignSurface::arrowKeysMoveAndSizeOneChangeEach_data()
     QTest::addColumn<QRect>("expected");
     QTest::newRow("right one pixel") << int(Qt::Key_Right) << 0 << QRect(11, 10, 40, 30);
     QTest::newRow("up one pixel") << int(Qt::Key_Up) << 0 << QRect(10, 9, 40, 30);
-    QTest::newRow("ctrl left one grid step") << int(Qt::Key_Left) << int(Qt::ControlModifier) << QRect(0, 10, 40, 30);
-    QTest::newRow("shift right widens") << int(Qt::Key_Right) << int(Qt::ShiftModifier) << QRect(10, 10, 41, 30);
-    QTest::newRow("shift up lowers height") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << QRect(10, 10, 40, 29);
+    QTest::newRow("ctrl left one grid step")
+        << int(Qt::Key_Left) << int(Qt::ControlModifier) << QRect(0, 10, 40, 30);
+    QTest::newRow("shift right widens")
+        << int(Qt::Key_Right) << int(Qt::ShiftModifier) << QRect(10, 10, 41, 30);
+    QTest::newRow("shift up lowers height")
+        << int(Qt::Key_Up) << int(Qt::ShiftModifier) << QRect(10, 10, 40, 29);
     QTest::newRow("ctrl shift down a grid step taller")
         << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::ShiftModifier) << QRect(10, 10, 40, 40);
 }
@@ -374,9 +385,11 @@ void TestDesignSurface::deleteRefusesLockedElements_data()
     QTest::newRow("one locked names it")
         << false << false << QStringLiteral("\"Элемент \"ctShape1\" заблокирован.\rУдаление невозможно.");
     QTest::newRow("several locked") << true << false
-                                    << QStringLiteral("Некоторые элементы заблокированы. Удаление невозможно.");
+                                    << QStringLiteral(
+                                           "Некоторые элементы заблокированы. Удаление невозможно.");
     QTest::newRow("margin frame") << false << true
-                                  << QStringLiteral("\"Элемент \"MarginFrame\" заблокирован.\rУдаление невозможно.");
+                                  << QStringLiteral(
+                                         "\"Элемент \"MarginFrame\" заблокирован.\rУдаление невозможно.");
 }
 
 void TestDesignSurface::deleteRefusesLockedElements()
@@ -413,9 +426,9 @@ void TestDesignSurface::deleteReportsAndFreesEachElement()
     QCOMPARE(deleted.count(), 2);
     QVERIFY(shape.isNull());
     QVERIFY(line.isNull());
-    QCOMPARE(f.page->Elements(), (QList<QWidget *>{ f.label }));
+    QCOMPARE(f.page->Elements(), (QList<QWidget *> { f.label }));
     QCOMPARE(modified.count(), 1);
-    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *>{ f.page }));
+    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *> { f.page }));
 
     // Nothing selected: nothing to do, no error.
     f.surface.Selection().Clear();
@@ -429,12 +442,15 @@ void TestDesignSurface::armedClassIsInsertedByClickOrDrag_data()
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QRect>("expected");
     // A shape's own size is 65 x 65.
-    QTest::newRow("click keeps default size") << false << QPoint(303, 107) << QPoint(303, 107)
-                                              << QRect(303, 107, 65, 65);
+    QTest::newRow("click keeps default size")
+        << false << QPoint(303, 107) << QPoint(303, 107) << QRect(303, 107, 65, 65);
     QTest::newRow("click snapped") << true << QPoint(303, 107) << QPoint(303, 107) << QRect(300, 110, 65, 65);
-    QTest::newRow("dragged rectangle") << false << QPoint(300, 100) << QPoint(340, 125) << QRect(300, 100, 40, 25);
-    QTest::newRow("dragged backwards") << false << QPoint(340, 125) << QPoint(300, 100) << QRect(300, 100, 40, 25);
-    QTest::newRow("dragged snapped") << true << QPoint(302, 98) << QPoint(338, 127) << QRect(300, 100, 40, 30);
+    QTest::newRow("dragged rectangle")
+        << false << QPoint(300, 100) << QPoint(340, 125) << QRect(300, 100, 40, 25);
+    QTest::newRow("dragged backwards")
+        << false << QPoint(340, 125) << QPoint(300, 100) << QRect(300, 100, 40, 25);
+    QTest::newRow("dragged snapped") << true << QPoint(302, 98) << QPoint(338, 127)
+                                     << QRect(300, 100, 40, 30);
 }
 
 void TestDesignSurface::armedClassIsInsertedByClickOrDrag()
@@ -451,9 +467,8 @@ void TestDesignSurface::armedClassIsInsertedByClickOrDrag()
         armed.clear();
     });
     QList<QWidget *> selectedWhenInserted;
-    QObject::connect(&f.surface, &TDesignSurface::OnControlInserted, [&](QWidget *) {
-        selectedWhenInserted = f.surface.Selection().Items();
-    });
+    QObject::connect(&f.surface, &TDesignSurface::OnControlInserted,
+        [&](QWidget *) { selectedWhenInserted = f.surface.Selection().Items(); });
     QSignalSpy inserted(&f.surface, &TDesignSurface::OnControlInserted);
     if (from == to)
         f.click(from);
@@ -464,7 +479,7 @@ void TestDesignSurface::armedClassIsInsertedByClickOrDrag()
     auto *element = inserted.first().first().value<QWidget *>();
     QCOMPARE(element->objectName(), QStringLiteral("ctShape2"));
     QCOMPARE(element->geometry(), expected);
-    QCOMPARE(selectedWhenInserted, (QList<QWidget *>{ element }));
+    QCOMPARE(selectedWhenInserted, (QList<QWidget *> { element }));
     QCOMPARE(f.page->Elements().last(), element);
 }
 
@@ -476,7 +491,7 @@ void TestDesignSurface::unarmedPressSelectsAsUsual()
     f.click(QPoint(110, 55));
     QCOMPARE(inserting.count(), 1);
     QCOMPARE(inserted.count(), 0);
-    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *>{ f.label }));
+    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *> { f.label }));
 }
 
 void TestDesignSurface::newNamesTakeSmallestFreeNumber()
@@ -499,15 +514,17 @@ void TestDesignSurface::createControlKeepsSelectionAndRenamesTakenNames()
     f.surface.SelectOnly(f.label);
     QSignalSpy inserted(&f.surface, &TDesignSurface::OnControlInserted);
     QSignalSpy modified(&f.surface, &TDesignSurface::OnModified);
-    QWidget *edit = f.surface.CreateControl(QStringLiteral("TctEdit"), QRect(5, 6, 70, 20), QStringLiteral("Policy"));
+    QWidget *edit
+        = f.surface.CreateControl(QStringLiteral("TctEdit"), QRect(5, 6, 70, 20), QStringLiteral("Policy"));
     QVERIFY(edit);
     QCOMPARE(edit->objectName(), QStringLiteral("Policy"));
     QCOMPARE(edit->geometry(), QRect(5, 6, 70, 20));
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(modified.count(), 0);
-    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *>{ f.label }));
+    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *> { f.label }));
 
-    QWidget *twin = f.surface.CreateControl(QStringLiteral("TctEdit"), QRect(5, 36, 70, 20), QStringLiteral("policy"));
+    QWidget *twin
+        = f.surface.CreateControl(QStringLiteral("TctEdit"), QRect(5, 36, 70, 20), QStringLiteral("policy"));
     QCOMPARE(twin->objectName(), QStringLiteral("ctEdit1"));
     QVERIFY(!f.surface.CreateControl(QStringLiteral("TctTable"), QRect(0, 0, 1, 1)));
 }
@@ -520,23 +537,23 @@ void TestDesignSurface::alignmentModes_data()
     QTest::addColumn<QList<QRect>>("expected");
     QTest::addColumn<int>("reports");
     using R = QRect;
-    QTest::newRow("left edges") << QList<R>{ R(30, 0, 10, 5), R(12, 40, 10, 5) } << 1 << 0
-                                << QList<R>{ R(12, 0, 10, 5), R(12, 40, 10, 5) } << 1;
-    QTest::newRow("centres on the first added") << QList<R>{ R(100, 0, 40, 5), R(0, 40, 21, 5) } << 2 << 0
-                                                << QList<R>{ R(100, 0, 40, 5), R(110, 40, 21, 5) } << 1;
-    QTest::newRow("right edges") << QList<R>{ R(0, 0, 10, 5), R(50, 20, 30, 5) } << 3 << 0
-                                 << QList<R>{ R(70, 0, 10, 5), R(50, 20, 30, 5) } << 1;
-    QTest::newRow("spread starts") << QList<R>{ R(10, 0, 5, 5), R(50, 10, 5, 5), R(20, 20, 5, 5) } << 4 << 0
-                                   << QList<R>{ R(10, 0, 5, 5), R(50, 10, 5, 5), R(30, 20, 5, 5) } << 1;
+    QTest::newRow("left edges") << QList<R> { R(30, 0, 10, 5), R(12, 40, 10, 5) } << 1 << 0
+                                << QList<R> { R(12, 0, 10, 5), R(12, 40, 10, 5) } << 1;
+    QTest::newRow("centres on the first added") << QList<R> { R(100, 0, 40, 5), R(0, 40, 21, 5) } << 2 << 0
+                                                << QList<R> { R(100, 0, 40, 5), R(110, 40, 21, 5) } << 1;
+    QTest::newRow("right edges") << QList<R> { R(0, 0, 10, 5), R(50, 20, 30, 5) } << 3 << 0
+                                 << QList<R> { R(70, 0, 10, 5), R(50, 20, 30, 5) } << 1;
+    QTest::newRow("spread starts") << QList<R> { R(10, 0, 5, 5), R(50, 10, 5, 5), R(20, 20, 5, 5) } << 4 << 0
+                                   << QList<R> { R(10, 0, 5, 5), R(50, 10, 5, 5), R(30, 20, 5, 5) } << 1;
     QTest::newRow("spread rounds half to even")
-        << QList<R>{ R(0, 0, 5, 5), R(1, 10, 5, 5), R(5, 20, 5, 5) } << 4 << 0
-        << QList<R>{ R(0, 0, 5, 5), R(3, 10, 5, 5), R(5, 20, 5, 5) } << 1;
-    QTest::newRow("single left does nothing") << QList<R>{ R(30, 0, 10, 5) } << 1 << 0 << QList<R>{ R(30, 0, 10, 5) }
-                                              << 0;
-    QTest::newRow("single centred on page") << QList<R>{ R(30, 7, 11, 5) } << 5 << 5
-                                            << QList<R>{ R(195, 148, 11, 5) } << 2;
-    QTest::newRow("tops then nothing") << QList<R>{ R(0, 30, 5, 5), R(9, 10, 5, 5) } << 0 << 1
-                                       << QList<R>{ R(0, 10, 5, 5), R(9, 10, 5, 5) } << 1;
+        << QList<R> { R(0, 0, 5, 5), R(1, 10, 5, 5), R(5, 20, 5, 5) } << 4 << 0
+        << QList<R> { R(0, 0, 5, 5), R(3, 10, 5, 5), R(5, 20, 5, 5) } << 1;
+    QTest::newRow("single left does nothing")
+        << QList<R> { R(30, 0, 10, 5) } << 1 << 0 << QList<R> { R(30, 0, 10, 5) } << 0;
+    QTest::newRow("single centred on page")
+        << QList<R> { R(30, 7, 11, 5) } << 5 << 5 << QList<R> { R(195, 148, 11, 5) } << 2;
+    QTest::newRow("tops then nothing") << QList<R> { R(0, 30, 5, 5), R(9, 10, 5, 5) } << 0 << 1
+                                       << QList<R> { R(0, 10, 5, 5), R(9, 10, 5, 5) } << 1;
 }
 
 void TestDesignSurface::alignmentModes()
@@ -571,7 +588,7 @@ void TestDesignSurface::alignmentNeverMovesPageOrFrame()
     f.surface.Align(1, 0);
     QCOMPARE(f.page->pos(), QPoint(0, 0));
     QCOMPARE(f.label->x(), 10);
-    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *>{ f.shape, f.label }));
+    QCOMPARE(f.surface.Selection().Items(), (QList<QWidget *> { f.shape, f.label }));
 }
 
 void TestDesignSurface::clipboardCopiesPropertiesAndRenames()
@@ -602,7 +619,8 @@ void TestDesignSurface::clipboardCopiesPropertiesAndRenames()
     QCOMPARE(pasted.at(1)->objectName(), QStringLiteral("ctLabel2"));
     QCOMPARE(PropertyAccess::ReadInteger(pasted.at(0), QStringLiteral("PenWidth")), 3);
     QCOMPARE(PropertyAccess::ReadOrdinal(pasted.at(0), QStringLiteral("Shape")), 4);
-    QCOMPARE(PropertyAccess::ReadString(pasted.at(1), QStringLiteral("Caption")), QStringLiteral("Страхователь"));
+    QCOMPARE(
+        PropertyAccess::ReadString(pasted.at(1), QStringLiteral("Caption")), QStringLiteral("Страхователь"));
     QCOMPARE(pasted.at(0)->geometry(), QRect(20, 20, 40, 30));
     QCOMPARE(f.surface.Selection().Items(), pasted);
 
@@ -688,12 +706,12 @@ void TestDesignSurface::everyChangeCanBeUndone()
     f.surface.Selection().Replace({ f.shape, f.line });
     QPointer<QWidget> line = f.line;
     QVERIFY(f.surface.DeleteSelected());
-    QCOMPARE(f.page->Elements(), (QList<QWidget *>{ f.label }));
+    QCOMPARE(f.page->Elements(), (QList<QWidget *> { f.label }));
     QCOMPARE(stack.count(), 3);
 
     stack.undo();
     QVERIFY(line);
-    QCOMPARE(f.page->Elements(), (QList<QWidget *>{ f.shape, f.label, f.line }));
+    QCOMPARE(f.page->Elements(), (QList<QWidget *> { f.shape, f.label, f.line }));
     stack.undo();
     QCOMPARE(f.label->pos(), QPoint(100, 50));
     stack.undo();

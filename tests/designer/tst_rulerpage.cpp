@@ -55,9 +55,9 @@ void TestRulerPage::ticksFallOnRoundedCentimetreQuarters()
     QCOMPARE(ruler.TickSpacing(), 9.5);
     // 9.5 and 28.5 round to the even neighbours 10 and 28.
     const QList<int> ticks = TctPanel::TickPositions(0, ruler.TickSpacing(), 60);
-    QCOMPARE(ticks.mid(0, 6), (QList<int>{ 10, 19, 28, 38, 48, 57 }));
+    QCOMPARE(ticks.mid(0, 6), (QList<int> { 10, 19, 28, 38, 48, 57 }));
     // Shifted by the page origin (14.5 rounds to 14), and cut at the ruler's end.
-    QCOMPARE(TctPanel::TickPositions(5, 9.5, 30), (QList<int>{ 14, 24 }));
+    QCOMPARE(TctPanel::TickPositions(5, 9.5, 30), (QList<int> { 14, 24 }));
 
     ruler.SetScaleUnits(TctPanel::suInch);
     ruler.SetScale(50);
@@ -221,19 +221,19 @@ void TestRulerPage::pageKeepsCreationOrderApartFromStacking()
     auto *a = new QWidget(&page);
     auto *b = new QWidget(&page);
     auto *c = new QWidget(&page);
-    QCOMPARE(page.Elements(), (QList<QWidget *>{ a, b, c }));
+    QCOMPARE(page.Elements(), (QList<QWidget *> { a, b, c }));
 
     a->raise();
     c->lower();
-    QCOMPARE(page.Elements(), (QList<QWidget *>{ a, b, c }));
+    QCOMPARE(page.Elements(), (QList<QWidget *> { a, b, c }));
 
     page.SetCreationIndex(c, 0);
-    QCOMPARE(page.Elements(), (QList<QWidget *>{ c, a, b }));
+    QCOMPARE(page.Elements(), (QList<QWidget *> { c, a, b }));
     page.SetCreationIndex(c, 2);
-    QCOMPARE(page.Elements(), (QList<QWidget *>{ a, b, c }));
+    QCOMPARE(page.Elements(), (QList<QWidget *> { a, b, c }));
 
     delete b;
-    QCOMPARE(page.Elements(), (QList<QWidget *>{ a, c }));
+    QCOMPARE(page.Elements(), (QList<QWidget *> { a, c }));
     c->setParent(nullptr);
     QCOMPARE(page.ElementCount(), 1);
     delete c;

@@ -176,43 +176,58 @@ void TestTemplEditor::eachKindIsInsertedByToolWithItsDefaults_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariantMap>("expected");
-    const QVariantMap print{ { "IsBlank", false }, { "Printable", true }, { "SecondPrint", true } };
-    const QVariantMap blank{ { "IsBlank", true }, { "Printable", false }, { "SecondPrint", false } };
-    const QVariantMap font{ { "FontColor", ElementColor::clBlack }, { "FontCharset", 204 } };
+    const QVariantMap print { { "IsBlank", false }, { "Printable", true }, { "SecondPrint", true } };
+    const QVariantMap blank { { "IsBlank", true }, { "Printable", false }, { "SecondPrint", false } };
+    const QVariantMap font { { "FontColor", ElementColor::clBlack }, { "FontCharset", 204 } };
     auto with = [](QVariantMap a, const QVariantMap &b) {
         a.insert(b);
         return a;
     };
     const int white = ElementColor::clWhite;
-    QTest::newRow("formatted text")
-        << "TctRichEdit" << "ctRichEdit1"
-        << with(with(print, font), { { "MaxLength", 0 }, { "ReadOnly", false }, { "Color", white },
-                                     { "BorderLeft", false }, { "BorderTop", false }, { "BorderRight", false },
-                                     { "BorderBottom", false }, { "SimpleText", QString() } });
-    QTest::newRow("text") << "TctEdit" << "ctEdit1"
-                          << with(with(print, font), { { "ReadOnly", false }, { "MaxLength", 0 },
-                                                       { "Color", white }, { "SimpleText", QString() } });
-    QTest::newRow("drop-down list") << "TctComboEdit" << "ctComboEdit1"
-                                    << with(with(print, font), { { "ReadOnly", false }, { "Color", white },
-                                                                 { "Text", QString() } });
-    QTest::newRow("date") << "TctDateEdit" << "ctDateEdit1"
-                          << with(with(print, font), { { "ReadOnly", false }, { "Color", white },
-                                                       { "Text", QString() } });
-    QTest::newRow("check box") << "TctCheckBox" << "ctCheckBox1"
-                               << with(print, { { "CheckerType", 1 }, { "ReadOnly", false }, { "Checked", false },
-                                                { "Color", white }, { "ClearBox", false } });
-    QTest::newRow("label") << "TctLabel" << "ctLabel1"
-                           << with(with(blank, font), { { "Caption", "ctLabel1" }, { "Alignment", 0 },
-                                                        { "Transparent", true }, { "WordWrap", true },
-                                                        { "AutoSize", false } });
-    QTest::newRow("rectangle") << "TctShape" << "ctShape1"
-                               << with(blank, { { "Shape", 0 }, { "BrushColor", white }, { "BrushStyle", 1 },
-                                                { "PenColor", ElementColor::clBlack }, { "PenStyle", 0 },
-                                                { "PenWidth", 1 } });
-    QTest::newRow("line") << "TctLine" << "ctLine1"
-                          << with(blank, { { "LineDirection", 0 }, { "PenColor", ElementColor::clBlack },
-                                           { "PenStyle", 0 }, { "PenWidth", 1 } });
-    QTest::newRow("picture") << "TctImage" << "ctImage1" << blank;
+    QTest::newRow("formatted text") << "TctRichEdit"
+                                    << "ctRichEdit1"
+                                    << with(with(print, font),
+                                           { { "MaxLength", 0 }, { "ReadOnly", false }, { "Color", white },
+                                               { "BorderLeft", false }, { "BorderTop", false },
+                                               { "BorderRight", false }, { "BorderBottom", false },
+                                               { "SimpleText", QString() } });
+    QTest::newRow("text") << "TctEdit"
+                          << "ctEdit1"
+                          << with(with(print, font),
+                                 { { "ReadOnly", false }, { "MaxLength", 0 }, { "Color", white },
+                                     { "SimpleText", QString() } });
+    QTest::newRow("drop-down list") << "TctComboEdit"
+                                    << "ctComboEdit1"
+                                    << with(with(print, font),
+                                           { { "ReadOnly", false }, { "Color", white },
+                                               { "Text", QString() } });
+    QTest::newRow("date") << "TctDateEdit"
+                          << "ctDateEdit1"
+                          << with(with(print, font),
+                                 { { "ReadOnly", false }, { "Color", white }, { "Text", QString() } });
+    QTest::newRow("check box") << "TctCheckBox"
+                               << "ctCheckBox1"
+                               << with(print,
+                                      { { "CheckerType", 1 }, { "ReadOnly", false }, { "Checked", false },
+                                          { "Color", white }, { "ClearBox", false } });
+    QTest::newRow("label") << "TctLabel"
+                           << "ctLabel1"
+                           << with(with(blank, font),
+                                  { { "Caption", "ctLabel1" }, { "Alignment", 0 }, { "Transparent", true },
+                                      { "WordWrap", true }, { "AutoSize", false } });
+    QTest::newRow("rectangle") << "TctShape"
+                               << "ctShape1"
+                               << with(blank,
+                                      { { "Shape", 0 }, { "BrushColor", white }, { "BrushStyle", 1 },
+                                          { "PenColor", ElementColor::clBlack }, { "PenStyle", 0 },
+                                          { "PenWidth", 1 } });
+    QTest::newRow("line") << "TctLine"
+                          << "ctLine1"
+                          << with(blank,
+                                 { { "LineDirection", 0 }, { "PenColor", ElementColor::clBlack },
+                                     { "PenStyle", 0 }, { "PenWidth", 1 } });
+    QTest::newRow("picture") << "TctImage"
+                             << "ctImage1" << blank;
 }
 
 void TestTemplEditor::eachKindIsInsertedByToolWithItsDefaults()
@@ -235,7 +250,7 @@ void TestTemplEditor::eachKindIsInsertedByToolWithItsDefaults()
     QCOMPARE(f.host.elementList.size(), 1);
     QCOMPARE(f.host.elementList.first().data(), element);
     QCOMPARE(f.host.listSelection.data(), element);
-    QCOMPARE(f.editor->Surface()->Selection().Items(), (QList<QWidget *>{ element }));
+    QCOMPARE(f.editor->Surface()->Selection().Items(), (QList<QWidget *> { element }));
     QCOMPARE(f.editor->CurrentElement(), element);
     QCOMPARE(f.host.inspected.data(), element);
 
@@ -245,7 +260,8 @@ void TestTemplEditor::eachKindIsInsertedByToolWithItsDefaults()
         if (PropertyAccess::FindProperty(element, it.key()).isEnumType())
             QCOMPARE(PropertyAccess::ReadOrdinal(element, it.key()), it.value().toInt());
         else
-            QVERIFY2(actual == it.value() || actual.toString() == it.value().toString(), qPrintable(it.key()));
+            QVERIFY2(
+                actual == it.value() || actual.toString() == it.value().toString(), qPrintable(it.key()));
     }
     if (expected.contains(QStringLiteral("FontColor"))) {
         const QFont font = PropertyAccess::ReadProperty(element, QStringLiteral("Font")).value<QFont>();
@@ -266,7 +282,7 @@ void TestTemplEditor::staticKindsGoBehindInputKinds()
     QVERIFY(edit && shape);
     // The rectangle was sent to the back, so a click where both lie takes the text.
     QCOMPARE(f.editor->Surface()->ControlAt(QPoint(205, 205)), edit);
-    QCOMPARE(f.editor->Elements(), (QList<QWidget *>{ edit, shape }));
+    QCOMPARE(f.editor->Elements(), (QList<QWidget *> { edit, shape }));
 }
 
 void TestTemplEditor::pastedElementsKeepCopiedProperties()
@@ -281,7 +297,8 @@ void TestTemplEditor::pastedElementsKeepCopiedProperties()
     QCOMPARE(pasted.size(), 1);
     QVERIFY(!f.editor->PasteMode());
     QCOMPARE(pasted.first()->objectName(), QStringLiteral("ctLabel2"));
-    QCOMPARE(PropertyAccess::ReadString(pasted.first(), QStringLiteral("Caption")), QStringLiteral("Серия полиса"));
+    QCOMPARE(PropertyAccess::ReadString(pasted.first(), QStringLiteral("Caption")),
+        QStringLiteral("Серия полиса"));
     QVERIFY(PropertyAccess::ReadBool(pasted.first(), QStringLiteral("Printable")));
     QCOMPARE(f.host.elementList.size(), 2);
 }
@@ -311,7 +328,7 @@ void TestTemplEditor::createElementMapsKindsAndCollectsLinkTargets()
     QFETCH(QString, className);
     QFETCH(bool, linkTarget);
     Fixture f;
-    f.host.inputNames = QStringList{ QStringLiteral("Other") };
+    f.host.inputNames = QStringList { QStringLiteral("Other") };
     const int marks = f.host.markCount;
     QWidget *element = f.editor->CreateElement(kind, QStringLiteral("Field"), 40, 50, 120, 22);
     if (className.isEmpty()) {
@@ -398,7 +415,7 @@ void TestTemplEditor::selectionChangeMarksModifiedAndDropsLeadingPage()
     QCOMPARE(f.host.listSelection.data(), a);
 
     f.editor->Surface()->Selection().Replace({ f.editor->Page(), a, b });
-    QCOMPARE(f.editor->Surface()->Selection().Items(), (QList<QWidget *>{ a, b }));
+    QCOMPARE(f.editor->Surface()->Selection().Items(), (QList<QWidget *> { a, b }));
     QCOMPARE(f.editor->CurrentElement(), nullptr);
     QCOMPARE(f.host.listSelection.data(), nullptr);
     QCOMPARE(f.host.inspected.data(), nullptr);
@@ -427,17 +444,20 @@ void TestTemplEditor::deleteAsksForGroupsAndShowsRefusals_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("left");
     const QString question = QStringLiteral("Подтверждение|Удалить группу элементов (всего: 2 шт.) ?|803|3");
-    QTest::newRow("single asks nothing") << 1 << 0 << QList<int>{} << false << QStringList{} << 1;
-    QTest::newRow("group, yes") << 2 << 0 << QList<int>{ 6 } << false << QStringList{ question } << 0;
-    QTest::newRow("group, no") << 2 << 0 << QList<int>{ 7 } << false << QStringList{ question } << 2;
-    QTest::newRow("group by the Delete key") << 2 << 0 << QList<int>{ 6 } << true << QStringList{ question } << 0;
+    QTest::newRow("single asks nothing") << 1 << 0 << QList<int> {} << false << QStringList {} << 1;
+    QTest::newRow("group, yes") << 2 << 0 << QList<int> { 6 } << false << QStringList { question } << 0;
+    QTest::newRow("group, no") << 2 << 0 << QList<int> { 7 } << false << QStringList { question } << 2;
+    QTest::newRow("group by the Delete key")
+        << 2 << 0 << QList<int> { 6 } << true << QStringList { question } << 0;
     QTest::newRow("locked single refused")
-        << 1 << 7 << QList<int>{} << true
-        << QStringList{ QStringLiteral("Ошибка|\"Элемент \"ctEdit1\" заблокирован.\rУдаление невозможно.|801|1") }
+        << 1 << 7 << QList<int> {} << true
+        << QStringList { QStringLiteral(
+               "Ошибка|\"Элемент \"ctEdit1\" заблокирован.\rУдаление невозможно.|801|1") }
         << 2;
     QTest::newRow("group with a locked one refused")
-        << 2 << 4 << QList<int>{ 6 } << false
-        << QStringList{ question, QStringLiteral("Ошибка|\"Элемент \"ctEdit1\" заблокирован.\rУдаление невозможно.|801|1") }
+        << 2 << 4 << QList<int> { 6 } << false
+        << QStringList { question,
+               QStringLiteral("Ошибка|\"Элемент \"ctEdit1\" заблокирован.\rУдаление невозможно.|801|1") }
         << 2;
 }
 
@@ -466,7 +486,8 @@ void TestTemplEditor::deleteAsksForGroupsAndShowsRefusals()
 
     QStringList shown;
     for (const RecordingHost::Message &m : std::as_const(f.host.messages))
-        shown.append(QStringList{ m.caption, m.text, QString::number(m.buttons), QString::number(m.kind) }.join('|'));
+        shown.append(
+            QStringList { m.caption, m.text, QString::number(m.buttons), QString::number(m.kind) }.join('|'));
     QCOMPARE(shown, messages);
     QCOMPARE(f.editor->Page()->ElementCount(), left);
     QCOMPARE(f.host.elementList.size(), left);
