@@ -26,7 +26,7 @@ QString TCalculRun::evaluateName(TCalcNode *node)
 
     const QChar first = name.isEmpty() ? QChar() : name.at(0);
     const bool pending = name.startsWith(QLatin1String("@@"));
-    if (!pending && !(IsLatinLetter(first) || first == QLatin1Char('_') || IsCp1251Letter(first))) {
+    if (!pending && !IsNameStart(first)) {
         Fail(QStringLiteral("Неизвестная переменная:") + name + QStringLiteral(", неверный символ в имени"));
         return {};
     }

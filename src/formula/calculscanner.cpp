@@ -9,14 +9,9 @@ using namespace FormulaText;
 
 namespace {
 
-bool startsName(QChar c)
-{
-    return IsLatinLetter(c) || c == QLatin1Char('_') || IsCp1251Letter(c);
-}
-
 bool continuesName(QChar c)
 {
-    return startsName(c) || IsAsciiDigit(c) || c == QLatin1Char('.');
+    return IsNameStart(c) || IsAsciiDigit(c) || c == QLatin1Char('.');
 }
 
 const QChar LastLetter(0x044F); // "я", code 255
@@ -112,7 +107,7 @@ int TCalcScanner::Next()
         scanNumber(m_pos, m_pos);
         return m_code;
     }
-    if (startsName(c)) {
+    if (IsNameStart(c)) {
         scanName();
         return m_code;
     }

@@ -207,7 +207,7 @@ bool TInterpreter::EvaluateText(const QString &formula, QString &result, QString
 bool TInterpreter::LoopCondition(int index, QString &condition, QString &result, int errorPos, bool atBrace)
 {
     const Block &loop = m_stack.at(index);
-    condition = ScriptChars::Trim(Mid(loop.state, loop.loop - 2 - loop.state));
+    condition = FormulaText::TrimBlanks(Mid(loop.state, loop.loop - 2 - loop.state));
     QString fault;
     if (EvaluateText(QStringLiteral("logic(") + condition + u')', result, fault))
         return true;
@@ -237,7 +237,7 @@ bool TInterpreter::RunPending(int pos)
 {
     if (pos <= m_statementStart)
         return true;
-    QString text = ScriptChars::Trim(Mid(m_statementStart, pos - m_statementStart));
+    QString text = FormulaText::TrimBlanks(Mid(m_statementStart, pos - m_statementStart));
     qsizetype lead = 0;
     while (lead < text.size() && (text.at(lead) == u' ' || text.at(lead) == u';' || text.at(lead) == u'{'))
         ++lead;

@@ -149,7 +149,7 @@ bool TInterpreter::DoElse(int pos, int length, bool russian)
 {
     const QString word = russian ? QStringLiteral("ИНАЧЕ") : QStringLiteral("ELSE");
     int before = pos - 1;
-    while (before >= 1 && ScriptChars::IsTrimmable(At(before)))
+    while (before >= 1 && FormulaText::IsBlank(At(before)))
         --before;
     if (At(before) != u'}') {
         SetError(QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos),
@@ -157,7 +157,7 @@ bool TInterpreter::DoElse(int pos, int length, bool russian)
         return false;
     }
     int brace = pos + length;
-    while (brace <= m_length && ScriptChars::IsTrimmable(At(brace)))
+    while (brace <= m_length && FormulaText::IsBlank(At(brace)))
         ++brace;
     if (At(brace) != u'{') {
         SetError(
@@ -234,11 +234,7 @@ bool TInterpreter::DoCall(int pos, int length)
     int end = start;
     while (end <= m_length && ScriptChars::IsNameChar(At(end)))
         ++end;
-    QString name = Mid(start, end - start);
-    for (QChar &c : name) {
-        if (ScriptChars::IsLatinLetter(c))
-            c = Upper(c);
-    }
+    const QString name = FormulaText::LatinUpper(Mid(start, end - start));
     const QChar first = name.isEmpty() ? QChar() : name.at(0);
     const bool capital
         = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';

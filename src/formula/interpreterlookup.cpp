@@ -64,7 +64,7 @@ bool TInterpreter::FindProcedures()
         int start = p + int(Keyword.size());
         while (start <= m_length && IsBlankOrControl(At(start)))
             ++start;
-        if (!ScriptChars::IsNameStart(At(start))) {
+        if (!FormulaText::IsNameStart(At(start))) {
             m_hasError = true;
             m_errorText = QStringLiteral("Неверный первый символ в имени процедуры (%1) с %2")
                               .arg(start <= m_length ? QString(At(start)) : QString())
@@ -75,11 +75,7 @@ bool TInterpreter::FindProcedures()
         int end = start;
         while (end <= m_length && ScriptChars::IsNameChar(At(end)))
             ++end;
-        QString name = Mid(start, end - start);
-        for (QChar &ch : name) {
-            if (ScriptChars::IsLatinLetter(ch))
-                ch = Upper(ch);
-        }
+        const QString name = FormulaText::LatinUpper(Mid(start, end - start));
         int brace = end;
         while (brace <= m_length && IsBlankOrControl(At(brace)))
             ++brace;
@@ -143,7 +139,7 @@ bool TInterpreter::FindKeyword(const QString &word, int start, QString &conditio
                 brace);
             return false;
         }
-        condition = ScriptChars::Trim(Mid(start, n - start));
+        condition = FormulaText::TrimBlanks(Mid(start, n - start));
         next = n + size;
         return true;
     }

@@ -4,19 +4,6 @@
 
 namespace ScriptChars {
 
-QString Trim(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && IsTrimmable(text.at(first)))
-        ++first;
-    while (last > first && IsTrimmable(text.at(last - 1)))
-        --last;
-    if (first == 0 && last == text.size())
-        return text;
-    return text.mid(first, last - first);
-}
-
 QStringList SplitLines(const QString &text)
 {
     QStringList lines;

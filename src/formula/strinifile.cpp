@@ -28,11 +28,11 @@ void TStrIniFile::Read(const QString &text)
     Section *current = nullptr;
     const QStringList lines = ScriptChars::SplitLines(text);
     for (const QString &raw : lines) {
-        const QString line = ScriptChars::Trim(raw);
+        const QString line = FormulaText::TrimBlanks(raw);
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            m_sections.append(Section { ScriptChars::Trim(line.mid(1, line.size() - 2)), {} });
+            m_sections.append(Section { FormulaText::TrimBlanks(line.mid(1, line.size() - 2)), {} });
             current = &m_sections.last();
             continue;
         }
@@ -43,7 +43,7 @@ void TStrIniFile::Read(const QString &text)
             current->lines.append(line);
         else
             current->lines.append(
-                ScriptChars::Trim(line.left(eq)) + u'=' + ScriptChars::Trim(line.mid(eq + 1)));
+                FormulaText::TrimBlanks(line.left(eq)) + u'=' + FormulaText::TrimBlanks(line.mid(eq + 1)));
     }
 }
 

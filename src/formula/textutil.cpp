@@ -5,18 +5,13 @@
 
 namespace FormulaText {
 
-static bool isBlank(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
 QString TrimBlanks(const QString &text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
+    while (start < end && IsBlank(text.at(start)))
         ++start;
-    while (end > start && isBlank(text.at(end - 1)))
+    while (end > start && IsBlank(text.at(end - 1)))
         --end;
     return (start == 0 && end == text.size()) ? text : text.mid(start, end - start);
 }
@@ -24,7 +19,7 @@ QString TrimBlanks(const QString &text)
 QString TrimLeftBlanks(const QString &text)
 {
     qsizetype start = 0;
-    while (start < text.size() && isBlank(text.at(start)))
+    while (start < text.size() && IsBlank(text.at(start)))
         ++start;
     return start == 0 ? text : text.mid(start);
 }
@@ -32,7 +27,7 @@ QString TrimLeftBlanks(const QString &text)
 QString TrimRightBlanks(const QString &text)
 {
     qsizetype end = text.size();
-    while (end > 0 && isBlank(text.at(end - 1)))
+    while (end > 0 && IsBlank(text.at(end - 1)))
         --end;
     return end == text.size() ? text : text.left(end);
 }

@@ -6,6 +6,9 @@
 // Small text helpers of the formula language.
 namespace FormulaText {
 
+// Codes 0 to 32: what the classic Trim removes.
+inline bool IsBlank(QChar c) { return c.unicode() <= 32; }
+
 // Blanks and control characters (codes 0 to 32) off both ends / one end.
 QString TrimBlanks(const QString &text);
 QString TrimLeftBlanks(const QString &text);
@@ -19,6 +22,8 @@ inline bool IsLatinLetter(QChar c)
 }
 // The letters А..я, codes 192 to 255 of the windows-1251 code page.
 inline bool IsCp1251Letter(QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x044F; }
+// First character of a name: Latin letter, "_" or А..я.
+inline bool IsNameStart(QChar c) { return IsLatinLetter(c) || c == u'_' || IsCp1251Letter(c); }
 
 // The character of a windows-1251 code (0 to 255); the one unassigned code
 // keeps its value so that every code round-trips.
