@@ -1,0 +1,185 @@
+// Starts the real designer in a private X server on the demo database, places
+// an element with the mouse, saves with Ctrl+S through the save dialog, checks
+// the file, keeps a screenshot and closes the program from its title bar.
+#include "x11session.h"
+
+#include "app/toolicons.h"
+#include "document/doctemplate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+const QString MainTitle = QStringLiteral("Конструктор шаблонов");
+const QString SaveTitle = QStringLiteral("Cохранить шаблон как");
+const QRgb NewPageColour = qRgb(0xDE, 0xEB, 0xFA); // platform value FAEBDE
+
+// The bounding box of the pixels of one colour.
+QRect AreaOf(const QImage &image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0xffffff) == (colour & 0xffffff))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Where the picture's opaque pixels show best; the centre of that spot.
+QPoint Find(const QImage &screen, const QImage &picture)
+{
+    QList<QPoint> solid;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255)
+                solid << QPoint(x, y);
+    int best = 0;
+    QPoint where(-1, -1);
+    for (int y = 0; y + picture.height() <= screen.height(); ++y) {
+        for (int x = 0; x + picture.width() <= screen.width(); ++x) {
+            int hits = 0;
+            for (const QPoint &p : solid) {
+                const QRgb a = screen.pixel(x + p.x(), y + p.y());
+                const QRgb b = picture.pixel(p);
+                if (qAbs(qRed(a) - qRed(b)) < 24 && qAbs(qGreen(a) - qGreen(b)) < 24 && qAbs(qBlue(a) - qBlue(b)) < 24)
+                    ++hits;
+            }
+            if (hits > best) {
+                best = hits;
+                where = QPoint(x + picture.width() / 2, y + picture.height() / 2);
+            }
+        }
+    }
+    return best * 10 >= solid.size() * 9 ? where : QPoint(-1, -1);
+}
+} // namespace
+
+class TestE2ESmoke : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void placeSaveAndClose();
+};
+
+void TestE2ESmoke::placeSaveAndClose()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    // Typed into the dialog key by key: plain lower-case ASCII only.
+    const QString folder = QDir::tempPath() + QStringLiteral("/formtrak-e2e-%1").arg(QCoreApplication::applicationPid());
+    QVERIFY(QDir().mkpath(folder));
+    const QString saved = folder + QStringLiteral("/smoke.xml");
+    QFile::remove(saved);
+
+    // The demo database and settings that point the designer at it.
+    const QString policy = temp.filePath(QStringLiteral("policy"));
+    QProcess refdata;
+    refdata.start(QStringLiteral(FORMTRAK_REFDATA_TOOL),
+                  {QStringLiteral("build-demo"), QStringLiteral(FORMTRAK_SOURCE_DIR "/data"), policy});
+    QVERIFY(refdata.waitForFinished(60000));
+    QVERIFY2(refdata.exitCode() == 0, refdata.readAllStandardError().constData());
+    const QString config = temp.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config + QStringLiteral("/Korvell")));
+    QFile assurix(config + QStringLiteral("/Korvell/Assurix.conf"));
+    QVERIFY(assurix.open(QIODevice::WriteOnly));
+    assurix.write("[General]\nPolicy=" + policy.toUtf8() + "\n\n[Settings]\nLanguage=0\n");
+    assurix.close();
+
+    TX11Session x;
+    QString error;
+    QVERIFY2(x.Start(QStringLiteral(FORMTRAK_XVFB), &error), qPrintable(error));
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), x.Display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("HOME"), temp.path());
+    // Message boxes (the missing-formula warning) go to the error stream.
+    env.insert(QStringLiteral("FORMTRAK_UNATTENDED"), QStringLiteral("1"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(FORMTRAK_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+    auto stop = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    });
+
+    const uint32_t window = x.WaitForWindow(MainTitle, 30000);
+    QVERIFY2(window, "the main window did not appear");
+    QRect frame;
+    QRect page;
+    QImage shot;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        frame = x.Geometry(window);
+        shot = x.Grab(frame);
+        page = AreaOf(shot, NewPageColour);
+        if (page.width() > 100 && page.height() > 100)
+            break;
+        QThread::msleep(200);
+    }
+    QVERIFY2(page.width() > 100, "the new page is not shown");
+
+    // Arm the edit field tool, then click on the page.
+    const QImage tool = ToolIcon(QStringLiteral("tbEditComp")).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint toolAt = Find(shot, tool);
+    QVERIFY2(toolAt.x() >= 0, "the edit field tool is not on screen");
+    x.Click(window, toolAt);
+    QThread::msleep(300);
+    x.Click(window, page.topLeft() + QPoint(page.width() / 3, page.height() / 4));
+    QThread::msleep(500);
+
+    // Ctrl+S on a new template opens the save dialog.
+    x.Key('s', true);
+    const uint32_t dialog = x.WaitForWindow(SaveTitle, 15000);
+    QVERIFY2(dialog, "the save dialog did not appear");
+    QThread::msleep(500);
+    x.Key('a', true);
+    x.Type(saved + QLatin1Char('\n'));
+
+    timer.restart();
+    while (!QFile::exists(saved) && timer.elapsed() < 15000)
+        QThread::msleep(100);
+    QVERIFY2(QFile::exists(saved), qPrintable(saved));
+    QThread::msleep(500);
+
+    TDocTemplate tpl;
+    QVERIFY(tpl.LoadFromFile(saved));
+    QCOMPARE(tpl.TemplateName, QStringLiteral("Новый шаблон"));
+    QCOMPARE(tpl.Graphs().PageCount(), 1);
+    QCOMPARE(tpl.Graphs().Count(), 1);
+    QCOMPARE(tpl.Graphs().At(0)->CellType(), 2);
+    QVERIFY(!tpl.Guid().isEmpty());
+
+    QVERIFY(QDir().mkpath(QStringLiteral(FORMTRAK_ARTIFACTS)));
+    const QString picture = QStringLiteral(FORMTRAK_ARTIFACTS "/formtrak-after-save.png");
+    QVERIFY(x.Grab(x.Geometry(window)).save(picture));
+    qInfo("screenshot: %s", qPrintable(picture));
+
+    // Saved, so closing asks nothing and the program ends.
+    x.RequestClose(window);
+    QVERIFY2(program.waitForFinished(20000), "the program did not end");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile::remove(saved);
+    QDir(folder).removeRecursively();
+}
+
+QTEST_MAIN(TestE2ESmoke)
+#include "tst_e2e_smoke.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+struct xcb_connection_t;
+
+// A private X server (Xvfb) and a plain X client on it that finds windows
+// by title, takes pictures of them and sends them key presses, clicks and
+// the window manager's close request, the way a user's desktop would.
+// Nothing in the program under test knows it is being driven.
+class TX11Session
+{
+public:
+    TX11Session() = default;
+    ~TX11Session();
+    TX11Session(const TX11Session &) = delete;
+    TX11Session &operator=(const TX11Session &) = delete;
+
+    // Starts the server with one 24-bit screen and connects to it.
+    bool Start(const QString &xvfb, QString *error);
+    QString Display() const { return m_display; }
+
+    // A top-level window whose title contains `title`; 0 when none.
+    uint32_t FindWindow(const QString &title) const;
+    uint32_t WaitForWindow(const QString &title, int timeoutMs) const;
+    // Window rectangle on the screen.
+    QRect Geometry(uint32_t window) const;
+    // The screen's picture of that rectangle.
+    QImage Grab(const QRect &rect) const;
+
+    // Key by its Latin-1 character or keysym, with Ctrl when asked; goes to
+    // the window that has the input focus.
+    void Key(uint32_t keysym, bool control = false);
+    void Type(const QString &text);
+    // Left click at a point of the window.
+    void Click(uint32_t window, const QPoint &at);
+    // What closing the window from its title bar sends.
+    void RequestClose(uint32_t window);
+    void Flush();
+
+private:
+    uint32_t Atom(const char *name) const;
+    QString Title(uint32_t window) const;
+    uint32_t FocusWindow() const;
+    bool KeycodeOf(uint32_t keysym, uint8_t *keycode, bool *shifted) const;
+
+    QProcess m_server;
+    QString m_display;
+    xcb_connection_t *m_conn = nullptr;
+    uint32_t m_root = 0;
+};
