@@ -13,4 +13,10 @@ public:
     virtual void NewDocumentProcedure() = 0;
     virtual void SaveDocumentProcedure() = 0;
     virtual void CloseAllPages() = 0;
+    // Save asked for before leaving the template: true when it completed.
+    virtual bool SaveDocument()
+    {
+        SaveDocumentProcedure();
+        return true;
+    }
 };

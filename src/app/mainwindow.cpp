@@ -180,9 +180,9 @@ bool TfrmTemplate::FormCloseQuery()
     switch (ShowMessageBox(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем закрыть окно ?"),
                            {}, mbsYesNoCancel, mkQuestion)) {
     case mrYes:
-        // The window closes whatever the outcome of the save.
-        SaveDocumentProcedure();
-        return true;
+        // A save that did not complete (dialog cancelled, no description,
+        // write failed) keeps the window and its changes.
+        return documentCommands ? documentCommands->SaveDocument() : true;
     case mrNo:
         return true;
     default:
