@@ -139,7 +139,7 @@ QString TDesignSurface::NewName(const QString &className) const
     if (base.startsWith(QLatin1Char('T'), Qt::CaseInsensitive))
         base.remove(0, 1);
     for (int n = 1;; ++n) {
-        const QString name = base + QString::number(n);
+        QString name = base + QString::number(n);
         if (!IsNameUsed(name))
             return name;
     }
@@ -358,10 +358,10 @@ QWidget *TDesignSurface::ControlAt(const QPoint &pagePos) const
         auto *w = static_cast<QWidget *>(child);
         // A zero-width line is still hit within a pixel of it.
         const QRect hit = w->geometry().adjusted(0, 0, w->width() == 0 ? 1 : 0, w->height() == 0 ? 1 : 0);
-        if (w->isVisible() && hit.contains(pagePos))
+        if (!w->isHidden() && hit.contains(pagePos))
             return w;
     }
-    if (m_fixed && m_fixed->isVisible() && m_fixed->geometry().contains(pagePos))
+    if (m_fixed && !m_fixed->isHidden() && m_fixed->geometry().contains(pagePos))
         return m_fixed;
     return m_page;
 }
@@ -403,7 +403,7 @@ QList<QWidget *> TDesignSurface::elementsUnder(const QRect &band) const
     if (!m_page)
         return result;
     for (QWidget *element : m_page->Elements())
-        if (element->isVisible() && element->geometry().adjusted(0, 0, 1, 1).intersects(band))
+        if (!element->isHidden() && element->geometry().adjusted(0, 0, 1, 1).intersects(band))
             result.append(element);
     return result;
 }

@@ -87,7 +87,7 @@ void TSurfaceOverlay::paintPlaceholders(QPainter &painter)
     // A picture element without a picture shows its extent as a white box
     // with a dashed outline; the picture itself stays empty.
     for (QWidget *element : m_page->Elements()) {
-        if (!element->isVisible() || !ElementPicture::IsEmptyImage(element))
+        if (element->isHidden() || !ElementPicture::IsEmptyImage(element))
             continue;
         const QRect r = element->geometry();
         if (r.width() < 1 || r.height() < 1)

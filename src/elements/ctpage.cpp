@@ -135,14 +135,14 @@ void TctPage::paintEvent(QPaintEvent *event)
     const int g = m_gridStep;
     const int cw = width();
     const int ch = height();
-    if (m_drawGrid && g > 0 && ch / g > 0) {
+    if (m_drawGrid && g > 0 && ch / g > 0 && !exposed.isEmpty()) {
         // Single dots, only those inside the exposed area.
         const int c0 = qMax(0, exposed.left() / g);
         const int c1 = qMin(cw / g, exposed.right() / g);
         const int r0 = qMax(0, exposed.top() / g);
         const int r1 = qMin(ch / g, exposed.bottom() / g);
         QPolygon dots;
-        dots.reserve((c1 - c0 + 1) * (r1 - r0 + 1));
+        dots.reserve(qsizetype(c1 - c0 + 1) * (r1 - r0 + 1));
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
                 dots.append(QPoint(c * g, r * g));
