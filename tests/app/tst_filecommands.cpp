@@ -7,6 +7,8 @@
 #include "elements/ctpage.h"
 #include "elements/units.h"
 
+#include <QLabel>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void openTwoPageFile();
     void saveReopenAndCompare();
     void openAfterOpenAsksToSaveFirst();
+    void openThroughDialogAndRecentList();
     void saveAsRefusedWithoutDescription_data();
     void saveAsRefusedWithoutDescription();
     void saveAsOntoCurrentFileAsks();
@@ -68,6 +71,7 @@ void TestFileCommands::cleanup()
     w.messages.clear();
     w.answers.clear();
     w.savePaths.clear();
+    w.openPaths.clear();
 }
 
 void TestFileCommands::newTemplateState()
@@ -116,7 +120,11 @@ void TestFileCommands::openTwoPageFile()
         QCOMPARE(qRound(MM(g.TopMargin)), 12);
         QCOMPARE(qRound(MM(g.LeftMargin)), 20);
         QCOMPARE(editor->Page()->Color(), 0xE0F0D0);
+        // The contour grid, off while the pages were built, is back on.
+        QVERIFY(editor->Page()->DrawGrid());
     }
+    QVERIFY(w.window->Actions().ConturGridAction->isChecked());
+    QVERIFY(w.window->StatusPanel(0)->text().isEmpty());
     QStringList first, second;
     for (QWidget *e : doc.PageEditors[0]->Elements())
         first << e->objectName();
@@ -198,6 +206,28 @@ void TestFileCommands::openAfterOpenAsksToSaveFirst()
     QVERIFY(w.commands->LoadXML(TwoPages));
     QCOMPARE(w.messages.size(), 1);
     QCOMPARE(w.messages[0].text, QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
+}
+
+void TestFileCommands::openThroughDialogAndRecentList()
+{
+    w.Doc().LastFolder = dir.path();
+    w.openPaths = {QString()}; // cancelled
+    w.commands->OpenDocumentProcedure();
+    QCOMPARE(w.Doc().LastFolder, dir.path());
+    QVERIFY(w.Doc().TemplateFileName.isEmpty());
+
+    w.openPaths = {TwoPages};
+    w.commands->OpenDocumentProcedure();
+    QCOMPARE(w.Doc().TemplateFileName, TwoPages);
+    QCOMPARE(w.Doc().LastFolder, QFileInfo(TwoPages).absolutePath());
+
+    // Back to a new template, then the recent entry opens the file again.
+    w.commands->NewDocumentProcedure();
+    QVERIFY(w.Doc().TemplateFileName.isEmpty());
+    w.window->MRUFiles()->FileChosen(TwoPages);
+    QCOMPARE(w.Doc().TemplateFileName, TwoPages);
+    QCOMPARE(w.window->PageControl()->count(), 2);
+    QVERIFY(w.messages.isEmpty());
 }
 
 void TestFileCommands::saveAsRefusedWithoutDescription_data()
