@@ -155,7 +155,7 @@ const TIndOption *TDBTable::chooseIndex() const
     return nullptr;
 }
 
-QString TDBTable::orderClause(const TIndOption *index, int keyCount, QString *keyList) const
+QString TDBTable::orderClause(const TIndOption *index, int keyCount, QStringList *keyTerms) const
 {
     if (!index)
         return QStringLiteral(" ORDER BY rowid");
@@ -177,8 +177,8 @@ QString TDBTable::orderClause(const TIndOption *index, int keyCount, QString *ke
         order << term + direction;
     }
     order << QStringLiteral("rowid") + direction;
-    if (keyList)
-        *keyList = keys.join(QStringLiteral(", "));
+    if (keyTerms)
+        *keyTerms = keys;
     return QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
 }
 
@@ -243,9 +243,9 @@ bool TDBTable::FindKey(const QVariantList &keys)
         throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("No index to search table ") + m_tableName);
     if (m_cursor)
         m_cursor->finish();
-    QString keyList;
-    const QString order = orderClause(&*m_index, int(keys.size()), &keyList);
-    const QStringList terms = keyList.split(QStringLiteral(", "));
+    // Kept as a list: a quoted column name may itself hold ", ".
+    QStringList terms;
+    const QString order = orderClause(&*m_index, int(keys.size()), &terms);
     QStringList equal;
     QStringList marks;
     for (const QString &term : terms) {
@@ -255,8 +255,8 @@ bool TDBTable::FindKey(const QVariantList &keys)
     const QString compare = (m_index->Options & ixDescending) ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
     const QString sql = QStringLiteral("SELECT *, (") + equal.join(QStringLiteral(" AND "))
                         + QStringLiteral(") FROM ") + QuoteIdentifier(m_tableName) + QStringLiteral(" WHERE (")
-                        + keyList + QStringLiteral(")") + compare + QStringLiteral("(") + marks.join(u',')
-                        + QStringLiteral(")") + order;
+                        + terms.join(QStringLiteral(", ")) + QStringLiteral(")") + compare
+                        + QStringLiteral("(") + marks.join(u',') + QStringLiteral(")") + order;
     if (!m_find || m_find->lastQuery() != sql) {
         m_find = std::make_unique<QSqlQuery>(m_connection->Database());
         m_find->setForwardOnly(true);

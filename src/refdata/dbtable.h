@@ -92,7 +92,9 @@ private:
     TDBDatabase *database() const;
     std::unique_ptr<TSqliteConnection> connect(bool readOnly) const;
     const TIndOption *chooseIndex() const;
-    QString orderClause(const TIndOption *index, int keyCount, QString *keyList) const;
+    // " ORDER BY ..." for an index (rowid without one); keyTerms receives the
+    // terms of its first keyCount fields.
+    QString orderClause(const TIndOption *index, int keyCount, QStringList *keyTerms) const;
     void runScan();
     void fetch();
     void resolveFields();
