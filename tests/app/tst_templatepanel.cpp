@@ -23,6 +23,7 @@ private Q_SLOTS:
     void editableRowsMarkModified_data();
     void editableRowsMarkModified();
     void formulaDialogCancelledChangesNothing();
+    void nameStillBeingTypedIsSaved();
     void fileWithoutNameKeepsNewName();
     void panelSitsInTemplateTab();
 
@@ -111,6 +112,23 @@ void TestTemplatePanel::formulaDialogCancelledChangesNothing()
     w.Panel()->erEvalFuncEditPropertiesButtonClick();
     QVERIFY(w.Panel()->EvalFunc().isEmpty());
     QVERIFY(!w.Doc().Modified);
+}
+
+void TestTemplatePanel::nameStillBeingTypedIsSaved()
+{
+    TPropertyGrid *grid = w.Panel()->Grid();
+    grid->EditRow(TTemplatePanel::erTempName);
+    auto *edit = grid->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("Набранное имя"));
+    // Saved while the cell editor is still open.
+    const QString path = dir.filePath(QStringLiteral("typed.xml"));
+    w.savePaths = {path};
+    QVERIFY(w.commands->SaveAsDocumentProcedure());
+    TDocTemplate saved;
+    QVERIFY(saved.LoadFromFile(path));
+    QCOMPARE(saved.TemplateName, QStringLiteral("Набранное имя"));
+    QCOMPARE(w.Panel()->TemplateName(), QStringLiteral("Набранное имя"));
 }
 
 void TestTemplatePanel::fileWithoutNameKeepsNewName()
