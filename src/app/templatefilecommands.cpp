@@ -16,23 +16,45 @@
 #include <QToolButton>
 
 namespace {
-QString AskPath(QWidget *parent, QFileDialog::AcceptMode mode, const QString &title, const QString &folder,
-                const QString &proposed)
+// The save dialog asks its own question before replacing an existing file,
+// except for the template's current file, which gets the template's question.
+class TTemplateFileDialog : public QFileDialog
 {
-    QFileDialog dialog(parent, title, folder);
-    dialog.setObjectName(mode == QFileDialog::AcceptSave ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+public:
+    TTemplateFileDialog(QWidget *parent, const QString &title, const QString &folder, const QString &currentFile)
+        : QFileDialog(parent, title, folder)
+        , m_currentFile(currentFile)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const bool current = !m_currentFile.isEmpty() && !files.isEmpty() && files.constFirst() == m_currentFile;
+        setOption(QFileDialog::DontConfirmOverwrite, current);
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_currentFile;
+};
+} // namespace
+
+QString TTemplateFileCommands::AskTemplatePath(QWidget *parent, bool save, const QString &title, const QString &folder,
+                                               const QString &proposed, const QString &currentFile)
+{
+    TTemplateFileDialog dialog(parent, title, folder, currentFile);
+    dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.setNameFilters(TTemplateFileCommands::FileFilter().split(QStringLiteral(";;")));
-    // The save dialog keeps its own question before overwriting another file.
+    dialog.setNameFilters(FileFilter().split(QStringLiteral(";;")));
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
-} // namespace
 
 TTemplateFileCommands *TTemplateFileCommands::Install(TfrmTemplate &window)
 {
@@ -52,10 +74,10 @@ TTemplateFileCommands::TTemplateFileCommands(TfrmTemplate &window)
         return m_window.ShowMessage(caption, text, buttons, kind);
     };
     m_askOpenPath = [this](const QString &title, const QString &folder, const QString &proposed) {
-        return AskPath(&m_window, QFileDialog::AcceptOpen, title, folder, proposed);
+        return AskTemplatePath(&m_window, false, title, folder, proposed, QString());
     };
     m_askSavePath = [this](const QString &title, const QString &folder, const QString &proposed) {
-        return AskPath(&m_window, QFileDialog::AcceptSave, title, folder, proposed);
+        return AskTemplatePath(&m_window, true, title, folder, proposed, m_window.Doc().TemplateFileName);
     };
     if (QToolButton *button = window.ColorButton()) {
         m_colorMenu = new TPageColorMenu(button);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QColor;
+class QWidget;
 class TfrmTemplate;
 class TfrmTemplEditor;
 class TPageColorMenu;
@@ -74,6 +75,9 @@ public:
     void SetSavePathAsker(PathAsker asker) { m_askSavePath = std::move(asker); }
 
     static QString FileFilter();
+    // The open or save dialog of template files; empty when cancelled.
+    static QString AskTemplatePath(QWidget *parent, bool save, const QString &title, const QString &folder,
+                                   const QString &proposed, const QString &currentFile);
 
 private:
     void ConnectActions();

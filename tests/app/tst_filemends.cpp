@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void closeWithFailedSaveKeepsWindow();
     void newWithoutChangesAsksNothing();
     void pageColourAndFormulaMarkModified();
+    void saveDialogAsksBeforeReplacingAnotherFile_data();
+    void saveDialogAsksBeforeReplacingAnotherFile();
     void failedOpenLeavesRecentListAlone_data();
     void failedOpenLeavesRecentListAlone();
 
@@ -233,6 +238,57 @@ void TestFileMends::pageColourAndFormulaMarkModified()
     w.Doc().Modified = false;
     panel->erEvalFuncEditPropertiesButtonClick();
     QVERIFY(!w.Doc().Modified);
+}
+
+void TestFileMends::saveDialogAsksBeforeReplacingAnotherFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("another existing file") << "other.xml" << true << false << true;
+    QTest::newRow("the current file") << "current.xml" << true << true << false;
+    QTest::newRow("a new file") << "fresh.xml" << false << false << false;
+}
+
+void TestFileMends::saveDialogAsksBeforeReplacingAnotherFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    QFETCH(bool, current);
+    QFETCH(bool, asked);
+    const QString path = dir.filePath(name);
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    bool questionShown = false;
+    WhenModalShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit)
+            return;
+        edit->setText(path);
+        // The dialog's own question, when it comes, is answered Yes.
+        auto *timer = new QTimer(dialog);
+        QObject::connect(timer, &QTimer::timeout, [&questionShown, timer]() {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(top);
+                if (box && box->isVisible()) {
+                    questionShown = true;
+                    timer->stop();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            }
+        });
+        timer->start(10);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+    const QString chosen = TTemplateFileCommands::AskTemplatePath(nullptr, true, QStringLiteral("Cохранить шаблон как"),
+                                                                  dir.path(), QString(), current ? path : QString());
+    QCOMPARE(chosen, path);
+    QCOMPARE(questionShown, asked);
 }
 
 void TestFileMends::failedOpenLeavesRecentListAlone_data()
