@@ -160,5 +160,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
 
     if (!error.isEmpty())
         Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
+    else if (loaded)
+        ReportCutValues(tpl.CutReport());
     return loaded;
 }

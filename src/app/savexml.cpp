@@ -100,6 +100,7 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
         m_window.UpdateSaveState();
         return false;
     }
+    ReportCutValues(tpl.CutReport());
     // The identifier written stays the template's until it is saved elsewhere.
     doc.TemplateGuid = tpl.Guid();
     doc.TemplateFileName = path;

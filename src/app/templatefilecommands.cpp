@@ -117,6 +117,19 @@ int TTemplateFileCommands::Ask(const QString &caption, const QString &text, int 
     return m_ask ? m_ask(caption, text, buttons, kind) : mrCancel;
 }
 
+void TTemplateFileCommands::ReportCutValues(const QStringList &cut) const
+{
+    if (cut.isEmpty())
+        return;
+    const int shown = 20;
+    QString list = cut.mid(0, shown).join(QStringLiteral(", "));
+    if (cut.size() > shown)
+        list += QStringLiteral(" ...");
+    Ask(QStringLiteral("Внимание"),
+        QStringLiteral("Часть значений шаблона не поместилась в свои поля и была сокращена:\r\n%1").arg(list), mbsOk,
+        mkWarning);
+}
+
 void TTemplateFileCommands::NewDocumentProcedure()
 {
     TDocumentFields &doc = m_window.Doc();

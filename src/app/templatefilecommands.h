@@ -85,6 +85,8 @@ private:
     void FillElementList();
     void SetColorButton(int color);
     int Ask(const QString &caption, const QString &text, int buttons, int kind) const;
+    // Tells which values did not fit their fields ("name.Field"), if any.
+    void ReportCutValues(const QStringList &cut) const;
     TfrmTemplEditor *EditorAt(int index) const;
     bool LoadRecords(class TDocTemplate &tpl);
 

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void pageColourAndFormulaMarkModified();
     void saveDialogAsksBeforeReplacingAnotherFile_data();
     void saveDialogAsksBeforeReplacingAnotherFile();
+    void cutValuesAreReported();
     void failedOpenLeavesRecentListAlone_data();
     void failedOpenLeavesRecentListAlone();
 
@@ -289,6 +290,25 @@ void TestFileMends::saveDialogAsksBeforeReplacingAnotherFile()
                                                                   dir.path(), QString(), current ? path : QString());
     QCOMPARE(chosen, path);
     QCOMPARE(questionShown, asked);
+}
+
+void TestFileMends::cutValuesAreReported()
+{
+    // A name longer than its field is read cut: the user is told.
+    QVERIFY(w.commands->LoadXML(Fixture("long-name.xml")));
+    QCOMPARE(w.messages.size(), 1);
+    QCOMPARE(w.messages[0].caption, QStringLiteral("Внимание"));
+    QVERIFY2(w.messages[0].text.startsWith(QStringLiteral("Часть значений шаблона")), qPrintable(w.messages[0].text));
+    QVERIFY(w.messages[0].text.contains(QStringLiteral("ElemName")));
+
+    // So is a name given on the page that the file cannot hold.
+    w.messages.clear();
+    QWidget *element = w.Doc().CurrentEditor->CreateElement(2, QStringLiteral("AnotherVeryLongElementName"), 5, 5, 60, 20);
+    QVERIFY(element);
+    QCOMPARE(element->objectName(), QStringLiteral("AnotherVeryLongElementName"));
+    QVERIFY(w.commands->SaveXML(dir.filePath(QStringLiteral("long.xml"))));
+    QCOMPARE(w.messages.size(), 1);
+    QVERIFY(w.messages[0].text.contains(QStringLiteral("AnotherVeryLongEleme")));
 }
 
 void TestFileMends::failedOpenLeavesRecentListAlone_data()
