@@ -318,6 +318,9 @@ void TestFileMends::failedOpenLeavesRecentListAlone_data()
     QTest::newRow("not well-formed") << Fixture("not-well-formed.xml") << "";
     QTest::newRow("broken structure") << Fixture("no-header.xml")
                                       << "Нарушена структура шаблона: no-header.xml\r\nПроверьте, верно ли указано имя файла.";
+    // A template has at most two sheets.
+    QTest::newRow("three pages") << Fixture("three-pages.xml")
+                                 << "Нарушена структура шаблона: three-pages.xml\r\nПроверьте, верно ли указано имя файла.";
 }
 
 void TestFileMends::failedOpenLeavesRecentListAlone()
