@@ -9,22 +9,6 @@
 #include <QLineEdit>
 #include <QPainter>
 
-namespace {
-
-Qt::Alignment toQt(Ct::TAlignment alignment)
-{
-    switch (alignment) {
-    case Ct::taRightJustify:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Ct::taCenter:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
-} // namespace
-
 TctComboEdit::TctComboEdit(QWidget *parent)
     : TctTextControl(parent)
 {
@@ -43,7 +27,7 @@ QWidget *TctComboEdit::MakeEditor()
     m_combo->setMaxVisibleItems(m_dropDownCount);
     m_combo->addItems(m_items);
     m_combo->SetReadOnly(ReadOnly());
-    m_combo->SetTextAlignment(toQt(Alignment()));
+    m_combo->SetTextAlignment(Ct::ToQtHorizontal(Alignment()) | Qt::AlignVCenter);
     applyStyle();
     applyText();
 
@@ -185,5 +169,5 @@ void TctComboEdit::ApplyReadOnly(bool on)
 void TctComboEdit::ApplyAlignment(Ct::TAlignment alignment)
 {
     if (m_combo)
-        m_combo->SetTextAlignment(toQt(alignment));
+        m_combo->SetTextAlignment(Ct::ToQtHorizontal(alignment) | Qt::AlignVCenter);
 }

@@ -13,18 +13,6 @@ namespace {
 // The smallest date of the editor stands for "no date" and shows as a blank.
 const QDate kEmptyDate(100, 1, 1);
 
-Qt::Alignment toQt(Ct::TAlignment alignment)
-{
-    switch (alignment) {
-    case Ct::taRightJustify:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Ct::taCenter:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
 } // namespace
 
 TctDateEdit::TctDateEdit(QWidget *parent)
@@ -50,7 +38,7 @@ QWidget *TctDateEdit::MakeEditor()
     m_editor->setFrame(false);
     m_editor->setAutoFillBackground(true);
     m_editor->setReadOnly(ReadOnly());
-    m_editor->setAlignment(toQt(Alignment()));
+    m_editor->setAlignment(Ct::ToQtHorizontal(Alignment()) | Qt::AlignVCenter);
 
     // Dates are typed section by section, which already overwrites; only
     // the Insert key's toggle applies here.
@@ -152,5 +140,5 @@ void TctDateEdit::ApplyReadOnly(bool on)
 void TctDateEdit::ApplyAlignment(Ct::TAlignment alignment)
 {
     if (m_editor)
-        m_editor->setAlignment(toQt(alignment));
+        m_editor->setAlignment(Ct::ToQtHorizontal(alignment) | Qt::AlignVCenter);
 }

@@ -40,13 +40,7 @@ void PaintComboLike(QPainter &painter, QWidget *element, const QPalette &palette
     style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &button, &painter, element);
 
     const QRect field = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, element);
-    int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-    if (alignment == Ct::taRightJustify)
-        flags |= Qt::AlignRight;
-    else if (alignment == Ct::taCenter)
-        flags |= Qt::AlignHCenter;
-    else
-        flags |= Qt::AlignLeft;
+    const int flags = Qt::AlignVCenter | Qt::TextSingleLine | Ct::ToQtHorizontal(alignment);
     painter.setFont(element->font());
     painter.setPen(palette.color(QPalette::Text));
     painter.drawText(field.adjusted(2, 0, -2, 0), flags, text);

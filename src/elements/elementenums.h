@@ -61,6 +61,16 @@ Q_ENUM_NS(TBrushStyle)
 enum TAlignment : int { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 Q_ENUM_NS(TAlignment)
 
+// The Qt horizontal flag of an alignment ordinal; one unknown here aligns left.
+inline Qt::Alignment ToQtHorizontal(int alignment)
+{
+    if (alignment == taRightJustify)
+        return Qt::AlignRight;
+    if (alignment == taCenter)
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
 enum TTextLayout : int { tlTop, tlCenter, tlBottom };
 Q_ENUM_NS(TTextLayout)
 

@@ -115,13 +115,7 @@ QPoint RotatedTextStart(const QRect &r, const RotatedBox &box, int alignment, in
 
 int TextFlags(const Look &look, bool allowWrap)
 {
-    int flags = Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::AlignTop;
-    if (look.alignment == Ct::taRightJustify)
-        flags |= Qt::AlignRight;
-    else if (look.alignment == Ct::taCenter)
-        flags |= Qt::AlignHCenter;
-    else
-        flags |= Qt::AlignLeft;
+    int flags = Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::AlignTop | Ct::ToQtHorizontal(look.alignment);
     // Line breaks in the caption always break; rotated captions are one line.
     if (!allowWrap)
         flags |= Qt::TextSingleLine;
