@@ -30,17 +30,17 @@ struct Para
 
 using Doc = QList<Para>;
 
-void Build(const Doc &spec, QTextDocument *doc)
+void Build(const Doc &content, QTextDocument *doc)
 {
     QTextCursor cursor(doc);
-    for (int p = 0; p < spec.size(); ++p) {
+    for (int p = 0; p < content.size(); ++p) {
         QTextBlockFormat block;
-        block.setAlignment(spec[p].align);
+        block.setAlignment(content[p].align);
         if (p == 0)
             cursor.setBlockFormat(block);
         else
             cursor.insertBlock(block);
-        for (const Run &r : spec[p].runs) {
+        for (const Run &r : content[p].runs) {
             QTextCharFormat f;
             f.setFontFamilies({ r.family });
             f.setFontPointSize(r.points);
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
 void TestRtf::roundTrip_data()
 {
-    QTest::addColumn<Doc>("spec");
+    QTest::addColumn<Doc>("content");
 
     QTest::newRow("plain latin") << Doc { { Qt::AlignLeft, { R("Hello, world") } } };
 
@@ -202,9 +202,9 @@ void TestRtf::roundTrip_data()
 
 void TestRtf::roundTrip()
 {
-    QFETCH(Doc, spec);
+    QFETCH(Doc, content);
     QTextDocument original;
-    Build(spec, &original);
+    Build(content, &original);
     const QString rtf = Rtf::FromDocument(original);
     QTextDocument copy;
     QVERIFY(Rtf::ToDocument(rtf, &copy));
