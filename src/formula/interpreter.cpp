@@ -171,20 +171,7 @@ void TInterpreter::CloseBrace(int pos)
         --m_top;
         return;
     }
-    QString condition;
-    QString result;
-    if (!LoopCondition(m_top, condition, result, top.loop, true))
-        return;
-    Block &loop = m_stack[m_top];
-    const int conditionStart = loop.state;
-    m_statementStart = loop.loop;
-    m_pos = conditionStart;
-    if (result == QLatin1String("0")) {
-        loop.state = 0;
-        loop.loop = 0;
-    } else if (++loop.count > LoopLimit) {
-        SetError(QStringLiteral("Переполнение предела ПОКА (max. %1)").arg(LoopLimit), conditionStart);
-    }
+    RepeatLoop(m_top, top.loop, true);
 }
 
 bool TInterpreter::EvaluateText(const QString &formula, QString &result, QString &fault)
@@ -221,6 +208,30 @@ bool TInterpreter::LoopCondition(int index, QString &condition, QString &result,
         SetError(m_calculator->ErrorText() + CrLf + QStringLiteral("Формула: ") + condition, errorPos);
     }
     return false;
+}
+
+// The end of a loop's body, by its brace or by CONTINUE: the run goes back to
+// the condition, which is evaluated again; a false one finishes the loop, a
+// true one counts an iteration.
+bool TInterpreter::RepeatLoop(int index, int errorPos, bool atBrace)
+{
+    QString condition;
+    QString result;
+    if (!LoopCondition(index, condition, result, errorPos, atBrace))
+        return false;
+    Block &loop = m_stack[index];
+    const int conditionStart = loop.state;
+    m_depth = loop.depth;
+    m_statementStart = loop.loop;
+    m_pos = conditionStart;
+    if (result == QLatin1String("0")) {
+        loop.state = 0;
+        loop.loop = 0;
+    } else if (++loop.count > LoopLimit) {
+        SetError(QStringLiteral("Переполнение предела ПОКА (max. %1)").arg(LoopLimit), conditionStart);
+        return false;
+    }
+    return true;
 }
 
 int TInterpreter::InnermostLoop() const

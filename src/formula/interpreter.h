@@ -81,6 +81,7 @@ private:
     bool RunPending(int pos);
     bool EvaluateText(const QString &formula, QString &result, QString &fault);
     bool LoopCondition(int index, QString &condition, QString &result, int errorPos, bool atBrace);
+    bool RepeatLoop(int index, int errorPos, bool atBrace);
     int InnermostLoop() const;
 
     // Keyword actions; each returns false when the run ends.

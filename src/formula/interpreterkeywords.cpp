@@ -205,25 +205,9 @@ bool TInterpreter::DoContinue(int pos, int length)
     if (index < 0)
         return true;
     m_top = index;
-    QString condition;
-    QString result;
-    if (!LoopCondition(index, condition, result, pos + length, false))
-        return false;
-    Block &loop = m_stack[index];
-    const int conditionStart = loop.state;
-    m_depth = loop.depth;
-    m_statementStart = loop.loop;
-    m_pos = conditionStart;
-    if (result == QLatin1String("0")) {
-        loop.state = 0;
-        loop.loop = 0;
-    } else if (++loop.count > LoopLimit) {
-        // Counted like an iteration ended by its brace, or such a loop would
-        // never end.
-        SetError(QStringLiteral("Переполнение предела ПОКА (max. %1)").arg(LoopLimit), conditionStart);
-        return false;
-    }
-    return true;
+    // Counted like an iteration ended by its brace, or a loop that always
+    // continues would never end.
+    return RepeatLoop(index, pos + length, false);
 }
 
 bool TInterpreter::DoCall(int pos, int length)
