@@ -19,7 +19,7 @@ private Q_SLOTS:
     void pageSetsOriginAndExtentByOrientation_data();
     void pageSetsOriginAndExtentByOrientation();
     void horizontalRulerPaintsTicksNumbersAndMarkedExtent();
-    void verticalRulerPaintsOutsideAreasAboveAndBelow();
+    void verticalRulerPaintsOutsideAreasTicksAndRotatedNumbers();
     void markerPatternKeepsBackgroundUntilObjectColorIsWritten();
     void gridSizeZeroIsStoredAsOne();
     void pageGridIsSingleDotsAndNeedsOneFullStep_data();
@@ -135,8 +135,9 @@ void TestRulerPage::horizontalRulerPaintsTicksNumbersAndMarkedExtent()
     QVERIFY(inkNearNumber);
 }
 
-void TestRulerPage::verticalRulerPaintsOutsideAreasAboveAndBelow()
+void TestRulerPage::verticalRulerPaintsOutsideAreasTicksAndRotatedNumbers()
 {
+    Units::ScopedPpi ppi(96);
     TctPanel ruler;
     ruler.SetOrientation(TctPanel::poVert);
     ruler.resize(20, 200);
@@ -144,10 +145,22 @@ void TestRulerPage::verticalRulerPaintsOutsideAreasAboveAndBelow()
     ruler.SetOutColor(ElementColor::FromRgb(0, 0, 255));
     ruler.SetDx(30);
     ruler.SetPageSize(100);
+    QPalette palette = ruler.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    ruler.setPalette(palette);
     const QImage image = ruler.grab().toImage();
     QCOMPARE(image.pixelColor(1, 10), QColor(Qt::blue));
     QCOMPARE(image.pixelColor(1, 60), QColor(Qt::white));
     QCOMPARE(image.pixelColor(1, 150), QColor(Qt::blue));
+    // Ticks 3 and 5 lie across rows 58 and 78; tick 4 (row 68) has no line
+    // but the rotated number 1 around it.
+    QCOMPARE(image.pixelColor(10, 58), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(10, 78), QColor(Qt::black));
+    int ink = 0;
+    for (int y = 60; y <= 76; ++y)
+        for (int x = 0; x < 20; ++x)
+            ink += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    QVERIFY(ink > 0);
 }
 
 void TestRulerPage::markerPatternKeepsBackgroundUntilObjectColorIsWritten()
