@@ -33,4 +33,14 @@ bool Accepts(int dataKind, const QString &minValue, const QString &maxValue)
     return true;
 }
 
+bool MayWriteMin(int dataKind, const QString &minValue, const QString &maxValue)
+{
+    return maxValue.isEmpty() || Accepts(dataKind, minValue, maxValue);
+}
+
+bool MayWriteMax(int dataKind, const QString &minValue, const QString &maxValue)
+{
+    return minValue.isEmpty() || Accepts(dataKind, minValue, maxValue);
+}
+
 } // namespace BoundsRule

@@ -54,16 +54,14 @@ QWidget *TctComboEdit::MakeEditor()
 
 void TctComboEdit::SetMinValue(const QString &value)
 {
-    if (!m_maxValue.isEmpty() && !BoundsRule::Accepts(m_dataKind, value, m_maxValue))
-        return;
-    m_minValue = value;
+    if (BoundsRule::MayWriteMin(m_dataKind, value, m_maxValue))
+        m_minValue = value;
 }
 
 void TctComboEdit::SetMaxValue(const QString &value)
 {
-    if (!m_minValue.isEmpty() && !BoundsRule::Accepts(m_dataKind, m_minValue, value))
-        return;
-    m_maxValue = value;
+    if (BoundsRule::MayWriteMax(m_dataKind, m_minValue, value))
+        m_maxValue = value;
 }
 
 // A list that takes no typing can only show one of its items.

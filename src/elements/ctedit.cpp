@@ -11,14 +11,12 @@ TctEdit::TctEdit(QWidget *parent)
 
 void TctEdit::SetMinValue(const QString &value)
 {
-    if (!m_maxValue.isEmpty() && !BoundsRule::Accepts(m_dataKind, value, m_maxValue))
-        return;
-    m_minValue = value;
+    if (BoundsRule::MayWriteMin(m_dataKind, value, m_maxValue))
+        m_minValue = value;
 }
 
 void TctEdit::SetMaxValue(const QString &value)
 {
-    if (!m_minValue.isEmpty() && !BoundsRule::Accepts(m_dataKind, m_minValue, value))
-        return;
-    m_maxValue = value;
+    if (BoundsRule::MayWriteMax(m_dataKind, m_minValue, value))
+        m_maxValue = value;
 }
