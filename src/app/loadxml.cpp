@@ -24,6 +24,7 @@
 
 namespace {
 const int LabelKind = 3;
+const int TableKind = 7;
 
 // Hourglass for the length of the read.
 struct TWaitCursor
@@ -49,6 +50,7 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
     if (doc.CurrentEditor)
         doc.CurrentEditor->SetPageGeometry(tpl.PageColor, portrait, height, width, bottom, right, top, left);
 
+    m_passThrough.Countries = tpl.Countries();
     const int pageCount = graphs.PageCount();
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1)
@@ -61,6 +63,10 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
         // Records in ascending ID: a gap in the numbering loses no record.
         const QList<TGraph *> records = graphs.RecordsOfPage(page);
         for (TGraph *record : records) {
+            if (record->CellType() == TableKind) {
+                m_passThrough.Tables.push_back(record->PassThroughCopy());
+                continue;
+            }
             QWidget *element = editor->CreateElement(
                 record->CellType(), record->ElemName(), Units::MMToPixels(record->MM(TGraphField::Left)),
                 Units::MMToPixels(record->MM(TGraphField::Top)), Units::MMToPixels(record->MM(TGraphField::Width)),

@@ -56,6 +56,7 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     tpl.SetGuid(doc.TemplateGuid);
     tpl.TemplateName = m_panel->TemplateName();
     tpl.BlankName = m_panel->BlankName();
+    tpl.SetCountries(m_passThrough.Countries);
     TGraphList &graphs = tpl.Graphs();
     if (TfrmTemplEditor *editor = doc.CurrentEditor) {
         tpl.PageColor = editor->Page()->Color();
@@ -88,6 +89,15 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
             ApplyDictionaryKeys(element);
             graphs.AddElement(element);
         }
+    }
+    // Tables follow the elements of their page; those of a deleted page go with it.
+    for (const TGraph &table : m_passThrough.Tables) {
+        if (table.PageNo() < 1 || table.PageNo() > tabs->count())
+            continue;
+        graphs.SelectPage(table.PageNo());
+        TGraph record(table);
+        record.SetID(0);
+        graphs.Add(record);
     }
     graphs.DropUnnamed();
 

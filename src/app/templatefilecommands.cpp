@@ -138,6 +138,7 @@ void TTemplateFileCommands::NewDocumentProcedure()
         const QSignalBlocker list(m_window.ElementList());
         const QSignalBlocker tabs(m_window.PropertyTabs());
         CloseAllPages();
+        m_passThrough = {};
         // A new template is an upright A4 sheet, whatever was shown before.
         doc.Portrait = true;
         if (m_window.PageControl()->count() == 0)

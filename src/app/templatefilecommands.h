@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/documentcommands.h"
+#include "document/graph.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QColor;
 class QWidget;
@@ -90,8 +92,17 @@ private:
     TfrmTemplEditor *EditorAt(int index) const;
     bool LoadRecords(class TDocTemplate &tpl);
 
+    // What the designer shows no element for but the file must keep when it
+    // is written again: the template's country codes and its table records.
+    struct TPassThrough
+    {
+        QList<int> Countries;
+        std::vector<TGraph> Tables;
+    };
+
     TfrmTemplate &m_window;
     TTemplatePanel *m_panel;
+    TPassThrough m_passThrough;
     TPageColorMenu *m_colorMenu = nullptr;
     Asker m_ask;
     PathAsker m_askOpenPath;

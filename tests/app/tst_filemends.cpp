@@ -53,6 +53,7 @@ private Q_SLOTS:
     void cutValuesAreReported();
     void failedOpenLeavesRecentListAlone_data();
     void failedOpenLeavesRecentListAlone();
+    void tablesAndCountriesSurviveOpenAndSave();
 
 private:
     void PlaceElement();
@@ -342,6 +343,47 @@ void TestFileMends::failedOpenLeavesRecentListAlone()
     QVERIFY(!w.Doc().Modified);
     QVERIFY(!w.Doc().Busy);
     QCOMPARE(w.Panel()->TemplateName(), QStringLiteral("Новый шаблон"));
+}
+
+
+namespace {
+// The page's element lines, from the first element to the page's end tag.
+QByteArray PageElements(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    const qsizetype from = text.indexOf("<elem ");
+    const qsizetype to = text.indexOf("</page1>");
+    return from < 0 || to < from ? QByteArray() : text.mid(from, to - from);
+}
+} // namespace
+
+void TestFileMends::tablesAndCountriesSurviveOpenAndSave()
+{
+    // The designer shows no element for a table and no row for the countries,
+    // yet saving an opened file must keep both.
+    const QString source = QStringLiteral(FORMTRAK_FIXTURES "/document/kind07-table.xml");
+    QVERIFY(w.commands->LoadXML(source));
+    const QString path = dir.filePath(QStringLiteral("tables-again.xml"));
+    QVERIFY(w.commands->SaveXML(path));
+
+    TDocTemplate saved;
+    QVERIFY(saved.LoadFromFile(path));
+    QCOMPARE(saved.Countries(), (QList<int>{4, 804}));
+    const QByteArray elements = PageElements(path);
+    QVERIFY(elements.contains("name=\"Full7\""));
+    QCOMPARE(elements, PageElements(source));
+
+    // A new template starts without them.
+    w.commands->NewDocumentProcedure();
+    const QString fresh = dir.filePath(QStringLiteral("fresh.xml"));
+    QVERIFY(w.commands->SaveXML(fresh));
+    TDocTemplate empty;
+    QVERIFY(empty.LoadFromFile(fresh));
+    QVERIFY(empty.Countries().isEmpty());
+    QVERIFY(PageElements(fresh).isEmpty());
 }
 
 QTEST_MAIN(TestFileMends)
