@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build, the tests and the designer need,
 # and only those that are missing.
 set -eu
-packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth fonts-dejavu-core"
+# libxcb1-dev: the real-window test drives the designer as a plain X client.
+packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev fonts-dejavu-core"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

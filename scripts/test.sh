@@ -3,6 +3,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build-test" RelWithDebInfo
+# The real-window test must run here: a missing piece fails the configure.
+"$root/scripts/build.sh" "$root/build-test" RelWithDebInfo -DFORMTRAK_REQUIRE_E2E=ON
 cd "$root/build-test"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
