@@ -38,7 +38,8 @@ struct Fixture
         label = surface.CreateControl(QStringLiteral("TctLabel"), QRect(100, 50, 60, 20));
         line = surface.CreateControl(QStringLiteral("TctLine"), QRect(200, 200, 80, 1));
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("test window was not exposed");
     }
 
     QWidget *overlay() const { return surface.Overlay(); }

@@ -36,7 +36,8 @@ struct Fixture
         editor->setGeometry(0, 0, 1000, 800);
         editor->show();
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("test window was not exposed");
     }
     ~Fixture() { QLocale::setDefault(QLocale::c()); }
 

@@ -119,7 +119,9 @@ QString Read(const QString &rtf, bool *complete = nullptr)
 
 Run R(const QString &text)
 {
-    return Run { text };
+    Run run;
+    run.text = text;
+    return run;
 }
 
 } // namespace
