@@ -7,6 +7,7 @@
 #include "app/templatepanel.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
+#include "elements/elementregistry.h"
 #include "elements/units.h"
 #include "formula/formulaparser.h"
 #include "refdata/dictionarytranslation.h"
@@ -23,9 +24,6 @@
 #include <optional>
 
 namespace {
-const int LabelKind = 3;
-const int TableKind = 7;
-
 // Hourglass for the length of the read.
 struct TWaitCursor
 {
@@ -63,7 +61,7 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
         // Records in ascending ID: a gap in the numbering loses no record.
         const QList<TGraph *> records = graphs.RecordsOfPage(page);
         for (TGraph *record : records) {
-            if (record->CellType() == TableKind) {
+            if (record->CellType() == ElementRegistry::KindTable) {
                 m_passThrough.Tables.push_back(record->PassThroughCopy());
                 continue;
             }
@@ -75,7 +73,7 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
                 continue;
             record->ApplyTo(element);
             ApplyDictionaryCaptions(element);
-            if (record->CellType() == LabelKind)
+            if (record->CellType() == ElementRegistry::KindLabel)
                 PropertyAccess::WriteBool(element, QStringLiteral("Transparent"), true);
         }
     }
