@@ -11,9 +11,12 @@ struct KindName
     const char *className;
 };
 
+using namespace ElementKind;
+
 constexpr KindName kKinds[] = {
-    {1, "TctRichEdit"}, {2, "TctEdit"},     {3, "TctLabel"},     {4, "TctLine"},     {5, "TctShape"},
-    {6, "TctImage"},    {8, "TctDateEdit"}, {9, "TctComboEdit"}, {10, "TctCheckBox"},
+    {RichEdit, "TctRichEdit"}, {Edit, "TctEdit"},           {Label, "TctLabel"},
+    {Line, "TctLine"},         {Shape, "TctShape"},         {Image, "TctImage"},
+    {DateEdit, "TctDateEdit"}, {ComboEdit, "TctComboEdit"}, {CheckBox, "TctCheckBox"},
 };
 
 } // namespace

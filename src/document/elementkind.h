@@ -7,6 +7,20 @@ class QObject;
 // ignoring case, with the nine element class names; 0 when none matches.
 namespace ElementKind {
 
+// The kind codes records store in CellType. Table exists in files only.
+enum : int {
+    RichEdit = 1,
+    Edit = 2,
+    Label = 3,
+    Line = 4,
+    Shape = 5,
+    Image = 6,
+    Table = 7,
+    DateEdit = 8,
+    ComboEdit = 9,
+    CheckBox = 10,
+};
+
 int KindOf(const QObject *element);
 int KindOfClassName(const char *className);
 

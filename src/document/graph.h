@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/elementkind.h"
 #include "document/graphblock.h"
 
 #include <QList>
@@ -43,15 +44,18 @@ public:
     QString ElemName() const { return Str(TGraphField::ElemName); }
     bool SetElemName(const QString &name) { return SetStr(TGraphField::ElemName, name); }
 
-    // The text block is published twice: as Caption for labels (kind 3) and
-    // as Text for the two rich-text kinds and tables (1, 2, 7). For any other
+    // The text block is published twice: as Caption for labels and as Text
+    // for the two rich-text kinds and tables. For any other
     // kind the property reads empty and writing it does nothing.
     QString Caption() const;
     void SetCaption(const QString &caption);
     QString Text() const;
     void SetText(const QString &text);
-    static bool HasCaption(int kind) { return kind == 3; }
-    static bool HasText(int kind) { return kind == 1 || kind == 2 || kind == 7; }
+    static bool HasCaption(int kind) { return kind == ElementKind::Label; }
+    static bool HasText(int kind)
+    {
+        return kind == ElementKind::RichEdit || kind == ElementKind::Edit || kind == ElementKind::Table;
+    }
     // The block itself, whatever the kind; a character of code 0 ends it.
     const QString &TextBlock() const { return m_text; }
     void SetTextBlock(const QString &text);

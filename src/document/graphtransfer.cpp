@@ -236,7 +236,7 @@ void TGraph::SetComponent(QObject *element)
 
     // Later sources replace earlier ones; rich text keeps the markup.
     QString text;
-    if (CellType() == 3 && HasProperty(element, kCaption))
+    if (HasCaption(CellType()) && HasProperty(element, kCaption))
         text = ReadString(element, kCaption);
     const QString textProperty = TextProperty(element);
     if (!textProperty.isEmpty())

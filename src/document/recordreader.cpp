@@ -1,5 +1,6 @@
 #include "document/recordreader.h"
 
+#include "document/elementkind.h"
 #include "document/graph.h"
 #include "document/readvalues.h"
 #include "document/templateschema.h"
@@ -155,7 +156,7 @@ std::unique_ptr<TGraph> Read(QXmlStreamReader &r, int position, bool *broken)
     ReadChildren(r, block, record.get(), ElemChildByName, broken, &columns);
 
     const int count = int(block.Num(F::ColCount));
-    if (record->CellType() == 7 && count > 0) {
+    if (record->CellType() == ElementKind::Table && count > 0) {
         QList<TGraphBlock> list(count);
         for (auto it = columns.cbegin(); it != columns.cend() && it.key() <= count; ++it) {
             *broken = *broken || it.value().second;

@@ -1,5 +1,6 @@
 #include "document/templateschema.h"
 
+#include "document/elementkind.h"
 
 #include <algorithm>
 #include <array>
@@ -106,39 +107,40 @@ std::vector<TChild> BuildKind(int kind)
 {
     std::vector<TChild> list;
     auto add = [&list](std::span<const TChild> part) { list.insert(list.end(), part.begin(), part.end()); };
-    if (In(kind, {1, 2, 3, 8, 9}))
+    using namespace ElementKind;
+    if (In(kind, {RichEdit, Edit, Label, DateEdit, ComboEdit}))
         add(kFont);
-    if (In(kind, {1, 2, 8, 9, 10}))
+    if (In(kind, {RichEdit, Edit, DateEdit, ComboEdit, CheckBox}))
         add(kLinks);
-    if (In(kind, {1, 2, 8, 9}))
+    if (In(kind, {RichEdit, Edit, DateEdit, ComboEdit}))
         add(kFunctions);
     switch (kind) {
-    case 1:
-    case 2:
+    case RichEdit:
+    case Edit:
         add(kText);
         break;
-    case 3:
+    case Label:
         add(kLabel);
         break;
-    case 4:
+    case Line:
         add(kLine);
         break;
-    case 5:
+    case Shape:
         add(kShape);
         break;
-    case 6:
+    case Image:
         add(kImage);
         break;
-    case 7:
+    case Table:
         add(kTable);
         break;
-    case 8:
+    case DateEdit:
         add(kDate);
         break;
-    case 9:
+    case ComboEdit:
         add(kCombo);
         break;
-    case 10:
+    case CheckBox:
         add(kCheck);
         break;
     default:

@@ -1,6 +1,7 @@
 #include "document/templatewriter.h"
 
 #include "document/doctemplate.h"
+#include "document/elementkind.h"
 #include "document/templateschema.h"
 #include "document/valueforms.h"
 #include "document/xmltextwriter.h"
@@ -102,10 +103,10 @@ void WriteRecord(TXmlTextWriter &w, const TGraph &g)
     w.Attribute("type", qint64(kind));
     w.Attribute("name", g.ElemName());
     WriteGeometryAndFlags(w, g.Block());
-    if (kind == 9)
+    if (kind == ElementKind::ComboEdit)
         w.Attribute("listcount", g.Num(F::DropDownCount));
     WriteChildren(w, ElemChildren(kind), g.Block(), &g);
-    if (kind == 7)
+    if (kind == ElementKind::Table)
         WriteColumns(w, g);
     w.EndElement();
 }
