@@ -133,14 +133,14 @@ bool TDesignSurface::IsNameUsed(const QString &name) const
     return false;
 }
 
-QString TDesignSurface::NewName(const QString &className) const
+QString TDesignSurface::NewName(const QString &className, const QStringList &alsoTaken) const
 {
     QString base = className;
     if (base.startsWith(QLatin1Char('T'), Qt::CaseInsensitive))
         base.remove(0, 1);
     for (int n = 1;; ++n) {
         QString name = base + QString::number(n);
-        if (!IsNameUsed(name))
+        if (!IsNameUsed(name) && !alsoTaken.contains(name, Qt::CaseInsensitive))
             return name;
     }
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 
 class QUndoCommand;
 class QUndoStack;
@@ -85,8 +86,9 @@ public:
     int LockFlags(const QWidget *control) const;
     void SetLockFlags(QWidget *control, int flags);
 
-    // Class name without its leading "T" plus the smallest free number.
-    QString NewName(const QString &className) const;
+    // Class name without its leading "T" plus the smallest number free on the
+    // page and not among alsoTaken (names about to be given, any case).
+    QString NewName(const QString &className, const QStringList &alsoTaken = {}) const;
     bool IsNameUsed(const QString &name) const;
 
     // Creates an element of the class at left..left+width-1, top..top+height-1,

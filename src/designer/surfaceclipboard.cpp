@@ -98,16 +98,9 @@ QList<QWidget *> TDesignSurface::Paste()
     QStringList names;
     for (const ElementStream::ReadElement &r : read) {
         QString name = r.name;
-        if (name.isEmpty() || IsNameUsed(name) || names.contains(name, Qt::CaseInsensitive)) {
-            // A free name that the other pasted elements do not take either.
-            const QString className = QString::fromLatin1(r.element->metaObject()->className());
-            QString base = className.startsWith(QLatin1Char('T')) ? className.mid(1) : className;
-            for (int n = 1;; ++n) {
-                name = base + QString::number(n);
-                if (!IsNameUsed(name) && !names.contains(name, Qt::CaseInsensitive))
-                    break;
-            }
-        }
+        // A free name that the other pasted elements do not take either.
+        if (name.isEmpty() || IsNameUsed(name) || names.contains(name, Qt::CaseInsensitive))
+            name = NewName(QString::fromLatin1(r.element->metaObject()->className()), names);
         names.append(name);
         r.element->setObjectName(name);
         pasted.append(r.element);
