@@ -30,6 +30,12 @@ struct TWaitCursor
     TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+QString BrokenTemplateMessage(const QString &path)
+{
+    return QStringLiteral("Нарушена структура шаблона: %1\r\nПроверьте, верно ли указано имя файла.")
+        .arg(QFileInfo(path).fileName());
+}
 } // namespace
 
 bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
@@ -117,15 +123,13 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
             error = message.isEmpty() ? path : message;
             break;
         case TDocTemplate::TLoadStatus::BrokenStructure:
-            error = QStringLiteral("Нарушена структура шаблона: %1\r\nПроверьте, верно ли указано имя файла.")
-                        .arg(QFileInfo(path).fileName());
+            error = BrokenTemplateMessage(path);
             break;
         case TDocTemplate::TLoadStatus::Loaded:
             // More sheets than a template can have is a broken file, not a
             // reason to build thousands of pages.
             if (tpl.Graphs().PageCount() > MaxPages) {
-                error = QStringLiteral("Нарушена структура шаблона: %1\r\nПроверьте, верно ли указано имя файла.")
-                            .arg(QFileInfo(path).fileName());
+                error = BrokenTemplateMessage(path);
                 break;
             }
             doc.TemplateFileName = path;
