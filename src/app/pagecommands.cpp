@@ -6,7 +6,6 @@
 #include "app/messagebox.h"
 #include "app/pagecolormenu.h"
 #include "app/templatepanel.h"
-#include "designer/designsurface.h"
 #include "designer/templeditor.h"
 #include "elements/ctpage.h"
 #include "elements/units.h"
@@ -30,13 +29,8 @@ bool TTemplateFileCommands::SetContourGrid(bool on)
         const QSignalBlocker quiet(grid);
         grid->setChecked(on);
     }
-    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors) {
-        editor->Page()->SetDrawGrid(on);
-        TSurfaceGrid surfaceGrid = editor->Surface()->Grid();
-        surfaceGrid.SetVisible(on);
-        editor->Surface()->SetGrid(surfaceGrid);
-        editor->Surface()->SetSnapToGrid(on);
-    }
+    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors)
+        editor->SetContourGrid(on);
     return previous;
 }
 
@@ -96,12 +90,7 @@ void TTemplateFileCommands::AddPage(int color, bool portrait, double height, dou
         return;
     doc.PageEditors.append(editor);
     editor->SetPageGeometry(color, portrait, height, width, bottom, right, top, left);
-    const bool gridOn = m_window.Actions().ConturGridAction->isChecked();
-    editor->Page()->SetDrawGrid(gridOn);
-    TSurfaceGrid surfaceGrid = editor->Surface()->Grid();
-    surfaceGrid.SetVisible(gridOn);
-    editor->Surface()->SetGrid(surfaceGrid);
-    editor->Surface()->SetSnapToGrid(gridOn);
+    editor->SetContourGrid(m_window.Actions().ConturGridAction->isChecked());
     if (QSpinBox *gridSize = m_window.GridSizeEdit()) {
         const QSignalBlocker quiet(gridSize);
         gridSize->setValue(editor->Page()->GridSize());

@@ -226,6 +226,15 @@ QRect TfrmTemplEditor::PrintableArea() const
     return m_frame->geometry();
 }
 
+void TfrmTemplEditor::SetContourGrid(bool on)
+{
+    m_page->SetDrawGrid(on);
+    TSurfaceGrid grid = m_surface->Grid();
+    grid.SetVisible(on);
+    m_surface->SetGrid(grid);
+    m_surface->SetSnapToGrid(on);
+}
+
 QList<QWidget *> TfrmTemplEditor::Elements() const
 {
     return m_page->Elements();

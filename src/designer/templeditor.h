@@ -48,6 +48,10 @@ public:
     // The margin frame on the page (pixels): the printable area.
     QRect PrintableArea() const;
 
+    // The contour grid: the page's millimetre dots, the surface's own grid
+    // dots and snapping to that grid, all on or all off.
+    void SetContourGrid(bool on);
+
     // An element of a kind code (1-6, 8-10) at a pixel rectangle, named
     // `name` (a new name when the name is empty or already taken on the page).
     // Kinds 2, 8, 9, 10 join the host's InputNames. nullptr for other codes.
