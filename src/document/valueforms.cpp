@@ -62,11 +62,6 @@ QString FormatHexColour(qint32 colour)
     return QStringLiteral("%1").arg(quint32(colour), 8, 16, QLatin1Char('0')).toUpper();
 }
 
-QString FormatBool(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 bool IsBlank(QStringView text)
 {
     for (const QChar c : text) {

@@ -16,7 +16,6 @@ qint64 RoundHalfEven(double value);
 QString FormatReal(double value);
 // Eight upper-case hexadecimal digits of the 32-bit value (00FAEBDE).
 QString FormatHexColour(qint32 colour);
-QString FormatBool(bool value);
 
 // All parsers ignore blanks around the value and report failure through ok.
 qint64 ParseInteger(QStringView text, bool *ok);
