@@ -118,8 +118,3 @@ QStringList TGraphBlock::CutFields() const
     }
     return names;
 }
-
-bool TGraphBlock::SameValues(const TGraphBlock &other) const
-{
-    return m_numbers == other.m_numbers && m_texts == other.m_texts;
-}

@@ -36,12 +36,8 @@ public:
     // brought to the nearest end of that range and reported as cut.
     bool SetMM(TGraphField field, double mm);
 
-    bool WasCut(TGraphField field) const { return m_cut.test(size_t(field)); }
     bool AnyCut() const { return m_cut.any(); }
     QStringList CutFields() const;
-    void ClearCut() { m_cut.reset(); }
-
-    bool SameValues(const TGraphBlock &other) const;
 
 private:
     void MarkCut(TGraphField field) { m_cut.set(size_t(field)); }
