@@ -83,7 +83,7 @@ void DrawExclamation(QPainter &p, double cx, double top, double bottom, const QC
     p.drawEllipse(QRectF(cx - dot / 2, bottom - dot, dot, dot));
 }
 
-void DrawTriangle(QPainter &p, const QColor &fill, const QColor &edge)
+void DrawTriangle(QPainter &p, const QBrush &fill, const QColor &edge, const QColor &mark)
 {
     QPainterPath path;
     path.moveTo(16, 2.5);
@@ -93,7 +93,7 @@ void DrawTriangle(QPainter &p, const QColor &fill, const QColor &edge)
     p.setPen(QPen(edge, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
-    DrawExclamation(p, 16, 10, 26, Qt::black);
+    DrawExclamation(p, 16, 10, 26, mark);
 }
 
 QImage Draw(int index)
@@ -104,7 +104,7 @@ QImage Draw(int index)
     p.setRenderHint(QPainter::TextAntialiasing);
     switch (index) {
     case 0:
-        DrawTriangle(p, QColor(255, 214, 0), QColor(120, 90, 0));
+        DrawTriangle(p, QColor(255, 214, 0), QColor(120, 90, 0), Qt::black);
         break;
     case 1:
         p.setPen(QPen(QColor(96, 96, 96), 1.2));
@@ -128,15 +128,7 @@ QImage Draw(int index)
         QLinearGradient shade(0, 2, 0, 29);
         shade.setColorAt(0, QColor(255, 236, 120));
         shade.setColorAt(1, QColor(240, 160, 0));
-        QPainterPath path;
-        path.moveTo(16, 2.5);
-        path.lineTo(29.5, 28.5);
-        path.lineTo(2.5, 28.5);
-        path.closeSubpath();
-        p.setPen(QPen(QColor(150, 80, 0), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(shade);
-        p.drawPath(path);
-        DrawExclamation(p, 16, 10, 26, QColor(60, 30, 0));
+        DrawTriangle(p, shade, QColor(150, 80, 0), QColor(60, 30, 0));
         break;
     }
     case 5:
