@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         timer.restart();
         commands->SaveXML(target);
         saveMs << timer.nsecsElapsed() / 1e6;
-        window.Doc().Modified = false;
+        window.Doc().SetSaved();
     }
     std::printf("elements read into the window: %d of %d\n", shown, ElementCount);
     std::printf("open  two pages, %d elements: median %.1f ms (target 300 ms)\n", ElementCount, Median(openMs));

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     QWidget window;
     window.resize(1200, 1000);
     TfrmTemplEditor *editor = TfrmTemplEditor::Create(&host, &window);
-    editor->SetPageGeometry(16444382, true, 297, 210, 10, 10, 10, 10);
+    editor->SetPageGeometry(16444382, TPageFormat::NewSheet());
     editor->setGeometry(window.rect());
     editor->show();
     window.show();

@@ -18,14 +18,14 @@ void TfrmTemplate::ReadDesignerState()
     TRegistryKey *key = OpenSettingsKey(DesignerKey);
     RestoreWindowPlacement(key, this, QStringLiteral("WndState"), true);
     mruFiles->SetText(ReadSettingString(QStringLiteral("MRUFiles"), QString()));
-    doc.LastFolder = ReadSettingString(QStringLiteral("LastVisit"), QString());
+    lastFolder = ReadSettingString(QStringLiteral("LastVisit"), QString());
     const int width = ReadSettingInteger(QStringLiteral("LeftPanel"), DefaultLeftPanelWidth);
     // A width the panel cannot have keeps the default.
     leftPanelWidth = width > 0 ? width : DefaultLeftPanelWidth;
     resizeDocks({leftPanel}, {leftPanelWidth}, Qt::Horizontal);
     CloseSettingsKey();
-    if (doc.LastFolder.isEmpty())
-        doc.LastFolder = QCoreApplication::applicationDirPath();
+    if (lastFolder.isEmpty())
+        lastFolder = QCoreApplication::applicationDirPath();
 }
 
 void TfrmTemplate::WriteDesignerState()
@@ -33,7 +33,7 @@ void TfrmTemplate::WriteDesignerState()
     TRegistryKey *key = OpenSettingsKey(DesignerKey);
     SaveWindowPlacement(key, this, QStringLiteral("WndState"));
     WriteSettingString(QStringLiteral("MRUFiles"), mruFiles->Text());
-    WriteSettingString(QStringLiteral("LastVisit"), doc.LastFolder);
+    WriteSettingString(QStringLiteral("LastVisit"), lastFolder);
     WriteSettingInteger(QStringLiteral("LeftPanel"), leftPanelWidth);
     CloseSettingsKey();
 }

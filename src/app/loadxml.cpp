@@ -4,12 +4,12 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/mrufilelist.h"
+#include "app/pagecommands.h"
 #include "app/templatepanel.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
 #include "elements/elementregistry.h"
 #include "elements/units.h"
-#include "formula/formulaparser.h"
 #include "refdata/dictionarytranslation.h"
 #include "refdata/propertyaccess.h"
 
@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QTabWidget>
 
 #include <optional>
@@ -36,39 +35,65 @@ QString BrokenTemplateMessage(const QString &path)
     return QStringLiteral("Нарушена структура шаблона: %1\r\nПроверьте, верно ли указано имя файла.")
         .arg(QFileInfo(path).fileName());
 }
+
+TPageFormat FormatOf(const TGraphList &graphs)
+{
+    TPageFormat format;
+    format.HeightMM = graphs.PageParam(TGraphList::PageHeight);
+    format.WidthMM = graphs.PageParam(TGraphList::PageWidth);
+    format.BottomMM = graphs.PageParam(TGraphList::BottomMargin);
+    format.RightMM = graphs.PageParam(TGraphList::RightMargin);
+    format.TopMM = graphs.PageParam(TGraphList::TopMargin);
+    format.LeftMM = graphs.PageParam(TGraphList::LeftMargin);
+    // A landscape file stays landscape when it is written again.
+    format.Portrait = graphs.Landscape() == 0;
+    return format;
+}
+
+// The file read and checked, or the message that says why not.
+QString ReadTemplate(TDocTemplate &tpl, const QString &path, int maxPages)
+{
+    QString message;
+    switch (tpl.Load(path, &message)) {
+    case TDocTemplate::TLoadStatus::FileError:
+        return message.isEmpty() ? path : message;
+    case TDocTemplate::TLoadStatus::BrokenStructure:
+        return BrokenTemplateMessage(path);
+    case TDocTemplate::TLoadStatus::Loaded:
+        // More sheets than a template can have is a broken file, not a
+        // reason to build thousands of pages.
+        if (tpl.Graphs().PageCount() > maxPages || tpl.Graphs().PageCount() < 1)
+            return BrokenTemplateMessage(path);
+        return QString();
+    }
+    return BrokenTemplateMessage(path);
+}
 } // namespace
 
 bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
 {
-    TDocumentFields &doc = m_window.Doc();
+    TTemplateDocument &doc = m_window.Doc();
     TGraphList &graphs = tpl.Graphs();
-    const bool portrait = graphs.Landscape() == 0;
-    // A landscape file stays landscape when it is written again.
-    doc.Portrait = portrait;
-    const double height = graphs.PageParam(TGraphList::PageHeight);
-    const double width = graphs.PageParam(TGraphList::PageWidth);
-    const double bottom = graphs.PageParam(TGraphList::BottomMargin);
-    const double right = graphs.PageParam(TGraphList::RightMargin);
-    const double top = graphs.PageParam(TGraphList::TopMargin);
-    const double left = graphs.PageParam(TGraphList::LeftMargin);
+    doc.PageFormat = FormatOf(graphs);
+    doc.PageColor = tpl.PageColor;
     if (doc.CurrentEditor)
-        doc.CurrentEditor->SetPageGeometry(tpl.PageColor, portrait, height, width, bottom, right, top, left);
+        doc.CurrentEditor->SetPageGeometry(tpl.PageColor, doc.PageFormat);
 
-    m_passThrough.Countries = tpl.Countries();
+    doc.Countries = tpl.Countries();
     const int pageCount = graphs.PageCount();
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1)
-            AddPage(tpl.PageColor, portrait, height, width, bottom, right, top, left);
+            m_pages->AddPage(doc.PageFormat, tpl.PageColor);
         TfrmTemplEditor *editor = doc.CurrentEditor;
         if (!editor)
             continue;
         graphs.SelectPage(page);
-        SetColorButton(tpl.PageColor);
+        m_pages->SetColorButton(tpl.PageColor);
         // Records in ascending ID: a gap in the numbering loses no record.
         const QList<TGraph *> records = graphs.RecordsOfPage(page);
         for (TGraph *record : records) {
             if (record->CellType() == ElementRegistry::KindTable) {
-                m_passThrough.Tables.push_back(record->PassThroughCopy());
+                doc.Tables.push_back(record->PassThroughCopy());
                 continue;
             }
             QWidget *element = editor->CreateElement(
@@ -88,8 +113,20 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
 
 bool TTemplateFileCommands::LoadXML(const QString &path)
 {
-    TDocumentFields &doc = m_window.Doc();
-    if (doc.DocState == dsTouched) {
+    TTemplateDocument &doc = m_window.Doc();
+    // The new file is read and checked before anything of the open template
+    // goes: a file that cannot be read leaves it exactly as it was.
+    TDocTemplate tpl;
+    QString error;
+    {
+        const TWaitCursor wait;
+        error = ReadTemplate(tpl, path, TPageCommands::MaxPages);
+    }
+    if (!error.isEmpty()) {
+        Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
+        return false;
+    }
+    if (doc.IsModified()) {
         if (Ask(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"),
                 mbsYesNo, mkQuestion)
             == mrYes) {
@@ -99,7 +136,8 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
         }
     }
 
-    doc.SavedGridState = SetContourGrid(false);
+    bool &savedGrid = m_window.SavedGridState();
+    savedGrid = m_pages->SetContourGrid(false);
     m_window.SetStatusText(0, QStringLiteral("Ожидайте, идет загрузка документа ..."));
     if (QLabel *status = m_window.StatusPanel(0))
         status->repaint();
@@ -109,66 +147,39 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     std::optional<QSignalBlocker> listQuiet(m_window.ElementList());
     doc.DocShown = false;
     NewDocumentProcedure();
-
-    TDocTemplate tpl;
-    QString error;
-    bool loaded = false;
     {
         doc.Busy = true;
         const TWaitCursor wait;
         tabs->setUpdatesEnabled(false);
-        QString message;
-        switch (tpl.Load(path, &message)) {
-        case TDocTemplate::TLoadStatus::FileError:
-            error = message.isEmpty() ? path : message;
-            break;
-        case TDocTemplate::TLoadStatus::BrokenStructure:
-            error = BrokenTemplateMessage(path);
-            break;
-        case TDocTemplate::TLoadStatus::Loaded:
-            // More sheets than a template can have is a broken file, not a
-            // reason to build thousands of pages.
-            if (tpl.Graphs().PageCount() > MaxPages) {
-                error = BrokenTemplateMessage(path);
-                break;
-            }
-            doc.TemplateFileName = path;
-            doc.TemplateGuid = tpl.Guid();
-            m_panel->SetLanguageIndex(tpl.Graphs().LanguageIndex());
-            m_panel->SetEvalFunc(tpl.Graphs().EvalFunc());
-            m_window.FormulaParser()->Parse(tpl.Graphs().EvalFunc());
-            loaded = LoadRecords(tpl);
-            break;
-        }
+        doc.FileName = path;
+        doc.Guid = tpl.Guid();
+        doc.SetTemplateName(tpl.TemplateName);
+        doc.SetBlankName(tpl.BlankName);
+        doc.SetLanguage(tpl.Graphs().LanguageIndex());
+        doc.SetEvalFunc(tpl.Graphs().EvalFunc());
+        LoadRecords(tpl);
         m_window.SetStatusText(0, QString());
         doc.Busy = false;
     }
-    // A file that could not be read leaves the recent-files list as it was.
-    if (loaded) {
-        if (TMRUFileList *mru = m_window.MRUFiles())
-            mru->Add(path);
-    }
+    if (TMRUFileList *mru = m_window.MRUFiles())
+        mru->Add(path);
     m_window.UpdateCaption();
 
-    // Clean-up, whatever happened above.
-    m_panel->FillTemplatePanel(loaded ? tpl.TemplateName : QString(), loaded ? tpl.BlankName : QString());
+    m_panel->FillTemplatePanel();
     doc.DocShown = true;
     pagesQuiet.reset();
     listQuiet.reset();
     tabs->setUpdatesEnabled(true);
-    SetContourGrid(doc.SavedGridState);
+    m_pages->SetContourGrid(savedGrid);
     if (tabs->count() > 0) {
         if (tabs->currentIndex() != 0)
             tabs->setCurrentIndex(0); // runs pcEditorChange
         else
-            pcEditorChange();
+            m_pages->pcEditorChange();
     }
-    doc.Modified = false;
+    // Reading is no edit: the template starts its history here.
+    doc.ResetHistory();
     m_window.UpdateSaveState();
-
-    if (!error.isEmpty())
-        Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
-    else if (loaded)
-        ReportCutValues(tpl.CutReport());
-    return loaded;
+    ReportCutValues(tpl.CutReport());
+    return true;
 }

@@ -56,6 +56,9 @@ TMainActions CreateMainActions(QObject *owner)
     a.acSaveAs = Make(owner, "acSaveAs", "Сохранить как ...", "Сохранить шаблон как");
     a.acExit = Make(owner, "acExit", "Выход", "Выход");
 
+    a.acUndo = Make(owner, "acUndo", "Отменить", "Отменить", QKeySequence::Undo);
+    a.acRedo = Make(owner, "acRedo", "Повторить", "Повторить");
+    a.acRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     a.mmNext = Make(owner, "mmNext", "Следующий", "Следующий элемент", QKeySequence(Qt::Key_F2));
     a.mmPrevious = Make(owner, "mmPrevious", "Предыдущий", "Предыдущий элемент", QKeySequence(Qt::Key_F3));
     a.AcCut = Make(owner, "AcCut", "Вырезать", "Вырезать элемент", QKeySequence::Cut);
@@ -117,7 +120,7 @@ TMainActions CreateMainActions(QObject *owner)
 
 QList<QAction *> TMainActions::Pending() const
 {
-    return {acNew,       acAddList,    acDeleteList,   acOpen,       acSave,  acSaveAs,
+    return {acUndo,      acRedo,       acNew,       acAddList,    acDeleteList,   acOpen,       acSave,  acSaveAs,
             mmNext,      mmPrevious,   AcCut,          acCopy,       acPaste, acDelete,
             acSelectAll, acAlign,      acSnapToGrid,   acBringToFront, acSendToBack, acLock,
             mmOrder,     acPageSetup,  ConturGridAction};

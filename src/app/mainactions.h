@@ -22,6 +22,8 @@ struct TMainActions
     QAction *acExit = nullptr;
 
     // "Элемент"
+    QAction *acUndo = nullptr;       // Ctrl+Z
+    QAction *acRedo = nullptr;       // Ctrl+Y, Ctrl+Shift+Z
     QAction *mmNext = nullptr;       // F2
     QAction *mmPrevious = nullptr;   // F3
     QAction *AcCut = nullptr;

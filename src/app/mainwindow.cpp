@@ -6,6 +6,7 @@
 #include "app/langtext.h"
 #include "app/mainwindowmodules.h"
 #include "app/messagebox.h"
+#include "designer/templeditor.h"
 #include "formula/formulaparser.h"
 
 #include <QAction>
@@ -18,20 +19,12 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
-
-namespace {
-TfrmTemplate *instance = nullptr;
-}
-
-TfrmTemplate *TfrmTemplate::Instance()
-{
-    return instance;
-}
+#include <QUndoStack>
 
 TfrmTemplate::TfrmTemplate(QWidget *parent)
     : QMainWindow(parent)
+    , doc(new TTemplateDocument(this))
 {
-    instance = this;
     setObjectName(QStringLiteral("frmTemplate"));
     setWindowTitle(QStringLiteral("Конструктор шаблонов"));
     setContextMenuPolicy(Qt::NoContextMenu); // the bars are not customizable
@@ -42,7 +35,6 @@ TfrmTemplate::TfrmTemplate(QWidget *parent)
     // The page setup asks the system for its default printer itself; there is
     // no process-wide current printer to set here.
 
-    doc = TDocumentFields();
     resize(1024, 720);
     move(5, 5);
     formulaParser = std::make_unique<TFormulaParser>();
@@ -51,22 +43,26 @@ TfrmTemplate::TfrmTemplate(QWidget *parent)
     ConnectOwnCommands();
 
     ReadDesignerState();
-    doc.Modified = false;
+    // Every step along the history (an edit, an undo, a save) refreshes the save commands.
+    connect(doc->UndoStack(), &QUndoStack::indexChanged, this, &TfrmTemplate::UpdateSaveState);
+    connect(doc->UndoStack(), &QUndoStack::cleanChanged, this, &TfrmTemplate::UpdateSaveState);
+    connect(doc, &TTemplateDocument::DescriptionChanged, this, &TfrmTemplate::FormulaFollowsTemplate);
     InstallMainWindowModules(*this);
 }
 
 TfrmTemplate::~TfrmTemplate()
 {
     destroying = true;
+    disconnect(doc->UndoStack(), nullptr, this, nullptr);
     CloseAllPages();
-    doc.PageEditors.clear();
-    doc.CurrentEditor = nullptr;
+    // The history refers to the pages' elements: it goes before they do.
+    doc->ResetHistory();
+    doc->PageEditors.clear();
+    doc->CurrentEditor = nullptr;
     // Copied elements must not outlive the designer that understands them.
     QApplication::clipboard()->clear();
-    doc.InputNames.clear();
+    doc->InputNames.clear();
     formulaParser.reset();
-    if (instance == this)
-        instance = nullptr;
 }
 
 void TfrmTemplate::SetDocumentCommands(TDocumentCommands *commands)
@@ -76,18 +72,8 @@ void TfrmTemplate::SetDocumentCommands(TDocumentCommands *commands)
 
 void TfrmTemplate::NewDocumentProcedure()
 {
-    if (documentCommands) {
+    if (documentCommands)
         documentCommands->NewDocumentProcedure();
-        return;
-    }
-    // Without the file commands there are no pages to create.
-    CloseAllPages();
-    doc.DocShown = !doc.PageEditors.isEmpty();
-    formulaParser->Clear();
-    doc.InputNames.clear();
-    UpdateCaption();
-    doc.DocState = dsNewUntouched;
-    doc.Modified = false;
 }
 
 void TfrmTemplate::SaveDocumentProcedure()
@@ -98,51 +84,60 @@ void TfrmTemplate::SaveDocumentProcedure()
 
 void TfrmTemplate::CloseAllPages()
 {
-    if (documentCommands) {
+    if (documentCommands)
         documentCommands->CloseAllPages();
-        return;
-    }
-    doc.DocState = dsClosingPages;
-    doc.DocShown = false;
-    cbElemList->clear();
-    doc.TemplateFileName.clear();
-    doc.TemplateGuid.clear();
-    while (pcEditor->count() > 0) {
-        QWidget *page = pcEditor->widget(pcEditor->count() - 1);
-        pcEditor->removeTab(pcEditor->count() - 1);
-        delete page;
-    }
-    doc.PageEditors.clear();
-    doc.CurrentEditor = nullptr;
-    if (!destroying)
-        InspectElement(nullptr);
 }
 
 void TfrmTemplate::UpdateCaption()
 {
-    const QString name = doc.TemplateFileName.isEmpty() ? QStringLiteral("Новый шаблон")
-                                                        : QFileInfo(doc.TemplateFileName).fileName();
+    const QString name = doc->FileName.isEmpty() ? QStringLiteral("Новый шаблон") : QFileInfo(doc->FileName).fileName();
     setWindowTitle(QStringLiteral("%1 - %2").arg(QStringLiteral("Конструктор шаблонов"), name));
 }
 
+// The page's changes are commands on the template's history, which alone
+// says whether the template is modified; the editor only asks for a refresh.
 void TfrmTemplate::MarkModified()
 {
-    doc.Modified = true;
     UpdateSaveState();
 }
 
 void TfrmTemplate::ClearModified()
 {
-    doc.Modified = false;
     UpdateSaveState();
+}
+
+void TfrmTemplate::MarkChangedBeyondUndo()
+{
+    doc->MarkChangedBeyondUndo();
+    UpdateSaveState();
+}
+
+void TfrmTemplate::FormulaFollowsTemplate()
+{
+    const QString formula = doc->EvalFunc();
+    if (formula == parsedFormula || !formulaParser)
+        return;
+    parsedFormula = formula;
+    if (formula.isEmpty())
+        formulaParser->Clear();
+    else
+        formulaParser->Parse(formula);
+    // Pick lists of the inspector follow the formula.
+    if (doc->CurrentEditor)
+        InspectElement(doc->CurrentEditor->CurrentElement());
+}
+
+void TfrmTemplate::PushEdit(QUndoCommand *command)
+{
+    doc->UndoStack()->push(command);
 }
 
 void TfrmTemplate::UpdateSaveState()
 {
-    if (!doc.DocShown)
+    if (!doc->DocShown || destroying)
         return;
-    actions.acSave->setEnabled(doc.Modified);
-    doc.DocState = dsTouched;
+    actions.acSave->setEnabled(doc->IsModified());
+    doc->DocState = dsTouched;
     RequestActionUpdate();
 }
 
@@ -175,7 +170,7 @@ void TfrmTemplate::FormShow()
 
 bool TfrmTemplate::FormCloseQuery()
 {
-    if (!doc.Modified)
+    if (!doc->IsModified())
         return true;
     switch (ShowMessageBox(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем закрыть окно ?"),
                            {}, mbsYesNoCancel, mkQuestion)) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/documentfields.h"
+#include "app/templatedocument.h"
 #include "app/mainactions.h"
 #include "designer/editorhost.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -14,6 +15,7 @@ class QLabel;
 class QMenu;
 class QSpinBox;
 class QTabWidget;
+class QUndoCommand;
 class QToolBar;
 class QToolButton;
 class TDocumentCommands;
@@ -23,8 +25,8 @@ class TMRUFileList;
 
 // The one main window of the designer: menus and three tool bars, the
 // properties panel (element list and the element/template tabs), one page
-// tab per template page and the status bar. It owns the document fields and
-// the formula parser; other windows reach it through Instance().
+// tab per template page and the status bar. It owns the open template (one
+// TTemplateDocument, with its undo stack) and the formula parser.
 class TfrmTemplate : public QMainWindow, public EditorHost
 {
     Q_OBJECT
@@ -36,11 +38,10 @@ public:
     explicit TfrmTemplate(QWidget *parent = nullptr);
     ~TfrmTemplate() override;
 
-    // The main window while it exists, else nullptr.
-    static TfrmTemplate *Instance();
-
-    TDocumentFields &Doc() { return doc; }
-    const TDocumentFields &Doc() const { return doc; }
+    TTemplateDocument &Doc() { return *doc; }
+    const TTemplateDocument &Doc() const { return *doc; }
+    // Offered by the open and save dialogs.
+    QString &LastFolder() { return lastFolder; }
     TFormulaParser *FormulaParser() const { return formulaParser.get(); }
     TMainActions &Actions() { return actions; }
     TMRUFileList *MRUFiles() const { return mruFiles; }
@@ -69,6 +70,12 @@ public:
     void NewDocumentProcedure();
     void SaveDocumentProcedure();
     void CloseAllPages();
+    // A change of the template that no command can take back.
+    void MarkChangedBeyondUndo();
+    // Pushes an edit onto the template's undo stack (which runs it).
+    void PushEdit(QUndoCommand *command);
+    // The grid state the page commands keep while pages are rebuilt.
+    bool &SavedGridState() { return savedGridState; }
 
     // "Конструктор шаблонов - <file name or Новый шаблон>".
     void UpdateCaption();
@@ -83,13 +90,17 @@ public:
     // Asks every family to refresh the enabled state of its actions (coalesced).
     void RequestActionUpdate();
 
+    // Answers the questions of the page editors instead of message boxes (tests).
+    using Asker = std::function<int(const QString &caption, const QString &text, int buttons, int kind)>;
+    void SetAsker(Asker asker) { m_asker = std::move(asker); }
+
     // EditorHost
     int ShowMessage(const QString &caption, const QString &text, int buttons, int kind) override;
-    bool IsBusy() const override { return doc.Busy; }
+    bool IsBusy() const override { return doc->Busy; }
     void MarkModified() override;
     void ClearModified() override;
-    QStringList &InputNames() override { return doc.InputNames; }
-    QString InsertClass() const override { return doc.InsertClass; }
+    QStringList &InputNames() override { return doc->InputNames; }
+    QString InsertClass() const override { return insertClass; }
     void DisarmInsertClass() override;
     void SetStatusText(int panel, const QString &text) override;
     void ElementListAdd(QWidget *element) override;
@@ -99,12 +110,15 @@ public:
     void CloseInspectorEditors() override;
     void ShowElementTools() override;
     void ShowElementMenu(const QPoint &globalPos) override;
+    void ElementOrderChanged() override;
 
 Q_SIGNALS:
     void UpdateActions();
     // For the element inspector.
     void InspectedElementChanged(QObject *element);
     void InspectorEditorsCloseRequested();
+    // The current page's creation order changed: the element list follows.
+    void ElementOrderChangedSignal();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -126,9 +140,16 @@ private:
     void LeftPanelClose();
     void cxPagePropControlChange();
     void ElementToolChosen(QAction *tool);
+    // The formula parser always holds the template's formula.
+    void FormulaFollowsTemplate();
     int ElementListIndexOf(const QObject *element) const;
 
-    TDocumentFields doc;
+    TTemplateDocument *doc;
+    QString lastFolder;
+    QString insertClass;
+    QString parsedFormula;
+    Asker m_asker;
+    bool savedGridState = false;
     TMainActions actions;
     std::unique_ptr<TFormulaParser> formulaParser;
     TDocumentCommands *documentCommands = nullptr;

@@ -13,19 +13,21 @@
 
 int TfrmTemplate::ShowMessage(const QString &caption, const QString &text, int buttons, int kind)
 {
+    if (m_asker)
+        return m_asker(caption, text, buttons, kind);
     return ShowMessageBox(caption, QStringLiteral("%s"), {text}, buttons, kind);
 }
 
 void TfrmTemplate::DisarmInsertClass()
 {
-    doc.InsertClass.clear();
+    insertClass.clear();
     actions.tbCursor->setChecked(true);
 }
 
 void TfrmTemplate::ElementToolChosen(QAction *tool)
 {
     const int tag = tool->data().toInt();
-    doc.InsertClass = ElementRegistry::ClassNameOfKind(ElementRegistry::KindOfToolTag(tag));
+    insertClass = ElementRegistry::ClassNameOfKind(ElementRegistry::KindOfToolTag(tag));
 }
 
 void TfrmTemplate::SetStatusText(int panel, const QString &text)
@@ -104,4 +106,10 @@ void TfrmTemplate::ShowElementTools()
 void TfrmTemplate::ShowElementMenu(const QPoint &globalPos)
 {
     elemMenu->popup(globalPos);
+}
+
+void TfrmTemplate::ElementOrderChanged()
+{
+    if (!destroying)
+        Q_EMIT ElementOrderChangedSignal();
 }

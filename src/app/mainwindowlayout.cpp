@@ -94,6 +94,8 @@ void TfrmTemplate::CreateMenusAndBars()
 
     QMenu *elementMenu = menuBar()->addMenu(QStringLiteral("Элемент"));
     elementMenu->setObjectName(QStringLiteral("mmElement"));
+    elementMenu->addActions({a.acUndo, a.acRedo});
+    elementMenu->addSeparator();
     elementMenu->addActions({a.mmNext, a.mmPrevious});
     elementMenu->addSeparator();
     elementMenu->addActions({a.AcCut, a.acCopy, a.acPaste, a.acDelete});
@@ -145,6 +147,8 @@ void TfrmTemplate::CreateMenusAndBars()
     elementBar->addActions(a.elementToolActions);
 
     toolsBar = MakeBar(this, "ToolsBar", "Панель инструментов");
+    toolsBar->addActions({a.acUndo, a.acRedo});
+    toolsBar->addSeparator();
     toolsBar->addActions({a.AcCut, a.acCopy, a.acPaste, a.acDelete});
     toolsBar->addSeparator();
     toolsBar->addActions({a.acSelectAll, a.acAlign, a.acSnapToGrid, a.acBringToFront, a.acSendToBack, a.acLock});
@@ -158,6 +162,8 @@ void TfrmTemplate::CreateMenusAndBars()
 
     elemMenu = new QMenu(this);
     elemMenu->setObjectName(QStringLiteral("ElemMenu"));
+    elemMenu->addActions({a.acUndo, a.acRedo});
+    elemMenu->addSeparator();
     elemMenu->addActions({a.AcCut, a.acCopy, a.acPaste, a.acDelete});
     elemMenu->addSeparator();
     elemMenu->addActions({a.acSelectAll, a.acAlign, a.acSnapToGrid});
@@ -251,8 +257,8 @@ void TfrmTemplate::LeftPanelClose()
 {
     if (destroying)
         return;
-    if (doc.CurrentEditor)
-        doc.CurrentEditor->FocusDesignPanel();
+    if (doc->CurrentEditor)
+        doc->CurrentEditor->FocusDesignPanel();
 }
 
 void TfrmTemplate::cxPagePropControlChange()

@@ -1,6 +1,7 @@
 #include "app/mainwindowmodules.h"
 
 #include "app/mainwindow.h"
+#include "app/elementcommands.h"
 #include "app/templatefilecommands.h"
 
 // One line per family: each creates its object as a child of the window,
@@ -8,5 +9,6 @@
 // (SetDocumentCommands, SetElementInspector, SetTemplatePanel).
 void InstallMainWindowModules(TfrmTemplate &window)
 {
-    TTemplateFileCommands::Install(window);
+    TTemplateFileCommands *files = TTemplateFileCommands::Install(window);
+    new TElementCommands(window, *files->Pages());
 }

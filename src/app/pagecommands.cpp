@@ -1,27 +1,56 @@
 // Pages of the template: adding, deleting, closing all, switching the
 // active page, the contour grid while pages are rebuilt and the page colour.
-#include "app/templatefilecommands.h"
+#include "app/pagecommands.h"
 
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
+#include "app/pagecolorcommand.h"
 #include "app/pagecolormenu.h"
-#include "app/templatepanel.h"
+#include "designer/designsurface.h"
 #include "designer/templeditor.h"
 #include "elements/ctpage.h"
-#include "elements/units.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
-TfrmTemplEditor *TTemplateFileCommands::EditorAt(int index) const
+TPageCommands::TPageCommands(TfrmTemplate &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("PageCommands"));
+    m_ask = [this](const QString &caption, const QString &text, int buttons, int kind) {
+        return m_window.ShowMessage(caption, text, buttons, kind);
+    };
+    if (QToolButton *button = window.ColorButton()) {
+        m_colorMenu = new TPageColorMenu(button);
+        connect(m_colorMenu, &TPageColorMenu::ColorSelected, this, &TPageCommands::bgColorButtonColorSelected);
+        button->setEnabled(true);
+    }
+    TMainActions &a = window.Actions();
+    a.acAddList->setEnabled(true);
+    a.acDeleteList->setEnabled(true);
+    connect(a.acAddList, &QAction::triggered, this, &TPageCommands::acAddListExecute);
+    connect(a.acDeleteList, &QAction::triggered, this, &TPageCommands::acDeleteListExecute);
+    connect(&window, &TfrmTemplate::UpdateActions, this, &TPageCommands::acAddListUpdate);
+    connect(window.PageControl(), &QTabWidget::currentChanged, this, &TPageCommands::pcEditorChange);
+    connect(&window, &TfrmTemplate::ElementOrderChangedSignal, this, &TPageCommands::FillElementList);
+}
+
+int TPageCommands::Ask(const QString &caption, const QString &text, int buttons, int kind) const
+{
+    return m_ask ? m_ask(caption, text, buttons, kind) : mrCancel;
+}
+
+TfrmTemplEditor *TPageCommands::EditorAt(int index) const
 {
     return qobject_cast<TfrmTemplEditor *>(m_window.PageControl()->widget(index));
 }
 
-bool TTemplateFileCommands::SetContourGrid(bool on)
+bool TPageCommands::SetContourGrid(bool on)
 {
     QAction *grid = m_window.Actions().ConturGridAction;
     const bool previous = grid->isChecked();
@@ -34,22 +63,22 @@ bool TTemplateFileCommands::SetContourGrid(bool on)
     return previous;
 }
 
-void TTemplateFileCommands::RenumberTabs()
+void TPageCommands::RenumberTabs()
 {
     QTabWidget *tabs = m_window.PageControl();
     for (int i = 0; i < tabs->count(); ++i)
         tabs->setTabText(i, QStringLiteral("Страница %1").arg(i + 1));
 }
 
-void TTemplateFileCommands::SetColorButton(int color)
+void TPageCommands::SetColorButton(int color)
 {
     if (m_colorMenu)
         m_colorMenu->SetColor(color);
 }
 
-void TTemplateFileCommands::CloseAllPages()
+void TPageCommands::CloseAllPages()
 {
-    TDocumentFields &doc = m_window.Doc();
+    TTemplateDocument &doc = m_window.Doc();
     QTabWidget *tabs = m_window.PageControl();
     doc.DocState = dsClosingPages;
     doc.DocShown = false;
@@ -57,8 +86,10 @@ void TTemplateFileCommands::CloseAllPages()
         const QSignalBlocker quiet(m_window.ElementList());
         m_window.ElementList()->clear();
     }
-    doc.TemplateFileName.clear();
-    doc.TemplateGuid.clear();
+    // Edits of pages about to go cannot be taken back.
+    doc.ResetHistory();
+    doc.FileName.clear();
+    doc.Guid.clear();
     tabs->setUpdatesEnabled(false);
     while (tabs->count() > 0) {
         QWidget *page = tabs->widget(tabs->count() - 1);
@@ -68,28 +99,27 @@ void TTemplateFileCommands::CloseAllPages()
         tabs->removeTab(tabs->count() - 1);
         delete page;
         RenumberTabs();
-        if (tabs->count() > 0 && !m_window.IsDestroying())
-            m_panel->FillTemplatePanel();
-        doc.Modified = true;
     }
     doc.PageEditors.clear();
     doc.CurrentEditor = nullptr;
     tabs->setUpdatesEnabled(true);
-    if (!m_window.IsDestroying())
+    if (!m_window.IsDestroying()) {
+        Q_EMIT PagesChanged();
         m_window.InspectElement(nullptr);
+    }
 }
 
-void TTemplateFileCommands::AddPage(int color, bool portrait, double height, double width, double bottom,
-                                    double right, double top, double left)
+void TPageCommands::AddPage(const TPageFormat &format, int color)
 {
-    TDocumentFields &doc = m_window.Doc();
+    TTemplateDocument &doc = m_window.Doc();
     QTabWidget *tabs = m_window.PageControl();
     TfrmTemplEditor *editor = TfrmTemplEditor::Create(&m_window, &m_window);
     doc.CurrentEditor = editor;
     if (!editor)
         return;
     doc.PageEditors.append(editor);
-    editor->SetPageGeometry(color, portrait, height, width, bottom, right, top, left);
+    editor->Surface()->SetUndoStack(doc.UndoStack());
+    editor->SetPageGeometry(color, format);
     editor->SetContourGrid(m_window.Actions().ConturGridAction->isChecked());
     if (QSpinBox *gridSize = m_window.GridSizeEdit()) {
         const QSignalBlocker quiet(gridSize);
@@ -103,28 +133,29 @@ void TTemplateFileCommands::AddPage(int color, bool portrait, double height, dou
     }
     SetColorButton(color);
     editor->show();
-    m_panel->FillTemplatePanel();
-    m_window.MarkModified();
+    Q_EMIT PagesChanged();
+    m_window.MarkChangedBeyondUndo();
 }
 
-void TTemplateFileCommands::acAddListExecute()
+void TPageCommands::acAddListExecute()
 {
-    TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
-    if (!editor || m_window.PageControl()->count() >= MaxPages)
+    const TTemplateDocument &doc = m_window.Doc();
+    if (!doc.CurrentEditor || m_window.PageControl()->count() >= MaxPages)
         return;
-    const TPageGeometry g = editor->PageGeometry();
-    AddPage(editor->Page()->Color(), g.Portrait, Units::PixelsToMM(g.PaperHeight), Units::PixelsToMM(g.PaperWidth),
-            Units::PixelsToMM(g.BottomMargin), Units::PixelsToMM(g.RightMargin), Units::PixelsToMM(g.TopMargin), Units::PixelsToMM(g.LeftMargin));
+    AddPage(doc.PageFormat, doc.CurrentEditor->Page()->Color());
     FillElementList();
     acAddListUpdate();
 }
 
-void TTemplateFileCommands::acAddListUpdate()
+void TPageCommands::acAddListUpdate()
 {
-    m_window.Actions().acAddList->setEnabled(m_window.PageControl()->count() < MaxPages);
+    const int pages = m_window.PageControl()->count();
+    m_window.Actions().acAddList->setEnabled(pages < MaxPages);
+    // The last sheet is replaced, never removed, so deleting it is no command.
+    m_window.Actions().acDeleteList->setEnabled(pages > 1);
 }
 
-void TTemplateFileCommands::acDeleteListExecute()
+void TPageCommands::acDeleteListExecute()
 {
     QTabWidget *tabs = m_window.PageControl();
     TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
@@ -135,14 +166,14 @@ void TTemplateFileCommands::acDeleteListExecute()
             return;
     }
     DeleteActivePage();
-    if (tabs->count() == 0)
-        NewDocumentProcedure();
+    if (tabs->count() == 0 && m_noPagesLeft)
+        m_noPagesLeft();
     acAddListUpdate();
 }
 
-void TTemplateFileCommands::DeleteActivePage()
+void TPageCommands::DeleteActivePage()
 {
-    TDocumentFields &doc = m_window.Doc();
+    TTemplateDocument &doc = m_window.Doc();
     QTabWidget *tabs = m_window.PageControl();
     const int index = tabs->currentIndex();
     if (index >= 0) {
@@ -154,6 +185,8 @@ void TTemplateFileCommands::DeleteActivePage()
             const QSignalBlocker quiet(m_window.ElementList());
             m_window.ElementList()->clear();
         }
+        // The history holds edits of the page's elements; it cannot outlive them.
+        doc.ResetHistory();
         // Removing the tab makes another one current, which picks up the
         // remaining page through pcEditorChange.
         tabs->removeTab(index);
@@ -162,12 +195,11 @@ void TTemplateFileCommands::DeleteActivePage()
         if (!doc.CurrentEditor && tabs->count() > 0)
             pcEditorChange();
     }
-    if (tabs->count() > 0)
-        m_panel->FillTemplatePanel();
-    m_window.MarkModified();
+    Q_EMIT PagesChanged();
+    m_window.MarkChangedBeyondUndo();
 }
 
-void TTemplateFileCommands::FillElementList()
+void TPageCommands::FillElementList()
 {
     QComboBox *list = m_window.ElementList();
     {
@@ -183,31 +215,42 @@ void TTemplateFileCommands::FillElementList()
     m_window.ElementListSelect(elements.isEmpty() ? nullptr : elements.constFirst());
 }
 
-void TTemplateFileCommands::pcEditorChange()
+void TPageCommands::pcEditorChange()
 {
     QTabWidget *tabs = m_window.PageControl();
     if (m_window.IsDestroying() || tabs->currentIndex() < 0)
         return;
-    TDocumentFields &doc = m_window.Doc();
-    doc.SavedGridState = SetContourGrid(false);
+    TTemplateDocument &doc = m_window.Doc();
+    bool &saved = m_window.SavedGridState();
+    saved = SetContourGrid(false);
     m_window.SetStatusText(0, QString());
     m_window.SetStatusText(1, QString());
     doc.CurrentEditor = EditorAt(tabs->currentIndex());
     FillElementList();
-    SetContourGrid(doc.SavedGridState);
+    SetContourGrid(saved);
     if (doc.CurrentEditor && doc.CurrentEditor->isVisible())
         doc.CurrentEditor->FocusDesignPanel();
+    m_window.RequestActionUpdate();
 }
 
-void TTemplateFileCommands::bgColorButtonColorSelected(int color)
+void TPageCommands::bgColorButtonColorSelected(int color)
 {
-    TDocumentFields &doc = m_window.Doc();
-    doc.SavedGridState = SetContourGrid(false);
+    TTemplateDocument &doc = m_window.Doc();
+    if (doc.PageEditors.isEmpty() || color == doc.PageColor) {
+        SetColorButton(color);
+        return;
+    }
+    m_window.PushEdit(new TPageColorCommand(this, doc.PageColor, color));
+}
+
+void TPageCommands::ApplyPageColor(int color)
+{
+    TTemplateDocument &doc = m_window.Doc();
+    bool &saved = m_window.SavedGridState();
+    saved = SetContourGrid(false);
     for (TfrmTemplEditor *editor : doc.PageEditors)
         editor->Page()->SetColor(color);
-    SetContourGrid(doc.SavedGridState);
+    SetContourGrid(saved);
     SetColorButton(color);
-    // The colour is saved with the template.
-    if (!doc.PageEditors.isEmpty())
-        m_window.MarkModified();
+    doc.PageColor = color;
 }

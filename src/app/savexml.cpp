@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
+#include "app/mrufilelist.h"
 #include "app/templatepanel.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
@@ -16,23 +17,23 @@
 
 bool TTemplateFileCommands::SaveAsDocumentProcedure()
 {
-    TDocumentFields &doc = m_window.Doc();
+    TTemplateDocument &doc = m_window.Doc();
     m_panel->PostEdit();
-    if (m_panel->TemplateName().trimmed().isEmpty() || m_panel->BlankName().trimmed().isEmpty()) {
+    if (doc.TemplateName().trimmed().isEmpty() || doc.BlankName().trimmed().isEmpty()) {
         Ask(QStringLiteral("Внимание"), QStringLiteral("Отсутсвует описание шаблона.\n\rСохранение отменено."), mbsOk,
             mkInformation);
         m_window.ShowTemplateTab();
-        m_window.MarkModified();
         return false;
     }
+    QString &folder = m_window.LastFolder();
     const QString path = m_askSavePath
-        ? m_askSavePath(QStringLiteral("Cохранить шаблон как"), doc.LastFolder, m_panel->TemplateName())
+        ? m_askSavePath(QStringLiteral("Cохранить шаблон как"), folder, doc.TemplateName())
         : QString();
     if (path.isEmpty())
         return false;
-    if (path != doc.TemplateFileName) {
+    if (path != doc.FileName) {
         // Another file is another template.
-        doc.TemplateGuid.clear();
+        doc.Guid.clear();
     } else if (Ask(QStringLiteral("Внимание"),
                    QStringLiteral("Перезаписать существующий файл %1 ?").arg(QFileInfo(path).fileName()), mbsYesNo,
                    mkQuestion)
@@ -41,25 +42,28 @@ bool TTemplateFileCommands::SaveAsDocumentProcedure()
     }
     if (!SaveXML(path))
         return false;
-    doc.Modified = false;
-    m_window.UpdateSaveState();
+    // The open and save dialogs share the folder last used by either.
+    folder = QFileInfo(path).absolutePath();
+    if (TMRUFileList *mru = m_window.MRUFiles())
+        mru->Add(path);
     return true;
 }
 
 bool TTemplateFileCommands::SaveXML(const QString &path)
 {
-    TDocumentFields &doc = m_window.Doc();
+    TTemplateDocument &doc = m_window.Doc();
     QTabWidget *tabs = m_window.PageControl();
     m_panel->PostEdit();
 
     TDocTemplate tpl;
-    tpl.SetGuid(doc.TemplateGuid);
-    tpl.TemplateName = m_panel->TemplateName();
-    tpl.BlankName = m_panel->BlankName();
-    tpl.SetCountries(m_passThrough.Countries);
+    tpl.SetGuid(doc.Guid);
+    tpl.TemplateName = doc.TemplateName();
+    tpl.BlankName = doc.BlankName();
+    tpl.SetCountries(doc.Countries);
     TGraphList &graphs = tpl.Graphs();
     if (TfrmTemplEditor *editor = doc.CurrentEditor) {
         tpl.PageColor = editor->Page()->Color();
+        // The page keeps its geometry in pixels; the file takes what they measure.
         const TPageGeometry &g = editor->PageGeometry();
         const QRect area = editor->PrintableArea();
         graphs.SetPageParam(TGraphList::PageHeight, Units::PixelsToMM(g.PaperHeight));
@@ -70,17 +74,15 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
         graphs.SetPageParam(TGraphList::RightMargin, Units::PixelsToMM(g.PaperWidth - area.left() - area.width()));
     }
     graphs.SetPageCount(tabs->count());
-    graphs.SetLanguageIndex(m_panel->LanguageIndex());
-    graphs.SetEvalFunc(m_panel->EvalFunc());
+    graphs.SetLanguageIndex(doc.Language());
+    graphs.SetEvalFunc(doc.EvalFunc());
     if (graphs.EvalFunc().isEmpty())
         Ask(QStringLiteral("Внимание"), QStringLiteral("Сохраняемый шаблон полиса не содержит расчетной формулы !"),
             mbsOk, mkWarning);
-    graphs.SetLandscape(doc.Portrait ? 0 : 1);
+    graphs.SetLandscape(doc.PageFormat.Portrait ? 0 : 1);
 
-    for (int p = 0; p < tabs->count(); ++p) {
-        TfrmTemplEditor *editor = EditorAt(p);
-        if (!editor)
-            continue;
+    for (int p = 0; p < doc.PageEditors.size(); ++p) {
+        TfrmTemplEditor *editor = doc.PageEditors.at(p);
         graphs.SelectPage(p + 1);
         const QList<QWidget *> elements = editor->Elements();
         for (QWidget *element : elements) {
@@ -91,7 +93,7 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
         }
     }
     // Tables follow the elements of their page; those of a deleted page go with it.
-    for (const TGraph &table : m_passThrough.Tables) {
+    for (const TGraph &table : doc.Tables) {
         if (table.PageNo() < 1 || table.PageNo() > tabs->count())
             continue;
         graphs.SelectPage(table.PageNo());
@@ -106,18 +108,16 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
         Ask(QStringLiteral("Ошибка"),
             QStringLiteral("Не удалось сохранить шаблон в файл %1\r\n%2").arg(QDir::toNativeSeparators(path), tpl.LastError()),
             mbsOk, mkError);
-        doc.Modified = true;
-        m_window.UpdateSaveState();
         return false;
     }
     ReportCutValues(tpl.CutReport());
     // The identifier written stays the template's until it is saved elsewhere.
-    doc.TemplateGuid = tpl.Guid();
-    doc.TemplateFileName = path;
+    doc.Guid = tpl.Guid();
+    doc.FileName = path;
     m_window.UpdateCaption();
-    m_panel->FillTemplatePanel(tpl.TemplateName, tpl.BlankName);
-    doc.DocState = dsNewUntouched;
-    doc.Modified = false;
+    m_panel->FillTemplatePanel();
+    doc.SetSaved();
     m_window.UpdateSaveState();
+    doc.DocState = dsNewUntouched;
     return true;
 }

@@ -3,9 +3,8 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/mrufilelist.h"
-#include "app/pagecolormenu.h"
+#include "app/pagecommands.h"
 #include "app/templatepanel.h"
-#include "formula/formulaparser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -68,6 +67,7 @@ TTemplateFileCommands::TTemplateFileCommands(TfrmTemplate &window)
     : QObject(&window)
     , m_window(window)
     , m_panel(new TTemplatePanel(window))
+    , m_pages(new TPageCommands(window))
 {
     setObjectName(QStringLiteral("TemplateFileCommands"));
     m_ask = [this](const QString &caption, const QString &text, int buttons, int kind) {
@@ -77,12 +77,13 @@ TTemplateFileCommands::TTemplateFileCommands(TfrmTemplate &window)
         return AskTemplatePath(&m_window, false, title, folder, proposed, QString());
     };
     m_askSavePath = [this](const QString &title, const QString &folder, const QString &proposed) {
-        return AskTemplatePath(&m_window, true, title, folder, proposed, m_window.Doc().TemplateFileName);
+        return AskTemplatePath(&m_window, true, title, folder, proposed, m_window.Doc().FileName);
     };
-    if (QToolButton *button = window.ColorButton()) {
-        m_colorMenu = new TPageColorMenu(button);
-        connect(m_colorMenu, &TPageColorMenu::ColorSelected, this, &TTemplateFileCommands::bgColorButtonColorSelected);
-    }
+    m_pages->SetNoPagesLeft([this] { NewDocumentProcedure(); });
+    connect(m_pages, &TPageCommands::PagesChanged, m_panel, [this] {
+        if (!m_window.IsDestroying())
+            m_panel->FillTemplatePanel();
+    });
     ConnectActions();
 }
 
@@ -96,20 +97,25 @@ QString TTemplateFileCommands::FileFilter()
 void TTemplateFileCommands::ConnectActions()
 {
     TMainActions &a = m_window.Actions();
-    for (QAction *action : {a.acNew, a.acAddList, a.acDeleteList, a.acOpen, a.acSave, a.acSaveAs})
+    for (QAction *action : {a.acNew, a.acOpen, a.acSave, a.acSaveAs})
         action->setEnabled(true);
-    if (QToolButton *button = m_window.ColorButton())
-        button->setEnabled(true);
     connect(a.acNew, &QAction::triggered, this, &TTemplateFileCommands::acNewExecute);
-    connect(a.acAddList, &QAction::triggered, this, &TTemplateFileCommands::acAddListExecute);
-    connect(a.acDeleteList, &QAction::triggered, this, &TTemplateFileCommands::acDeleteListExecute);
     connect(a.acOpen, &QAction::triggered, this, &TTemplateFileCommands::OpenDocumentProcedure);
     connect(a.acSave, &QAction::triggered, this, &TTemplateFileCommands::SaveDocumentProcedure);
     connect(a.acSaveAs, &QAction::triggered, this, &TTemplateFileCommands::SaveAsDocumentProcedure);
-    connect(&m_window, &TfrmTemplate::UpdateActions, this, &TTemplateFileCommands::acAddListUpdate);
-    connect(m_window.PageControl(), &QTabWidget::currentChanged, this, &TTemplateFileCommands::pcEditorChange);
     if (TMRUFileList *mru = m_window.MRUFiles())
         connect(mru, &TMRUFileList::FileChosen, this, &TTemplateFileCommands::MRUFileListClick);
+}
+
+void TTemplateFileCommands::SetAsker(Asker asker)
+{
+    m_ask = asker;
+    m_pages->SetAsker(std::move(asker));
+}
+
+void TTemplateFileCommands::CloseAllPages()
+{
+    m_pages->CloseAllPages();
 }
 
 int TTemplateFileCommands::Ask(const QString &caption, const QString &text, int buttons, int kind) const
@@ -132,32 +138,31 @@ void TTemplateFileCommands::ReportCutValues(const QStringList &cut) const
 
 void TTemplateFileCommands::NewDocumentProcedure()
 {
-    TDocumentFields &doc = m_window.Doc();
+    TTemplateDocument &doc = m_window.Doc();
     {
         const QSignalBlocker pages(m_window.PageControl());
         const QSignalBlocker list(m_window.ElementList());
         const QSignalBlocker tabs(m_window.PropertyTabs());
         CloseAllPages();
-        m_passThrough = {};
         // A new template is an upright A4 sheet, whatever was shown before.
-        doc.Portrait = true;
+        doc.ResetContent();
         if (m_window.PageControl()->count() == 0)
-            AddPage(NewPageColor, true, 297, 210, 10, 10, 10, 10);
+            m_pages->AddPage(doc.PageFormat, doc.PageColor);
         doc.DocShown = m_window.PageControl()->count() > 0;
-        m_panel->ClearLanguageAndFormula();
-        m_window.FormulaParser()->Clear();
-        m_panel->FillTemplatePanel(QStringLiteral("Новый шаблон"), QStringLiteral("новый бланк"));
-        doc.InputNames.clear();
+        doc.SetTemplateName(QStringLiteral("Новый шаблон"));
+        doc.SetBlankName(QStringLiteral("новый бланк"));
+        m_panel->FillTemplatePanel();
     }
     m_window.UpdateCaption();
+    doc.ResetHistory();
+    m_window.UpdateSaveState();
     doc.DocState = dsNewUntouched;
-    doc.Modified = false;
 }
 
 void TTemplateFileCommands::acNewExecute()
 {
     // Unsaved changes are never dropped without a question.
-    if (m_window.Doc().Modified) {
+    if (m_window.Doc().IsModified()) {
         switch (Ask(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем создать новый документ ?"),
                     mbsYesNoCancel, mkQuestion)) {
         case mrYes:
@@ -175,14 +180,12 @@ void TTemplateFileCommands::acNewExecute()
 
 void TTemplateFileCommands::OpenDocumentProcedure()
 {
-    TDocumentFields &doc = m_window.Doc();
-    const QString path = m_askOpenPath ? m_askOpenPath(QStringLiteral("Открыть шаблон"), doc.LastFolder, QString())
-                                       : QString();
+    QString &folder = m_window.LastFolder();
+    const QString path = m_askOpenPath ? m_askOpenPath(QStringLiteral("Открыть шаблон"), folder, QString()) : QString();
     if (path.isEmpty())
         return;
-    doc.InputNames.clear();
     LoadXML(path);
-    doc.LastFolder = QFileInfo(path).absolutePath();
+    folder = QFileInfo(path).absolutePath();
 }
 
 void TTemplateFileCommands::MRUFileListClick(const QString &path)
@@ -203,6 +206,6 @@ void TTemplateFileCommands::SaveDocumentProcedure()
 
 bool TTemplateFileCommands::SaveDocument()
 {
-    const QString &file = m_window.Doc().TemplateFileName;
+    const QString &file = m_window.Doc().FileName;
     return file.isEmpty() ? SaveAsDocumentProcedure() : SaveXML(file);
 }

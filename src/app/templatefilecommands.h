@@ -1,32 +1,27 @@
 #pragma once
 
 #include "app/documentcommands.h"
-#include "document/graph.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 class QColor;
 class QWidget;
 class TfrmTemplate;
 class TfrmTemplEditor;
-class TPageColorMenu;
+class TPageCommands;
 class TTemplatePanel;
 
-// The commands of the "Файл" menu and of the page tabs: new, open, the
-// recent files, save, save as, adding and deleting a page, switching pages
-// and the page colour. They move a template between its XML file and the
-// pages and elements of the main window.
+// The commands of the "Файл" menu: new, open, the recent files, save and
+// save as. They move the open template between its XML file and the pages
+// and elements of the main window; the pages themselves are TPageCommands'.
 class TTemplateFileCommands : public QObject, public TDocumentCommands
 {
     Q_OBJECT
 
 public:
-    static constexpr int MaxPages = 2;
-    static constexpr int NewPageColor = 16444382; // FAEBDE
 
     // Asks or warns (text already formatted); returns the pressed button's code.
     using Asker = std::function<int(const QString &caption, const QString &text, int buttons, int kind)>;
@@ -59,20 +54,10 @@ public:
     bool SaveAsDocumentProcedure();
     bool SaveXML(const QString &path);
 
-    // Sizes in millimetres: page height, width, bottom, right, top, left.
-    void AddPage(int color, bool portrait, double height, double width, double bottom, double right, double top,
-                 double left);
-    void acAddListExecute();
-    void acAddListUpdate();
-    void acDeleteListExecute();
-    void DeleteActivePage();
-    void pcEditorChange();
-    // A platform colour value.
-    void bgColorButtonColorSelected(int color);
-    // Shows or hides the contour grid on every page; returns the previous state.
-    bool SetContourGrid(bool on);
+    TPageCommands *Pages() const { return m_pages; }
 
-    void SetAsker(Asker asker) { m_ask = std::move(asker); }
+    // Also answers the page commands' questions.
+    void SetAsker(Asker asker);
     void SetOpenPathAsker(PathAsker asker) { m_askOpenPath = std::move(asker); }
     void SetSavePathAsker(PathAsker asker) { m_askSavePath = std::move(asker); }
 
@@ -83,27 +68,14 @@ public:
 
 private:
     void ConnectActions();
-    void RenumberTabs();
-    void FillElementList();
-    void SetColorButton(int color);
     int Ask(const QString &caption, const QString &text, int buttons, int kind) const;
     // Tells which values did not fit their fields ("name.Field"), if any.
     void ReportCutValues(const QStringList &cut) const;
-    TfrmTemplEditor *EditorAt(int index) const;
     bool LoadRecords(class TDocTemplate &tpl);
-
-    // What the designer shows no element for but the file must keep when it
-    // is written again: the template's country codes and its table records.
-    struct TPassThrough
-    {
-        QList<int> Countries;
-        std::vector<TGraph> Tables;
-    };
 
     TfrmTemplate &m_window;
     TTemplatePanel *m_panel;
-    TPassThrough m_passThrough;
-    TPageColorMenu *m_colorMenu = nullptr;
+    TPageCommands *m_pages;
     Asker m_ask;
     PathAsker m_askOpenPath;
     PathAsker m_askSavePath;

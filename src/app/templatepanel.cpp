@@ -3,6 +3,7 @@
 #include "app/langtext.h"
 #include "app/mainwindow.h"
 #include "app/propertygrid.h"
+#include "designer/propertycommand.h"
 #include "designer/templeditor.h"
 #include "elements/units.h"
 #include "formula/formulaparser.h"
@@ -56,6 +57,9 @@ TTemplatePanel::TTemplatePanel(TfrmTemplate &window, QWidget *parent)
         return EditTextInDialog(text, caption, this);
     };
     connect(m_grid, &TPropertyGrid::ValueChanged, this, &TTemplatePanel::RowValueChanged);
+    // A view of the open template: whatever changes it (an edit, an undo, a
+    // file read) shows here.
+    connect(&m_window.Doc(), &TTemplateDocument::DescriptionChanged, this, [this] { ShowDescription(); });
     connect(m_grid, &TPropertyGrid::ButtonClicked, this, [this](const QString &name) {
         if (name == erEvalFunc)
             erEvalFuncEditPropertiesButtonClick();
@@ -99,19 +103,45 @@ void TTemplatePanel::BuildRows()
 
 void TTemplatePanel::RowValueChanged(const QString &name)
 {
-    if (name == erTempName || name == ErBlankName || name == erLang)
-        m_window.MarkModified();
+    const QString value = m_grid->Value(name);
+    if (name == erTempName)
+        ChangeDescription(QStringLiteral("TemplateName"), value);
+    else if (name == ErBlankName)
+        ChangeDescription(QStringLiteral("BlankName"), value);
+    else if (name == erLang)
+        ChangeDescription(QStringLiteral("Language"), qMax(0, LanguageItems.indexOf(value)));
 }
 
-void TTemplatePanel::FillTemplatePanel(const QString &templateName, const QString &blankName)
+void TTemplatePanel::ChangeDescription(const QString &property, const QVariant &value)
+{
+    auto *command = new TPropertyChangeCommand({ &m_window.Doc() }, property, value);
+    if (!command->IsEffective()) {
+        delete command;
+        return;
+    }
+    const QString caption = property == QLatin1String("EvalFunc") ? QStringLiteral("формула")
+        : property == QLatin1String("Language")                   ? QStringLiteral("язык шаблона")
+        : property == QLatin1String("BlankName")                  ? QStringLiteral("наименование бланка")
+                                                                   : QStringLiteral("наименование шаблона");
+    command->setText(caption);
+    m_window.PushEdit(command);
+}
+
+void TTemplatePanel::ShowDescription()
+{
+    const TTemplateDocument &doc = m_window.Doc();
+    m_grid->SetValue(erTempName, doc.TemplateName());
+    m_grid->SetValue(ErBlankName, doc.BlankName());
+    m_grid->SetValue(erLang, LanguageItems.value(doc.Language(), LanguageItems.first()));
+    m_grid->SetValue(erEvalFunc, doc.EvalFunc());
+}
+
+void TTemplatePanel::FillTemplatePanel()
 {
     m_grid->CancelEdit();
-    if (!templateName.isEmpty())
-        m_grid->SetValue(erTempName, templateName);
-    if (!blankName.isEmpty())
-        m_grid->SetValue(ErBlankName, blankName);
+    ShowDescription();
 
-    const QString &file = m_window.Doc().TemplateFileName;
+    const QString &file = m_window.Doc().FileName;
     if (file.isEmpty()) {
         m_grid->SetValue(erDateModify, QString());
     } else {
@@ -130,45 +160,7 @@ void TTemplatePanel::FillTemplatePanel(const QString &templateName, const QStrin
         m_grid->SetValue(erRightBound, WholeMM(g.RightMargin));
     }
 
-    if (m_grid->Value(erLang).isEmpty())
-        m_grid->SetValue(erLang, LanguageItems.first());
     m_grid->SetValue(edDopList, m_window.PageControl()->count() > 1 ? QStringLiteral("Да") : QStringLiteral("Нет"));
-}
-
-QString TTemplatePanel::TemplateName() const
-{
-    return m_grid->Value(erTempName);
-}
-
-QString TTemplatePanel::BlankName() const
-{
-    return m_grid->Value(ErBlankName);
-}
-
-int TTemplatePanel::LanguageIndex() const
-{
-    return qMax(0, LanguageItems.indexOf(m_grid->Value(erLang)));
-}
-
-void TTemplatePanel::SetLanguageIndex(int index)
-{
-    m_grid->SetValue(erLang, LanguageItems.value(index, LanguageItems.first()));
-}
-
-QString TTemplatePanel::EvalFunc() const
-{
-    return m_grid->Value(erEvalFunc);
-}
-
-void TTemplatePanel::SetEvalFunc(const QString &formula)
-{
-    m_grid->SetValue(erEvalFunc, formula);
-}
-
-void TTemplatePanel::ClearLanguageAndFormula()
-{
-    m_grid->SetValue(erLang, QString());
-    m_grid->SetValue(erEvalFunc, QString());
 }
 
 void TTemplatePanel::PostEdit()
@@ -178,21 +170,16 @@ void TTemplatePanel::PostEdit()
 
 void TTemplatePanel::erEvalFuncEditPropertiesButtonClick()
 {
-    QString text = EvalFunc();
+    QString text = m_window.Doc().EvalFunc();
     const QString before = text;
     if (!m_formulaEditor || !m_formulaEditor(text, LangText(QStringLiteral("Формула расчета: ||Формула розрахунку: "))))
         return;
     auto sameLines = [](QString value) { return value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
     if (sameLines(text) == sameLines(before))
         text = before; // only the dialog's line breaks differ
-    SetEvalFunc(text);
-    m_window.FormulaParser()->Parse(text);
-    // Pick lists of the inspector follow the formula.
-    if (TfrmTemplEditor *editor = m_window.Doc().CurrentEditor)
-        m_window.InspectElement(editor->CurrentElement());
-    // The formula is saved with the template, so a new one is a change.
+    // The formula is saved with the template, so a new one is an edit.
     if (text != before)
-        m_window.MarkModified();
+        ChangeDescription(QStringLiteral("EvalFunc"), text);
 }
 
 bool TTemplatePanel::EditTextInDialog(QString &text, const QString &caption, QWidget *parent)

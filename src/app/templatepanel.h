@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -8,10 +9,11 @@
 class TfrmTemplate;
 class TPropertyGrid;
 
-// The "Шаблон" tab of the properties panel: the template's name, blank and
-// language (editable), the page size and margins of the active page, the
-// formula (edited in a dialog), whether there is an extra sheet and the date
-// of change of the file. The file commands fill it and read it back.
+// The "Шаблон" tab of the properties panel, a view of the open template: its
+// name, blank and language (editable), the page size and margins of the
+// active page, the formula (edited in a dialog), whether there is an extra
+// sheet and the date of change of the file. Each edit is a command on the
+// template's undo stack.
 class TTemplatePanel : public QWidget
 {
     Q_OBJECT
@@ -29,19 +31,8 @@ public:
 
     TPropertyGrid *Grid() const { return m_grid; }
 
-    // Empty names leave their rows as they are.
-    void FillTemplatePanel(const QString &templateName = QString(), const QString &blankName = QString());
-
-    QString TemplateName() const;
-    QString BlankName() const;
-    // Position of the "Язык" text among its items (0 when it is none of them).
-    int LanguageIndex() const;
-    // An index outside 0..2 shows the first item.
-    void SetLanguageIndex(int index);
-    QString EvalFunc() const;
-    void SetEvalFunc(const QString &formula);
-    // Empties "Язык" and "Формула" (a new template).
-    void ClearLanguageAndFormula();
+    // Shows the template's description, page and file data again.
+    void FillTemplatePanel();
     // Ends an open cell editor, keeping what was typed.
     void PostEdit();
 
@@ -55,6 +46,8 @@ public:
 private:
     void BuildRows();
     void RowValueChanged(const QString &name);
+    void ShowDescription();
+    void ChangeDescription(const QString &property, const QVariant &value);
 
     TfrmTemplate &m_window;
     TPropertyGrid *m_grid;

@@ -212,6 +212,21 @@ void Draw(QPainter &p, const QString &name)
         for (int y = 5; y <= 11; y += 3)
             p.drawLine(QPointF(2, y + 0.5), QPointF(14, y + 0.5));
         p.drawLine(QPointF(7.5, 2), QPointF(7.5, 14));
+    } else if (name == QLatin1String("acUndo") || name == QLatin1String("acRedo")) {
+        // A curved arrow turning back (undo) or forward (redo).
+        const bool back = name == QLatin1String("acUndo");
+        p.save();
+        if (!back) {
+            p.translate(16, 0);
+            p.scale(-1, 1);
+        }
+        p.setPen(QPen(Blue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(3, 4, 10, 9), 90 * 16, -220 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Blue);
+        p.drawPolygon(QPolygonF({QPointF(1, 4), QPointF(7, 0.5), QPointF(7, 7.5)}));
+        p.restore();
     } else if (name == QLatin1String("HelpClick")) {
         p.setPen(QPen(Blue, 1));
         p.setBrush(Blue);

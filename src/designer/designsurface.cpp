@@ -1,5 +1,7 @@
 #include "designer/designsurface.h"
 
+#include "designer/creationordercommand.h"
+#include "designer/lockcommand.h"
 #include "designer/surfacecommands.h"
 #include "designer/surfaceoverlay.h"
 #include "elements/ctpage.h"
@@ -151,7 +153,8 @@ void TDesignSurface::Apply(QUndoCommand *command, bool report)
         return;
     if (auto *surfaceCommand = dynamic_cast<TSurfaceCommand *>(command))
         surfaceCommand->SetReported(report);
-    if (m_undoStack) {
+    // Programmatic insertions (reading a file) are no edit of the user's.
+    if (m_undoStack && report) {
         m_undoStack->push(command);
         return;
     }
@@ -171,7 +174,7 @@ QWidget *TDesignSurface::CreateControl(const QString &className, const QRect &re
     return control;
 }
 
-bool TDesignSurface::DeleteSelected(QString *error)
+bool TDesignSurface::DeleteSelected(QString *error, const QString &text)
 {
     QList<QWidget *> locked;
     QList<QWidget *> victims;
@@ -193,14 +196,19 @@ bool TDesignSurface::DeleteSelected(QString *error)
         }
         return false;
     }
-    if (!victims.isEmpty())
-        Apply(new TDeleteCommand(this, victims));
+    if (!victims.isEmpty()) {
+        auto *command = new TDeleteCommand(this, victims);
+        if (!text.isEmpty())
+            command->setText(text);
+        Apply(command);
+    }
     return true;
 }
 
-void TDesignSurface::SetGeometries(const QList<TGeometryChange> &changes)
+void TDesignSurface::SetGeometries(const QList<TGeometryChange> &changes, const QString &text, bool nudge)
 {
-    auto *command = new TMoveResizeCommand(this, changes);
+    auto *command = text.isEmpty() ? new TMoveResizeCommand(this, changes)
+                                   : new TMoveResizeCommand(this, changes, text, nudge);
     if (command->IsEmpty()) {
         delete command;
         return;
@@ -214,7 +222,7 @@ void TDesignSurface::MoveSelectionBy(int dx, int dy)
     for (QWidget *control : selectedElements())
         if (mayChange(control, SurfaceLock::NoMove))
             changes.append({ control, control->geometry(), control->geometry().translated(dx, dy) });
-    SetGeometries(changes);
+    SetGeometries(changes, QStringLiteral("перемещение"), true);
 }
 
 void TDesignSurface::ResizeSelectionBy(int dw, int dh)
@@ -228,7 +236,7 @@ void TDesignSurface::ResizeSelectionBy(int dw, int dh)
         r.setHeight(qMax(qMin(1, r.height()), r.height() + dh));
         changes.append({ control, control->geometry(), r });
     }
-    SetGeometries(changes);
+    SetGeometries(changes, QStringLiteral("изменение размера"), true);
 }
 
 void TDesignSurface::BringToFront()
@@ -254,7 +262,26 @@ void TDesignSurface::SnapSelectionToGrid()
         const QRect r = control->geometry();
         changes.append({ control, r, QRect(m_grid.SnapPoint(r.topLeft()), r.size()) });
     }
-    SetGeometries(changes);
+    SetGeometries(changes, QStringLiteral("выравнивание по сетке"));
+}
+
+void TDesignSurface::LockSelection(int flags)
+{
+    const QList<QWidget *> controls = selectedElements();
+    if (!controls.isEmpty())
+        Apply(new TLockCommand(this, controls, flags));
+}
+
+void TDesignSurface::SetCreationOrder(const QList<QWidget *> &order)
+{
+    if (!m_page)
+        return;
+    auto *command = new TCreationOrderCommand(this, order);
+    if (!command->IsEffective()) {
+        delete command;
+        return;
+    }
+    Apply(command);
 }
 
 void TDesignSurface::AttachControl(QWidget *control, const QRect &rect, int creationIndex, int stackIndex)

@@ -99,9 +99,10 @@ public:
     // Deletes the selected elements; refused (false, message in *error) when a
     // selected element is locked against deletion. The page and the fixed
     // control are never deleted.
-    bool DeleteSelected(QString *error = nullptr);
+    bool DeleteSelected(QString *error = nullptr, const QString &text = {});
 
     // Selection edits (each one change, reported by OnModified).
+    // Arrow-key nudges: a run of them on the same elements is one undo step.
     void MoveSelectionBy(int dx, int dy); // unlocked elements only
     void ResizeSelectionBy(int dw, int dh); // unlocked elements only
     void BringToFront();
@@ -110,7 +111,12 @@ public:
     // Alignment of the selection; modes 0..5 per axis (see docs/design-surface.md).
     void Align(int horizontalMode, int verticalMode);
     // Geometry of any controls as one change (lock flags are not consulted).
-    void SetGeometries(const QList<TGeometryChange> &changes);
+    // A nudge merges with the nudge before it when both move the same controls.
+    void SetGeometries(const QList<TGeometryChange> &changes, const QString &text = {}, bool nudge = false);
+    // Lock flags of the selected elements (never the page or the margin frame).
+    void LockSelection(int flags);
+    // The page's elements take this creation order (one change).
+    void SetCreationOrder(const QList<QWidget *> &order);
 
     // Clipboard, in the surface's private format.
     static QString ClipboardFormat();
@@ -123,7 +129,8 @@ public:
     // raise OnControlInserted each and end up the selection.
     QList<QWidget *> Paste();
 
-    // The one place where elements change. Takes ownership.
+    // The one place where elements change. Takes ownership. Reported changes
+    // go onto the undo stack when there is one; unreported ones just run.
     void Apply(QUndoCommand *command, bool report = true);
     void SetUndoStack(QUndoStack *stack) { m_undoStack = stack; }
 
@@ -171,6 +178,8 @@ Q_SIGNALS:
     void OnControlRestored(QWidget *control); // an undone deletion
     void OnChangeSelection();
     void OnModified();
+    // The creation order of the page's elements changed (or was undone).
+    void OnOrderChanged();
     void ContextMenuRequested(const QPoint &globalPos);
     void KeyCommandRequested(TDesignSurface::KeyCommand command);
 

@@ -33,7 +33,9 @@ public:
     // A file is being read or a page set-up applied: no status refresh.
     virtual bool IsBusy() const = 0;
 
-    // Template modified flag; both refresh the save commands.
+    // Something on the page changed (MarkModified) or the page was just made
+    // (ClearModified); the host's template history decides what is modified,
+    // both refresh the save commands.
     virtual void MarkModified() = 0;
     virtual void ClearModified() = 0;
 
@@ -63,4 +65,7 @@ public:
 
     // Right click on the surface: the element popup menu at a global position.
     virtual void ShowElementMenu(const QPoint &globalPos) = 0;
+
+    // The creation order of the page changed (a reorder or its undo).
+    virtual void ElementOrderChanged() {}
 };

@@ -107,6 +107,12 @@ void TDesignSurface::Align(int horizontalMode, int verticalMode)
         if (control->parentWidget() != last->parentWidget() || control == m_page || control == m_fixed)
             m_selection.Remove(control);
 
+    // Both axes are one change; each axis reads only its own edges, so the
+    // vertical pass sees the same tops whether or not the horizontal moved.
+    QList<TGeometryChange> changes;
+    for (QWidget *control : m_selection.Items())
+        changes.append({ control, control->geometry(), control->geometry() });
+    bool moved = false;
     for (const bool horizontal : { true, false }) {
         const int mode = horizontal ? horizontalMode : verticalMode;
         QList<Span> spans;
@@ -116,16 +122,14 @@ void TDesignSurface::Align(int horizontalMode, int verticalMode)
         const QList<int> starts = alignedStarts(spans, mode, horizontal ? m_page->width() : m_page->height());
         if (starts.isEmpty())
             continue;
-        QList<TGeometryChange> changes;
+        moved = true;
         for (qsizetype i = 0; i < spans.size(); ++i) {
-            const QRect before = spans.at(i).control->geometry();
-            QRect after = before;
             if (horizontal)
-                after.moveLeft(starts.at(i));
+                changes[i].after.moveLeft(starts.at(i));
             else
-                after.moveTop(starts.at(i));
-            changes.append({ spans.at(i).control, before, after });
+                changes[i].after.moveTop(starts.at(i));
         }
-        SetGeometries(changes);
     }
+    if (moved)
+        SetGeometries(changes, QStringLiteral("выравнивание"));
 }

@@ -66,7 +66,7 @@ bool TDesignSurface::Cut(QString *error)
     if (!CanCut())
         return false;
     Copy();
-    return DeleteSelected(error);
+    return DeleteSelected(error, QStringLiteral("вырезание"));
 }
 
 QList<QWidget *> TDesignSurface::Paste()
@@ -106,6 +106,8 @@ QList<QWidget *> TDesignSurface::Paste()
         pasted.append(r.element);
         rects.append(r.rect.translated(offset));
     }
-    Apply(new TInsertCommand(this, pasted, rects, TInsertCommand::Selecting::SelectInserted));
+    auto *command = new TInsertCommand(this, pasted, rects, TInsertCommand::Selecting::SelectInserted);
+    command->setText(QStringLiteral("вставка из буфера"));
+    Apply(command);
     return pasted;
 }

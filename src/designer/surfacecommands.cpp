@@ -30,12 +30,28 @@ void TSurfaceCommand::finish()
         Q_EMIT m_surface->OnModified();
 }
 
-TMoveResizeCommand::TMoveResizeCommand(TDesignSurface *surface, const QList<TGeometryChange> &changes)
-    : TSurfaceCommand(surface, QStringLiteral("move"))
+TMoveResizeCommand::TMoveResizeCommand(
+    TDesignSurface *surface, const QList<TGeometryChange> &changes, const QString &text, bool nudge)
+    : TSurfaceCommand(surface, text)
+    , m_nudge(nudge)
 {
     for (const TGeometryChange &change : changes)
         if (change.control && change.before != change.after)
             m_changes.append(change);
+}
+
+bool TMoveResizeCommand::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = dynamic_cast<const TMoveResizeCommand *>(other);
+    if (!next || !next->m_nudge || next->text() != text() || next->m_changes.size() != m_changes.size())
+        return false;
+    for (qsizetype i = 0; i < m_changes.size(); ++i)
+        if (next->m_changes.at(i).control != m_changes.at(i).control)
+            return false;
+    // The first rectangles stay; the last ones win.
+    for (qsizetype i = 0; i < m_changes.size(); ++i)
+        m_changes[i].after = next->m_changes.at(i).after;
+    return true;
 }
 
 void TMoveResizeCommand::redo()
@@ -83,7 +99,7 @@ void TDetachingCommand::attach(const Placement &placement)
 
 TInsertCommand::TInsertCommand(
     TDesignSurface *surface, const QList<QWidget *> &controls, const QList<QRect> &rects, Selecting selecting)
-    : TDetachingCommand(surface, QStringLiteral("insert"))
+    : TDetachingCommand(surface, QStringLiteral("вставка"))
     , m_selecting(selecting)
 {
     for (qsizetype i = 0; i < controls.size(); ++i)
@@ -120,7 +136,7 @@ void TInsertCommand::undo()
 }
 
 TDeleteCommand::TDeleteCommand(TDesignSurface *surface, const QList<QWidget *> &controls)
-    : TDetachingCommand(surface, QStringLiteral("delete"))
+    : TDetachingCommand(surface, QStringLiteral("удаление"))
 {
     for (QWidget *control : controls)
         m_placements.append(Placement { control, {}, -1, -1 });
@@ -145,7 +161,7 @@ void TDeleteCommand::undo()
 }
 
 TStackCommand::TStackCommand(TDesignSurface *surface, const QList<QWidget *> &controls, bool toFront)
-    : TSurfaceCommand(surface, toFront ? QStringLiteral("bring to front") : QStringLiteral("send to back"))
+    : TSurfaceCommand(surface, toFront ? QStringLiteral("на передний план") : QStringLiteral("на задний план"))
     , m_toFront(toFront)
 {
     for (QWidget *control : controls)

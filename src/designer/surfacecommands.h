@@ -26,17 +26,24 @@ private:
     bool m_reported = true;
 };
 
+// Merge ids of the commands that merge with their predecessor.
+enum class TSurfaceMergeId : int { Nudge = 1 };
+
 // New rectangles for some controls.
 class TMoveResizeCommand : public TSurfaceCommand
 {
 public:
-    TMoveResizeCommand(TDesignSurface *surface, const QList<TGeometryChange> &changes);
+    TMoveResizeCommand(TDesignSurface *surface, const QList<TGeometryChange> &changes,
+        const QString &text = QStringLiteral("перемещение"), bool nudge = false);
     void redo() override;
     void undo() override;
     bool IsEmpty() const { return m_changes.isEmpty(); }
+    int id() const override { return m_nudge ? int(TSurfaceMergeId::Nudge) : -1; }
+    bool mergeWith(const QUndoCommand *other) override;
 
 private:
     QList<TGeometryChange> m_changes;
+    bool m_nudge;
 };
 
 // Controls kept off the page (deleted, or an undone insertion) are owned by

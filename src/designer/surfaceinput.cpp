@@ -266,8 +266,9 @@ void TDesignSurface::finishGesture()
         change.after = change.control->geometry();
         changes.append(change);
     }
+    const bool resized = m_state == State::Resize;
     m_state = State::Idle;
-    SetGeometries(changes);
+    SetGeometries(changes, resized ? QStringLiteral("изменение размера") : QStringLiteral("перемещение"));
 }
 
 void TDesignSurface::cancelGesture()

@@ -188,19 +188,18 @@ void TfrmTemplEditor::resizeCanvas()
     m_canvas->resize(m_page->x() + m_page->width() + PageOffset, m_page->y() + m_page->height() + PageOffset);
 }
 
-void TfrmTemplEditor::SetPageGeometry(int pageColor, bool portrait, double paperHeightMM, double paperWidthMM,
-    double bottomMM, double rightMM, double topMM, double leftMM)
+void TfrmTemplEditor::SetPageGeometry(int pageColor, const TPageFormat &format)
 {
-    m_geometry.PaperHeight = Units::MMToPixels(paperHeightMM);
-    m_geometry.PaperWidth = Units::MMToPixels(paperWidthMM);
-    m_geometry.BottomMargin = Units::MMToPixels(bottomMM);
-    m_geometry.RightMargin = Units::MMToPixels(rightMM);
-    m_geometry.TopMargin = Units::MMToPixels(topMM);
-    m_geometry.LeftMargin = Units::MMToPixels(leftMM);
-    m_geometry.Portrait = portrait;
+    m_geometry.PaperHeight = Units::MMToPixels(format.HeightMM);
+    m_geometry.PaperWidth = Units::MMToPixels(format.WidthMM);
+    m_geometry.BottomMargin = Units::MMToPixels(format.BottomMM);
+    m_geometry.RightMargin = Units::MMToPixels(format.RightMM);
+    m_geometry.TopMargin = Units::MMToPixels(format.TopMM);
+    m_geometry.LeftMargin = Units::MMToPixels(format.LeftMM);
+    m_geometry.Portrait = format.Portrait;
 
-    const int frameLeft = leftMM > 0 ? m_geometry.LeftMargin : 1;
-    const int frameTop = topMM > 0 ? m_geometry.TopMargin : 1;
+    const int frameLeft = format.LeftMM > 0 ? m_geometry.LeftMargin : 1;
+    const int frameTop = format.TopMM > 0 ? m_geometry.TopMargin : 1;
 
     m_page->SetColor(pageColor);
     setPanelBackground(DesignBackground);
@@ -233,6 +232,14 @@ void TfrmTemplEditor::SetContourGrid(bool on)
     grid.SetVisible(on);
     m_surface->SetGrid(grid);
     m_surface->SetSnapToGrid(on);
+}
+
+void TfrmTemplEditor::SetGridSize(int millimetres)
+{
+    m_page->SetGridSize(static_cast<ushort>(qBound(1, millimetres, 1000)));
+    TSurfaceGrid grid = m_surface->Grid();
+    grid.SetStep(millimetres, millimetres);
+    m_surface->SetGrid(grid);
 }
 
 QList<QWidget *> TfrmTemplEditor::Elements() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pageformat.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -41,9 +43,8 @@ public:
     static TfrmTemplEditor *Create(EditorHost *host, QWidget *owner);
     ~TfrmTemplEditor() override;
 
-    // Paper size and margins in millimetres; colour a platform colour value.
-    void SetPageGeometry(int pageColor, bool portrait, double paperHeightMM, double paperWidthMM,
-        double bottomMM, double rightMM, double topMM, double leftMM);
+    // Paper size and margins from millimetres; colour a platform colour value.
+    void SetPageGeometry(int pageColor, const TPageFormat &format);
     const TPageGeometry &PageGeometry() const { return m_geometry; }
     // The margin frame on the page (pixels): the printable area.
     QRect PrintableArea() const;
@@ -51,6 +52,9 @@ public:
     // The contour grid: the page's millimetre dots, the surface's own grid
     // dots and snapping to that grid, all on or all off.
     void SetContourGrid(bool on);
+    // The grid size in millimetres: the page's dots, and the surface's
+    // snapping step of as many pixels (2 to 32; every larger size gives 32).
+    void SetGridSize(int millimetres);
 
     // An element of a kind code (1-6, 8-10) at a pixel rectangle, named
     // `name` (a new name when the name is empty or already taken on the page).

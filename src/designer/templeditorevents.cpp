@@ -19,6 +19,7 @@ void TfrmTemplEditor::connectSurface()
     connect(m_surface, &TDesignSurface::OnControlDeleted, this, &TfrmTemplEditor::controlDeleted);
     connect(m_surface, &TDesignSurface::OnChangeSelection, this, &TfrmTemplEditor::selectionChanged);
     connect(m_surface, &TDesignSurface::OnModified, this, &TfrmTemplEditor::modified);
+    connect(m_surface, &TDesignSurface::OnOrderChanged, this, [this] { m_host->ElementOrderChanged(); });
     connect(m_surface, &TDesignSurface::ContextMenuRequested, this,
         [this](const QPoint &globalPos) { m_host->ShowElementMenu(globalPos); });
     connect(
@@ -80,7 +81,6 @@ void TfrmTemplEditor::selectionChanged()
     QWidget *single = selection.Count() == 1 ? selection.Item(0) : nullptr;
     m_host->ElementListSelect(single);
     SetCurrentElement(single);
-    m_host->MarkModified();
 }
 
 void TfrmTemplEditor::modified()

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
+#include "app/pagecommands.h"
 #include "app/templatefilecommands.h"
 #include "app/templatepanel.h"
 
@@ -36,10 +37,12 @@ struct TScriptedWindow
         window = std::make_unique<TfrmTemplate>();
         commands = window->findChild<TTemplateFileCommands *>();
         QVERIFY(commands);
-        commands->SetAsker([this](const QString &caption, const QString &text, int, int) {
+        const auto asker = [this](const QString &caption, const QString &text, int, int) {
             messages.append({caption, text});
             return answers.isEmpty() ? int(mrNo) : answers.takeFirst();
-        });
+        };
+        commands->SetAsker(asker);
+        window->SetAsker(asker);
         commands->SetSavePathAsker([this](const QString &, const QString &, const QString &) {
             ++saveDialogs;
             return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
@@ -52,7 +55,7 @@ struct TScriptedWindow
         messages.clear();
     }
 
-    TDocumentFields &Doc() { return window->Doc(); }
+    TTemplateDocument &Doc() { return window->Doc(); }
     TTemplatePanel *Panel() { return commands->Panel(); }
     QStringList Texts() const
     {

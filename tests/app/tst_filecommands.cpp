@@ -66,7 +66,7 @@ void TestFileCommands::init()
 
 void TestFileCommands::cleanup()
 {
-    w.window->Doc().Modified = false;
+    w.window->Doc().SetSaved();
     w.window.reset();
     w.messages.clear();
     w.answers.clear();
@@ -76,7 +76,7 @@ void TestFileCommands::cleanup()
 
 void TestFileCommands::newTemplateState()
 {
-    TDocumentFields &doc = w.Doc();
+    TTemplateDocument &doc = w.Doc();
     QTabWidget *tabs = w.window->PageControl();
     QCOMPARE(tabs->count(), 1);
     QVERIFY(tabs->tabBar()->isHidden());
@@ -98,7 +98,7 @@ void TestFileCommands::newTemplateState()
     QCOMPARE(grid->DisplayedText(TTemplatePanel::erEvalFunc), QStringLiteral("(пусто)"));
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - Новый шаблон"));
     QCOMPARE(doc.DocState, int(dsNewUntouched));
-    QVERIFY(!doc.Modified);
+    QVERIFY(!doc.IsModified());
     QVERIFY(doc.DocShown);
     QVERIFY(w.messages.isEmpty());
 }
@@ -106,7 +106,7 @@ void TestFileCommands::newTemplateState()
 void TestFileCommands::openTwoPageFile()
 {
     QVERIFY(w.commands->LoadXML(TwoPages));
-    TDocumentFields &doc = w.Doc();
+    TTemplateDocument &doc = w.Doc();
     QTabWidget *tabs = w.window->PageControl();
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Страница 1"));
@@ -148,9 +148,9 @@ void TestFileCommands::openTwoPageFile()
 
     QCOMPARE(w.window->MRUFiles()->Items().value(0), TwoPages);
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - two-pages.xml"));
-    QCOMPARE(doc.TemplateFileName, TwoPages);
+    QCOMPARE(doc.FileName, TwoPages);
     QCOMPARE(doc.TemplateGuid, QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
-    QVERIFY(!doc.Modified);
+    QVERIFY(!doc.IsModified());
     QCOMPARE(doc.DocState, int(dsTouched));
     QVERIFY(!doc.Busy);
     QVERIFY(w.messages.isEmpty());
@@ -161,7 +161,7 @@ void TestFileCommands::saveReopenAndCompare()
     QVERIFY(w.commands->LoadXML(TwoPages));
     const QString copy = dir.filePath(QStringLiteral("copy.xml"));
     QVERIFY(w.commands->SaveXML(copy));
-    QCOMPARE(w.Doc().TemplateFileName, copy);
+    QCOMPARE(w.Doc().FileName, copy);
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - copy.xml"));
     QVERIFY(!w.Panel()->Grid()->Value(TTemplatePanel::erDateModify).isEmpty());
 
@@ -210,22 +210,22 @@ void TestFileCommands::openAfterOpenAsksToSaveFirst()
 
 void TestFileCommands::openThroughDialogAndRecentList()
 {
-    w.Doc().LastFolder = dir.path();
+    w.window->LastFolder() = dir.path();
     w.openPaths = {QString()}; // cancelled
     w.commands->OpenDocumentProcedure();
-    QCOMPARE(w.Doc().LastFolder, dir.path());
-    QVERIFY(w.Doc().TemplateFileName.isEmpty());
+    QCOMPARE(w.window->LastFolder(), dir.path());
+    QVERIFY(w.Doc().FileName.isEmpty());
 
     w.openPaths = {TwoPages};
     w.commands->OpenDocumentProcedure();
-    QCOMPARE(w.Doc().TemplateFileName, TwoPages);
-    QCOMPARE(w.Doc().LastFolder, QFileInfo(TwoPages).absolutePath());
+    QCOMPARE(w.Doc().FileName, TwoPages);
+    QCOMPARE(w.window->LastFolder(), QFileInfo(TwoPages).absolutePath());
 
     // Back to a new template, then the recent entry opens the file again.
     w.commands->NewDocumentProcedure();
-    QVERIFY(w.Doc().TemplateFileName.isEmpty());
+    QVERIFY(w.Doc().FileName.isEmpty());
     w.window->MRUFiles()->FileChosen(TwoPages);
-    QCOMPARE(w.Doc().TemplateFileName, TwoPages);
+    QCOMPARE(w.Doc().FileName, TwoPages);
     QCOMPARE(w.window->PageControl()->count(), 2);
     QVERIFY(w.messages.isEmpty());
 }
@@ -249,7 +249,7 @@ void TestFileCommands::saveAsRefusedWithoutDescription()
     QVERIFY(!w.commands->SaveAsDocumentProcedure());
     QCOMPARE(w.Texts(), QStringList{QStringLiteral("Отсутсвует описание шаблона.\n\rСохранение отменено.")});
     QCOMPARE(w.saveDialogs, 0);
-    QVERIFY(w.Doc().Modified);
+    QVERIFY(w.Doc().IsModified());
     QCOMPARE(w.window->PropertyTabs()->currentIndex(), 1);
 }
 
@@ -279,7 +279,7 @@ void TestFileCommands::templateWithoutFormulaIsWrittenAfterWarning()
     TDocTemplate saved;
     QVERIFY(saved.LoadFromFile(path));
     QCOMPARE(saved.TemplateName, QStringLiteral("Новый шаблон"));
-    QVERIFY(!w.Doc().Modified);
+    QVERIFY(!w.Doc().IsModified());
 }
 
 void TestFileCommands::missingRecentFileIsReportedAndRemoved()
@@ -295,20 +295,20 @@ void TestFileCommands::addAndDeletePages()
 {
     QTabWidget *tabs = w.window->PageControl();
     TPropertyGrid *grid = w.Panel()->Grid();
-    w.commands->acAddListExecute();
+    w.commands->Pages()->acAddListExecute();
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(1), QStringLiteral("Страница 2"));
     QCOMPARE(tabs->currentIndex(), 1);
     QCOMPARE(w.Doc().CurrentEditor, w.Doc().PageEditors.at(1));
     QCOMPARE(grid->Value(TTemplatePanel::edDopList), QStringLiteral("Да"));
     QCOMPARE(qRound(MM(w.Doc().CurrentEditor->PageGeometry().PaperWidth)), 210);
-    QVERIFY(w.Doc().Modified);
+    QVERIFY(w.Doc().IsModified());
     QVERIFY(!w.window->Actions().acAddList->isEnabled());
-    w.commands->acAddListExecute(); // at most two pages
+    w.commands->Pages()->acAddListExecute(); // at most two pages
     QCOMPARE(tabs->count(), 2);
 
     // An empty page goes without a question.
-    w.commands->acDeleteListExecute();
+    w.commands->Pages()->acDeleteListExecute();
     QVERIFY(w.messages.isEmpty());
     QCOMPARE(tabs->count(), 1);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Страница 1"));
@@ -323,17 +323,17 @@ void TestFileCommands::deletingOnlyPageWithElementsAsks()
     TfrmTemplEditor *editor = w.Doc().CurrentEditor;
     QVERIFY(editor->CreateElement(2, QStringLiteral("Edit1"), 10, 10, 60, 20));
     w.answers = {mrNo};
-    w.commands->acDeleteListExecute();
+    w.commands->Pages()->acDeleteListExecute();
     QCOMPARE(w.Texts(), QStringList{QStringLiteral("\" Страница 1 \" будет удалена. Подтвердите удаление.")});
     QCOMPARE(w.Doc().CurrentEditor, editor);
     QCOMPARE(editor->Elements().size(), 1);
 
     w.answers = {mrYes};
-    w.commands->acDeleteListExecute();
+    w.commands->Pages()->acDeleteListExecute();
     // The last page gone: a new template stands in its place.
     QCOMPARE(w.window->PageControl()->count(), 1);
     QVERIFY(w.Doc().CurrentEditor->Elements().isEmpty());
-    QVERIFY(!w.Doc().Modified);
+    QVERIFY(!w.Doc().IsModified());
 }
 
 QTEST_MAIN(TestFileCommands)

@@ -75,7 +75,7 @@ void TestFileMends::init()
 
 void TestFileMends::cleanup()
 {
-    w.window->Doc().Modified = false;
+    w.window->Doc().SetSaved();
     w.window.reset();
     w.messages.clear();
     w.answers.clear();
@@ -92,7 +92,7 @@ void TestFileMends::PlaceElement()
 void TestFileMends::landscapeFileStaysLandscape()
 {
     QVERIFY(w.commands->LoadXML(Fixture("landscape.xml")));
-    QVERIFY(!w.Doc().Portrait);
+    QVERIFY(!w.Doc().PageFormat.Portrait);
     const QString path = dir.filePath(QStringLiteral("landscape-again.xml"));
     QVERIFY(w.commands->SaveXML(path));
     TDocTemplate saved;
@@ -102,7 +102,7 @@ void TestFileMends::landscapeFileStaysLandscape()
     QVERIFY(qAbs(saved.Graphs().PageParam(TGraphList::PageHeight) - 210) < 0.3);
     // A new template is portrait again.
     w.commands->NewDocumentProcedure();
-    QVERIFY(w.Doc().Portrait);
+    QVERIFY(w.Doc().PageFormat.Portrait);
 }
 
 void TestFileMends::identityKeptUntilSavedElsewhere()
@@ -113,7 +113,7 @@ void TestFileMends::identityKeptUntilSavedElsewhere()
     QVERIFY(w.commands->SaveAsDocumentProcedure());
     const QString guid = FileGuid(first);
     QVERIFY(!guid.isEmpty());
-    QCOMPARE(w.Doc().TemplateGuid, guid);
+    QCOMPARE(w.Doc().Guid, guid);
 
     PlaceElement();
     QVERIFY(w.commands->SaveDocument()); // the same file again
@@ -125,7 +125,7 @@ void TestFileMends::identityKeptUntilSavedElsewhere()
     const QString other = FileGuid(second);
     QVERIFY(!other.isEmpty());
     QVERIFY(other != guid);
-    QCOMPARE(w.Doc().TemplateGuid, other);
+    QCOMPARE(w.Doc().Guid, other);
     QCOMPARE(FileGuid(first), guid);
 }
 
@@ -144,9 +144,9 @@ void TestFileMends::failedSaveIsReportedAndKeepsChanges()
     QCOMPARE(w.messages.size(), 2); // the missing formula, then the failure
     QCOMPARE(w.messages[1].caption, QStringLiteral("Ошибка"));
     QVERIFY(w.messages[1].text.contains(QDir::toNativeSeparators(path)));
-    QVERIFY(w.Doc().Modified);
+    QVERIFY(w.Doc().IsModified());
     QVERIFY(w.window->Actions().acSave->isEnabled());
-    QVERIFY(w.Doc().TemplateFileName.isEmpty());
+    QVERIFY(w.Doc().FileName.isEmpty());
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - Новый шаблон"));
 }
 
@@ -183,7 +183,7 @@ void TestFileMends::unsavedChangesAreNotDropped()
         QCOMPARE(w.messages.value(0).text, QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
     }
     QCOMPARE(w.Doc().CurrentEditor->Elements().size(), kept ? 1 : (command == QLatin1String("new") ? 0 : 2));
-    QCOMPARE(w.Doc().Modified, kept);
+    QCOMPARE(w.Doc().IsModified(), kept);
 }
 
 void TestFileMends::closeWithFailedSaveKeepsWindow()
@@ -198,7 +198,7 @@ void TestFileMends::closeWithFailedSaveKeepsWindow()
     WhenModalShown(answerYes);
     QVERIFY(!w.window->close());
     QVERIFY(w.window->isVisible());
-    QVERIFY(w.Doc().Modified);
+    QVERIFY(w.Doc().IsModified());
     QCOMPARE(w.Doc().CurrentEditor->Elements().size(), 1);
 
     w.savePaths = {dir.filePath(QStringLiteral("closing.xml"))};
@@ -216,14 +216,14 @@ void TestFileMends::newWithoutChangesAsksNothing()
 
 void TestFileMends::pageColourAndFormulaMarkModified()
 {
-    w.commands->acAddListExecute();
-    w.Doc().Modified = false;
-    w.commands->bgColorButtonColorSelected(0x00FFFF);
+    w.commands->Pages()->acAddListExecute();
+    w.Doc().SetSaved();
+    w.commands->Pages()->bgColorButtonColorSelected(0x00FFFF);
     for (TfrmTemplEditor *editor : w.Doc().PageEditors)
         QCOMPARE(editor->Page()->Color(), 0x00FFFF);
-    QVERIFY(w.Doc().Modified);
+    QVERIFY(w.Doc().IsModified());
 
-    w.Doc().Modified = false;
+    w.Doc().SetSaved();
     TTemplatePanel *panel = w.Panel();
     panel->SetFormulaEditor([](QString &text, const QString &caption) {
         if (caption != QStringLiteral("Формула расчета: "))
@@ -232,14 +232,14 @@ void TestFileMends::pageColourAndFormulaMarkModified()
         return true;
     });
     panel->erEvalFuncEditPropertiesButtonClick();
-    QCOMPARE(panel->EvalFunc(), QStringLiteral("ПАРАМЕТРЫ\n  А = 1\nКОНЕЦ"));
+    QCOMPARE(w.Doc().EvalFunc(), QStringLiteral("ПАРАМЕТРЫ\n  А = 1\nКОНЕЦ"));
     QCOMPARE(panel->Grid()->DisplayedText(TTemplatePanel::erEvalFunc), QStringLiteral("(...)"));
-    QVERIFY(w.Doc().Modified);
+    QVERIFY(w.Doc().IsModified());
 
     // The same formula accepted again is no change.
-    w.Doc().Modified = false;
+    w.Doc().SetSaved();
     panel->erEvalFuncEditPropertiesButtonClick();
-    QVERIFY(!w.Doc().Modified);
+    QVERIFY(!w.Doc().IsModified());
 }
 
 void TestFileMends::saveDialogAsksBeforeReplacingAnotherFile_data()
@@ -339,10 +339,10 @@ void TestFileMends::failedOpenLeavesRecentListAlone()
         QCOMPARE(w.messages[0].text, message);
     // The window shows a new template, unchanged.
     QCOMPARE(w.window->PageControl()->count(), 1);
-    QVERIFY(w.Doc().TemplateFileName.isEmpty());
-    QVERIFY(!w.Doc().Modified);
+    QVERIFY(w.Doc().FileName.isEmpty());
+    QVERIFY(!w.Doc().IsModified());
     QVERIFY(!w.Doc().Busy);
-    QCOMPARE(w.Panel()->TemplateName(), QStringLiteral("Новый шаблон"));
+    QCOMPARE(w.Doc().TemplateName(), QStringLiteral("Новый шаблон"));
 }
 
 

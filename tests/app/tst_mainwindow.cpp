@@ -89,7 +89,6 @@ void TestMainWindow::init()
 void TestMainWindow::layout()
 {
     TfrmTemplate window;
-    QCOMPARE(TfrmTemplate::Instance(), &window);
     QStringList menus;
     for (QAction *menu : window.menuBar()->actions())
         menus << menu->text();
@@ -121,7 +120,7 @@ void TestMainWindow::layout()
     QCOMPARE(window.StatusPanel(1)->width(), 290);
     QVERIFY(window.KeyboardPanel());
     QCOMPARE(window.Doc().DocState, int(dsNothingShown));
-    QVERIFY(window.Doc().Portrait);
+    QVERIFY(window.Doc().PageFormat.Portrait);
     QVERIFY(window.FormulaParser());
     QCOMPARE(window.HelpContextNumber, 1025);
 }
@@ -165,7 +164,7 @@ void TestMainWindow::firstStartUsesDefaults()
         TfrmTemplate window;
         QVERIFY(window.windowState() & Qt::WindowMaximized);
         QVERIFY(window.MRUFiles()->Items().isEmpty());
-        QCOMPARE(window.Doc().LastFolder, QCoreApplication::applicationDirPath());
+        QCOMPARE(window.LastFolder(), QCoreApplication::applicationDirPath());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.LeftPanel()->width(), 250);
@@ -192,12 +191,12 @@ void TestMainWindow::storedStateIsRestoredAndWrittenBack()
         QVERIFY(!(window.windowState() & Qt::WindowMaximized));
         QCOMPARE(window.geometry(), QRect(50, 40, 700, 500));
         QCOMPARE(window.MRUFiles()->Items(), (QStringList{"/data/a.xml", "/data/b.xml"}));
-        QCOMPARE(window.Doc().LastFolder, QStringLiteral("/data"));
+        QCOMPARE(window.LastFolder(), QStringLiteral("/data"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.LeftPanel()->width(), 320);
         window.MRUFiles()->Add(QStringLiteral("/data/c.xml"));
-        window.Doc().LastFolder = QStringLiteral("/other");
+        window.LastFolder() = QStringLiteral("/other");
         window.setGeometry(150, 90, 700, 500);
         QVERIFY(window.close());
     }
@@ -229,7 +228,8 @@ void TestMainWindow::closeQuestion()
     TRecordingCommands commands;
     TfrmTemplate window;
     window.SetDocumentCommands(&commands);
-    window.Doc().Modified = modified;
+    if (modified)
+        window.MarkChangedBeyondUndo();
     QString question;
     if (answer != 0) {
         WhenModalShown([&](QWidget *modal) {
@@ -251,18 +251,19 @@ void TestMainWindow::closeQuestion()
 void TestMainWindow::saveStateFollowsModified()
 {
     TfrmTemplate window;
-    TDocumentFields &doc = window.Doc();
+    TTemplateDocument &doc = window.Doc();
     doc.DocShown = false;
-    window.MarkModified();
-    QVERIFY(doc.Modified);
+    window.MarkChangedBeyondUndo();
+    QVERIFY(doc.IsModified());
     QCOMPARE(doc.DocState, int(dsNothingShown));
 
     doc.DocShown = true;
-    window.MarkModified();
+    window.MarkChangedBeyondUndo();
     QCOMPARE(doc.DocState, int(dsTouched));
     QVERIFY(window.Actions().acSave->isEnabled());
-    window.ClearModified();
-    QVERIFY(!doc.Modified);
+    // Saved: the history's clean point is here.
+    doc.SetSaved();
+    QVERIFY(!doc.IsModified());
     QVERIFY(!window.Actions().acSave->isEnabled());
     QCOMPARE(doc.DocState, int(dsTouched));
 
@@ -286,11 +287,11 @@ void TestMainWindow::firstShowStartsNewTemplate()
     QCOMPARE(commands.calls, (QStringList{"new", "closeAll"}));
 
     TfrmTemplate window;
-    window.Doc().Modified = true;
+    window.MarkChangedBeyondUndo();
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("Конструктор шаблонов - Новый шаблон"));
     QCOMPARE(window.Doc().DocState, int(dsNewUntouched));
-    QVERIFY(!window.Doc().Modified);
+    QVERIFY(!window.Doc().IsModified());
 }
 
 void TestMainWindow::pageTabsHiddenWithOnePage()
@@ -435,7 +436,6 @@ void TestMainWindow::clipboardEmptiedAtEnd()
         TfrmTemplate window;
     }
     QCOMPARE(QApplication::clipboard()->text(), QString());
-    QCOMPARE(TfrmTemplate::Instance(), nullptr);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -45,7 +45,7 @@ void TestTemplatePanel::init()
 
 void TestTemplatePanel::cleanup()
 {
-    w.window->Doc().Modified = false;
+    w.window->Doc().SetSaved();
     w.window.reset();
     w.messages.clear();
     w.answers.clear();
@@ -87,7 +87,7 @@ void TestTemplatePanel::editableRowsMarkModified()
     QFETCH(QString, row);
     QFETCH(QString, value);
     TPropertyGrid *grid = w.Panel()->Grid();
-    QVERIFY(!w.Doc().Modified);
+    QVERIFY(!w.Doc().IsModified());
     grid->EditRow(row);
     if (auto *combo = grid->findChild<QComboBox *>()) {
         combo->setCurrentIndex(combo->findText(value));
@@ -99,7 +99,7 @@ void TestTemplatePanel::editableRowsMarkModified()
         w.Panel()->PostEdit();
     }
     QCOMPARE(grid->Value(row), value);
-    QVERIFY(w.Doc().Modified);
+    QVERIFY(w.Doc().IsModified());
     QVERIFY(w.window->Actions().acSave->isEnabled());
 }
 
@@ -110,8 +110,8 @@ void TestTemplatePanel::formulaDialogCancelledChangesNothing()
         return false;
     });
     w.Panel()->erEvalFuncEditPropertiesButtonClick();
-    QVERIFY(w.Panel()->EvalFunc().isEmpty());
-    QVERIFY(!w.Doc().Modified);
+    QVERIFY(w.Doc().EvalFunc().isEmpty());
+    QVERIFY(!w.Doc().IsModified());
 }
 
 void TestTemplatePanel::nameStillBeingTypedIsSaved()
@@ -128,7 +128,7 @@ void TestTemplatePanel::nameStillBeingTypedIsSaved()
     TDocTemplate saved;
     QVERIFY(saved.LoadFromFile(path));
     QCOMPARE(saved.TemplateName, QStringLiteral("Набранное имя"));
-    QCOMPARE(w.Panel()->TemplateName(), QStringLiteral("Набранное имя"));
+    QCOMPARE(w.Doc().TemplateName(), QStringLiteral("Набранное имя"));
 }
 
 void TestTemplatePanel::fileWithoutNameKeepsNewName()
@@ -143,8 +143,8 @@ void TestTemplatePanel::fileWithoutNameKeepsNewName()
         QVERIFY(tpl.SaveToFile(path));
     }
     QVERIFY(w.commands->LoadXML(path));
-    QCOMPARE(w.Panel()->TemplateName(), QStringLiteral("Новый шаблон"));
-    QCOMPARE(w.Panel()->BlankName(), QStringLiteral("новый бланк"));
+    QCOMPARE(w.Doc().TemplateName(), QStringLiteral("Новый шаблон"));
+    QCOMPARE(w.Doc().BlankName(), QStringLiteral("новый бланк"));
     QVERIFY(w.commands->SaveXML(path));
     TDocTemplate saved;
     QVERIFY(saved.LoadFromFile(path));

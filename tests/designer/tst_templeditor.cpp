@@ -32,7 +32,7 @@ struct Fixture
     {
         window.resize(1000, 800);
         editor = TfrmTemplEditor::Create(&host, &window);
-        editor->SetPageGeometry(PageColor, true, 297, 210, 10, 10, topMM, leftMM);
+        editor->SetPageGeometry(PageColor, TPageFormat { 297, 210, leftMM, topMM, 10, 10, true });
         editor->setGeometry(0, 0, 1000, 800);
         editor->show();
         window.show();
@@ -522,7 +522,7 @@ void TestTemplEditor::destructionFreesElementsQuietly()
     RecordingHost host;
     QWidget window;
     TfrmTemplEditor *editor = TfrmTemplEditor::Create(&host, &window);
-    editor->SetPageGeometry(PageColor, true, 297, 210, 10, 10, 10, 10);
+    editor->SetPageGeometry(PageColor, TPageFormat::NewSheet());
     QPointer<QWidget> a = editor->CreateElement(2, QStringLiteral("A"), 10, 10, 50, 20);
     QPointer<QWidget> b = editor->CreateElement(3, QStringLiteral("B"), 10, 40, 50, 20);
     host.elementList.clear();

@@ -1,0 +1,146 @@
+// Figures of the template's history on an A4 page, offscreen:
+//  - undo and redo of one move of 100 elements (target under 16 ms each);
+//  - 1,000 single-element edits pushed, then undone one by one, with the
+//    memory the history holds before and after clearing it;
+//  - select-all of 1,000 elements (target under 16 ms).
+#include "designer/designsurface.h"
+#include "designer/editorhost.h"
+#include "designer/templeditor.h"
+#include "elements/ctpage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class QuietHost : public EditorHost
+{
+public:
+    int ShowMessage(const QString &, const QString &, int, int) override { return AnswerYes; }
+    bool IsBusy() const override { return false; }
+    void MarkModified() override { }
+    void ClearModified() override { }
+    QStringList &InputNames() override { return names; }
+    QString InsertClass() const override { return {}; }
+    void DisarmInsertClass() override { }
+    void SetStatusText(int, const QString &) override { }
+    void ElementListAdd(QWidget *) override { }
+    void ElementListRemove(QWidget *) override { }
+    void ElementListSelect(QWidget *) override { }
+    void InspectElement(QObject *) override { }
+    void CloseInspectorEditors() override { }
+    void ShowElementTools() override { }
+    void ShowElementMenu(const QPoint &) override { }
+
+    QStringList names;
+};
+
+// Resident memory in kilobytes (Linux); 0 where the system does not say.
+long residentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void report(const char *what, std::vector<double> ms, double target)
+{
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    const double worst = ms.back();
+    std::printf("%-44s median %7.3f ms  worst %7.3f ms  (target %.0f ms) %s\n", what, median, worst, target,
+        worst < target ? "ok" : "OVER");
+}
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QuietHost host;
+    QWidget window;
+    window.resize(1200, 900);
+    TfrmTemplEditor *editor = TfrmTemplEditor::Create(&host, &window);
+    editor->SetPageGeometry(16444382, TPageFormat::NewSheet());
+    editor->setGeometry(window.rect());
+    window.show();
+    QUndoStack stack;
+    TDesignSurface *surface = editor->Surface();
+    surface->SetUndoStack(&stack);
+
+    QList<QWidget *> elements;
+    for (int i = 0; i < 1000; ++i)
+        elements.append(editor->CreateElement(i % 2 ? 2 : 3, QString(), 10 + (i % 25) * 28, 10 + (i / 25) * 25, 26, 20));
+
+    std::vector<double> selectAll;
+    for (int run = 0; run < 15; ++run) {
+        surface->Selection().Clear();
+        QElapsedTimer t;
+        t.start();
+        surface->SelectAll();
+        QCoreApplication::processEvents();
+        selectAll.push_back(elapsedMs(t));
+    }
+    report("select all of 1,000 elements", selectAll, 16);
+
+    surface->Selection().Replace(elements.mid(0, 100));
+    std::vector<double> undo;
+    std::vector<double> redo;
+    for (int run = 0; run < 15; ++run) {
+        surface->MoveSelectionBy(0, 0); // keep nudges from merging across runs
+        QList<TGeometryChange> move;
+        for (QWidget *e : elements.mid(0, 100))
+            move.append({ e, e->geometry(), e->geometry().translated(3, 2) });
+        surface->SetGeometries(move);
+        QElapsedTimer t;
+        t.start();
+        stack.undo();
+        QCoreApplication::processEvents();
+        undo.push_back(elapsedMs(t));
+        t.restart();
+        stack.redo();
+        QCoreApplication::processEvents();
+        redo.push_back(elapsedMs(t));
+    }
+    report("undo of a move of 100 elements", undo, 16);
+    report("redo of a move of 100 elements", redo, 16);
+
+    stack.clear();
+    const long before = residentKB();
+    QElapsedTimer pushing;
+    pushing.start();
+    for (int i = 0; i < 1000; ++i) {
+        QWidget *e = elements.at(i);
+        surface->SetGeometries({ { e, e->geometry(), e->geometry().translated(1, 0) } });
+    }
+    const double pushMs = elapsedMs(pushing);
+    const long pushed = residentKB();
+    QElapsedTimer undoing;
+    undoing.start();
+    while (stack.canUndo())
+        stack.undo();
+    const double undoMs = elapsedMs(undoing);
+    stack.clear();
+    QCoreApplication::processEvents();
+    const long cleared = residentKB();
+    std::printf("1,000 single-element edits: pushed in %.1f ms, undone one by one in %.1f ms\n", pushMs, undoMs);
+    std::printf("resident memory: %ld KB before, %+ld KB with the history, %+ld KB after clearing it\n", before,
+        pushed - before, cleared - before);
+    return 0;
+}

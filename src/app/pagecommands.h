@@ -1,0 +1,64 @@
+#pragma once
+
+#include "document/pageformat.h"
+
+#include <QObject>
+
+#include <functional>
+
+class TfrmTemplate;
+class TfrmTemplEditor;
+class TPageColorMenu;
+
+// The pages of the open template: adding, deleting and closing them,
+// switching the page shown, the element list of that page, the contour grid
+// while pages are rebuilt, and the page colour (an undoable edit).
+class TPageCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxPages = 2;
+
+    explicit TPageCommands(TfrmTemplate &window);
+
+    // Asks before deleting a page with elements (text formatted; returns the button code).
+    using Asker = std::function<int(const QString &caption, const QString &text, int buttons, int kind)>;
+    void SetAsker(Asker asker) { m_ask = std::move(asker); }
+    // Runs when the last page was deleted (a new template takes its place).
+    void SetNoPagesLeft(std::function<void()> handler) { m_noPagesLeft = std::move(handler); }
+
+    // A new page editor in the given format and colour, made current.
+    void AddPage(const TPageFormat &format, int color);
+    void CloseAllPages();
+    void acAddListExecute();
+    void acAddListUpdate();
+    void acDeleteListExecute();
+    void DeleteActivePage();
+    void pcEditorChange();
+    // The element list shows the current page's elements in creation order.
+    void FillElementList();
+
+    // The user's choice of colour: one undoable edit.
+    void bgColorButtonColorSelected(int color);
+    // Every page takes the colour (the grid is off meanwhile); no history.
+    void ApplyPageColor(int color);
+    void SetColorButton(int color);
+
+    // Shows or hides the contour grid on every page; returns the previous state.
+    bool SetContourGrid(bool on);
+    TfrmTemplEditor *EditorAt(int index) const;
+
+Q_SIGNALS:
+    // Page count or page shown changed: the template panel refreshes.
+    void PagesChanged();
+
+private:
+    void RenumberTabs();
+    int Ask(const QString &caption, const QString &text, int buttons, int kind) const;
+
+    TfrmTemplate &m_window;
+    TPageColorMenu *m_colorMenu = nullptr;
+    Asker m_ask;
+    std::function<void()> m_noPagesLeft;
+};
