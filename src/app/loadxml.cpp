@@ -126,7 +126,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
         Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
         return false;
     }
-    if (doc.IsModified()) {
+    if (doc.DocState == dsTouched) {
         if (Ask(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"),
                 mbsYesNo, mkQuestion)
             == mrYes) {
@@ -153,8 +153,11 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
         tabs->setUpdatesEnabled(false);
         doc.FileName = path;
         doc.Guid = tpl.Guid();
-        doc.SetTemplateName(tpl.TemplateName);
-        doc.SetBlankName(tpl.BlankName);
+        // An empty name or blank keeps the new template's.
+        if (!tpl.TemplateName.isEmpty())
+            doc.SetTemplateName(tpl.TemplateName);
+        if (!tpl.BlankName.isEmpty())
+            doc.SetBlankName(tpl.BlankName);
         doc.SetLanguage(tpl.Graphs().LanguageIndex());
         doc.SetEvalFunc(tpl.Graphs().EvalFunc());
         LoadRecords(tpl);

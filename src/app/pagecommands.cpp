@@ -149,10 +149,7 @@ void TPageCommands::acAddListExecute()
 
 void TPageCommands::acAddListUpdate()
 {
-    const int pages = m_window.PageControl()->count();
-    m_window.Actions().acAddList->setEnabled(pages < MaxPages);
-    // The last sheet is replaced, never removed, so deleting it is no command.
-    m_window.Actions().acDeleteList->setEnabled(pages > 1);
+    m_window.Actions().acAddList->setEnabled(m_window.PageControl()->count() < MaxPages);
 }
 
 void TPageCommands::acDeleteListExecute()

@@ -23,11 +23,11 @@ bool TTemplateFileCommands::SaveAsDocumentProcedure()
         Ask(QStringLiteral("Внимание"), QStringLiteral("Отсутсвует описание шаблона.\n\rСохранение отменено."), mbsOk,
             mkInformation);
         m_window.ShowTemplateTab();
+        m_window.MarkChangedBeyondUndo();
         return false;
     }
-    QString &folder = m_window.LastFolder();
     const QString path = m_askSavePath
-        ? m_askSavePath(QStringLiteral("Cохранить шаблон как"), folder, doc.TemplateName())
+        ? m_askSavePath(QStringLiteral("Cохранить шаблон как"), m_window.LastFolder(), doc.TemplateName())
         : QString();
     if (path.isEmpty())
         return false;
@@ -42,8 +42,6 @@ bool TTemplateFileCommands::SaveAsDocumentProcedure()
     }
     if (!SaveXML(path))
         return false;
-    // The open and save dialogs share the folder last used by either.
-    folder = QFileInfo(path).absolutePath();
     if (TMRUFileList *mru = m_window.MRUFiles())
         mru->Add(path);
     return true;

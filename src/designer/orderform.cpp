@@ -104,6 +104,17 @@ void TOrderListBox::mouseReleaseEvent(QMouseEvent *event)
     setCurrentRow(to);
 }
 
+void TOrderListBox::focusInEvent(QFocusEvent *event)
+{
+    // Taking the focus chooses no row: the move buttons act on the user's choice only.
+    const bool none = currentRow() < 0;
+    QListWidget::focusInEvent(event);
+    if (none && currentRow() >= 0) {
+        setCurrentRow(-1);
+        clearSelection();
+    }
+}
+
 void TOrderListBox::paintEvent(QPaintEvent *event)
 {
     QListWidget::paintEvent(event);

@@ -86,7 +86,7 @@ void TestFileMends::cleanup()
 void TestFileMends::PlaceElement()
 {
     QVERIFY(w.Doc().CurrentEditor->CreateElement(2, QString(), 20, 20, 80, 20));
-    w.window->MarkModified();
+    w.window->MarkChangedBeyondUndo();
 }
 
 void TestFileMends::landscapeFileStaysLandscape()

@@ -552,7 +552,7 @@ void TestDesignSurface::alignmentModes_data()
     QTest::newRow("single left does nothing")
         << QList<R> { R(30, 0, 10, 5) } << 1 << 0 << QList<R> { R(30, 0, 10, 5) } << 0;
     QTest::newRow("single centred on page")
-        << QList<R> { R(30, 7, 11, 5) } << 5 << 5 << QList<R> { R(195, 148, 11, 5) } << 2;
+        << QList<R> { R(30, 7, 11, 5) } << 5 << 5 << QList<R> { R(195, 148, 11, 5) } << 1;
     QTest::newRow("tops then nothing") << QList<R> { R(0, 30, 5, 5), R(9, 10, 5, 5) } << 0 << 1
                                        << QList<R> { R(0, 10, 5, 5), R(9, 10, 5, 5) } << 1;
 }

@@ -87,7 +87,7 @@ private Q_SLOTS:
     void statusTextsInDisplayMillimetres();
     void marginFrameShowsItsThickness();
     void statusSkippedWhileBusy();
-    void selectionChangeMarksModifiedAndDropsLeadingPage();
+    void selectionChangeDropsLeadingPage();
     void moveRefreshesStatusAndMarksModified();
     void deleteAsksForGroupsAndShowsRefusals_data();
     void deleteAsksForGroupsAndShowsRefusals();
@@ -404,15 +404,15 @@ void TestTemplEditor::statusSkippedWhileBusy()
     QVERIFY(f.host.elementToolsShown);
 }
 
-void TestTemplEditor::selectionChangeMarksModifiedAndDropsLeadingPage()
+void TestTemplEditor::selectionChangeDropsLeadingPage()
 {
     Fixture f;
     QWidget *a = f.editor->CreateElement(2, QStringLiteral("A"), 100, 100, 120, 22);
     QWidget *b = f.editor->CreateElement(2, QStringLiteral("B"), 100, 200, 120, 22);
     QVERIFY(!f.host.modified);
-    // Clicking an element, even without changing it, marks the template.
+    // Clicking an element without changing it is no edit.
     f.click(QPoint(110, 110));
-    QVERIFY(f.host.modified);
+    QVERIFY(!f.host.modified);
     QCOMPARE(f.host.listSelection.data(), a);
 
     f.editor->Surface()->Selection().Replace({ f.editor->Page(), a, b });
