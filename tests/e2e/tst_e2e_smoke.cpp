@@ -1,6 +1,8 @@
 // Starts the real designer in a private X server on the demo database, places
-// an element with the mouse, saves with Ctrl+S through the save dialog, checks
-// the file, keeps a screenshot and closes the program from its title bar.
+// two elements with the mouse, aligns them through the alignment dialog, saves
+// with Ctrl+S through the save dialog, undoes the alignment with Ctrl+Z and
+// saves again, checks both files, keeps a screenshot and closes the program
+// from its title bar.
 #include "x11session.h"
 
 #include "app/toolicons.h"
@@ -19,6 +21,21 @@
 namespace {
 const QString MainTitle = QStringLiteral("Конструктор шаблонов");
 const QString SaveTitle = QStringLiteral("Cохранить шаблон как");
+const QString AlignTitle = QStringLiteral("Выравнивание");
+constexpr uint32_t KeysymDown = 0xff54;
+constexpr uint32_t KeysymReturn = 0xff0d;
+
+// Left edges of the file's element records, in record order.
+QList<double> Lefts(const QString &path)
+{
+    TDocTemplate tpl;
+    QList<double> lefts;
+    if (!tpl.LoadFromFile(path))
+        return lefts;
+    for (int i = 0; i < tpl.Graphs().Count(); ++i)
+        lefts << tpl.Graphs().At(i)->MM(TGraphField::Left);
+    return lefts;
+}
 const QRgb NewPageColour = qRgb(0xDE, 0xEB, 0xFA); // platform value FAEBDE
 
 // The bounding box of the pixels of one colour.
@@ -136,14 +153,38 @@ void TestE2ESmoke::placeSaveAndClose()
     }
     QVERIFY2(page.width() > 100, "the new page is not shown");
 
-    // Arm the edit field tool, then click on the page.
+    // Arm the edit field tool, then click on the page; twice, at different lefts.
     const QImage tool = ToolIcon(QStringLiteral("tbEditComp")).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
     const QPoint toolAt = Find(shot, tool);
     QVERIFY2(toolAt.x() >= 0, "the edit field tool is not on screen");
-    x.Click(window, toolAt);
+    for (const QPoint &at : {QPoint(page.width() / 3, page.height() / 4), QPoint(page.width() / 2, page.height() / 2)}) {
+        x.Click(window, toolAt);
+        QThread::msleep(300);
+        x.Click(window, page.topLeft() + at);
+        QThread::msleep(500);
+    }
+
+    // Select both, then align their left edges through the dialog.
+    x.Key('a', true);
     QThread::msleep(300);
-    x.Click(window, page.topLeft() + QPoint(page.width() / 3, page.height() / 4));
+    const QImage align = ToolIcon(QStringLiteral("acAlign")).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint alignAt = Find(x.Grab(x.Geometry(window)), align);
+    QVERIFY2(alignAt.x() >= 0, "the alignment button is not on screen");
+    x.Click(window, alignAt);
+    QVERIFY2(x.WaitForWindow(AlignTitle, 15000), "the alignment dialog did not appear");
     QThread::msleep(500);
+    x.Key(KeysymDown); // "по левой границе"
+    QThread::msleep(200);
+    x.Key(KeysymReturn);
+    timer.restart();
+    while (x.FindWindow(AlignTitle) && timer.elapsed() < 10000)
+        QThread::msleep(100);
+    QVERIFY2(!x.FindWindow(AlignTitle), "the alignment dialog did not close");
+    QThread::msleep(500);
+    // With no window manager the keyboard focus is lost with the dialog; a
+    // click on an empty spot of the page gives it back to the designer.
+    x.Click(window, page.topLeft() + QPoint(page.width() * 9 / 10, page.height() * 9 / 10));
+    QThread::msleep(300);
 
     // Ctrl+S on a new template opens the save dialog.
     x.Key('s', true);
@@ -163,9 +204,27 @@ void TestE2ESmoke::placeSaveAndClose()
     QVERIFY(tpl.LoadFromFile(saved));
     QCOMPARE(tpl.TemplateName, QStringLiteral("Новый шаблон"));
     QCOMPARE(tpl.Graphs().PageCount(), 1);
-    QCOMPARE(tpl.Graphs().Count(), 1);
+    QCOMPARE(tpl.Graphs().Count(), 2);
     QCOMPARE(tpl.Graphs().At(0)->CellType(), 2);
     QVERIFY(!tpl.Guid().isEmpty());
+    const QList<double> aligned = Lefts(saved);
+    QCOMPARE(aligned.size(), 2);
+    QCOMPARE(aligned.at(0), aligned.at(1));
+
+    // Ctrl+Z on the page takes the alignment back; Ctrl+S writes the file again.
+    x.Click(window, page.topLeft() + QPoint(page.width() * 9 / 10, page.height() * 9 / 10));
+    QThread::msleep(300);
+    x.Key('z', true);
+    QThread::msleep(300);
+    x.Key('s', true);
+    timer.restart();
+    QList<double> undone = Lefts(saved);
+    while ((undone.size() != 2 || undone == aligned) && timer.elapsed() < 15000) {
+        QThread::msleep(200);
+        undone = Lefts(saved);
+    }
+    QCOMPARE(undone.size(), 2);
+    QVERIFY2(undone.at(0) < undone.at(1), "the undone alignment was saved aligned");
 
     QVERIFY(QDir().mkpath(QStringLiteral(FORMTRAK_ARTIFACTS)));
     const QString picture = QStringLiteral(FORMTRAK_ARTIFACTS "/formtrak-after-save.png");
