@@ -1,6 +1,7 @@
 // Reading a template file into the main window.
 #include "app/templatefilecommands.h"
 
+#include "app/formulawarnings.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/mrufilelist.h"
@@ -136,7 +137,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
             doc.TemplateGuid = tpl.Guid();
             m_panel->SetLanguageIndex(tpl.Graphs().LanguageIndex());
             m_panel->SetEvalFunc(tpl.Graphs().EvalFunc());
-            m_window.FormulaParser()->Parse(tpl.Graphs().EvalFunc());
+            ParseTemplateFormula(*m_window.FormulaParser(), tpl.Graphs().EvalFunc());
             loaded = LoadRecords(tpl);
             break;
         }

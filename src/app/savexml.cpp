@@ -1,6 +1,8 @@
 // Writing the window's template to a file: save, save as and the writer.
 #include "app/templatefilecommands.h"
 
+#include "app/formulawarnings.h"
+#include "app/langtext.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/templatepanel.h"
@@ -75,6 +77,8 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     if (graphs.EvalFunc().isEmpty())
         Ask(QStringLiteral("Внимание"), QStringLiteral("Сохраняемый шаблон полиса не содержит расчетной формулы !"),
             mbsOk, mkWarning);
+    if (const QString warning = FormulaSaveWarning(graphs.EvalFunc()); !warning.isEmpty())
+        Ask(LangText(QStringLiteral("Внимание||Увага")), warning, mbsOk, mkWarning);
     graphs.SetLandscape(doc.Portrait ? 0 : 1);
 
     for (int p = 0; p < tabs->count(); ++p) {

@@ -1,8 +1,10 @@
 #include "app/templatepanel.h"
 
+#include "app/formulawarnings.h"
 #include "app/langtext.h"
 #include "app/mainwindow.h"
 #include "app/propertygrid.h"
+#include "app/stringseditor.h"
 #include "designer/templeditor.h"
 #include "elements/units.h"
 #include "formula/formulaparser.h"
@@ -53,7 +55,7 @@ TTemplatePanel::TTemplatePanel(TfrmTemplate &window, QWidget *parent)
     layout->addWidget(m_grid);
     BuildRows();
     m_formulaEditor = [this](QString &text, const QString &caption) {
-        return EditTextInDialog(text, caption, this);
+        return EditStrings(caption, text, this);
     };
     connect(m_grid, &TPropertyGrid::ValueChanged, this, &TTemplatePanel::RowValueChanged);
     connect(m_grid, &TPropertyGrid::ButtonClicked, this, [this](const QString &name) {
@@ -186,7 +188,7 @@ void TTemplatePanel::erEvalFuncEditPropertiesButtonClick()
     if (sameLines(text) == sameLines(before))
         text = before; // only the dialog's line breaks differ
     SetEvalFunc(text);
-    m_window.FormulaParser()->Parse(text);
+    ParseTemplateFormula(*m_window.FormulaParser(), text);
     // Pick lists of the inspector follow the formula.
     if (TfrmTemplEditor *editor = m_window.Doc().CurrentEditor)
         m_window.InspectElement(editor->CurrentElement());
