@@ -1,6 +1,7 @@
 #include "app/mainwindowmodules.h"
 
 #include "app/mainwindow.h"
+#include "app/templatecheckcommand.h"
 #include "app/templatefilecommands.h"
 
 // One line per family: each creates its object as a child of the window,
@@ -9,4 +10,5 @@
 void InstallMainWindowModules(TfrmTemplate &window)
 {
     TTemplateFileCommands::Install(window);
+    TTemplateCheckCommand::Install(window);
 }
