@@ -1,6 +1,7 @@
 #include "app/formulahighlighter.h"
 #include "app/formulamemo.h"
 #include "app/formulawarnings.h"
+#include "app/helphook.h"
 #include "app/langtext.h"
 #include "app/stringseditor.h"
 #include "modaldriver.h"
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void editStrings_data();
     void editStrings();
     void saveWarning();
+    void helpKeyOpensItsPage();
 };
 
 namespace {
@@ -212,6 +214,24 @@ void TstStringsEditor::saveWarning()
     const QString cut = FormulaSaveWarning(many + QStringLiteral("КОНЕЦ."));
     QCOMPARE(cut.count(QStringLiteral("Неизвестная переменная")), 10);
     QVERIFY(cut.contains(QStringLiteral("всего ошибок: 12")));
+}
+
+void TstStringsEditor::helpKeyOpensItsPage()
+{
+    SetHelpFolder(QStringLiteral(FORMTRAK_SOURCE_DIR "/docs/help"));
+    QList<QUrl> opened;
+    SetHelpOpener([&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    TfrmStringsEditor editor { QString(), QString() };
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTest::keyClick(editor.Memo(), Qt::Key_F1);
+    SetHelpOpener(nullptr);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first().toLocalFile().endsWith(QStringLiteral("/formula-editor.html")));
+    QVERIFY(QFileInfo::exists(opened.first().toLocalFile()));
 }
 
 QTEST_MAIN(TstStringsEditor)

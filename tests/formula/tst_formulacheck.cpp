@@ -84,6 +84,10 @@ void TstFormulaCheck::faults_data()
         << Declarations + "[А]\r\nx:=1 КОНЕЦ.\r\n[Б]\r\nИтог:=x КОНЕЦ.\r\n"
         << QStringList { "8:7: Неизвестная переменная:x формула:x" };
 
+    QTest::newRow("README: check example")
+        << "[ПАРАМЕТРЫ]\nСумма=0\n[Расчет]\nИтог:=Сумма * 2;\nЕСЛИ Итог > Лимит ТОГДА { } КОНЕЦ.\n"
+        << QStringList { "5:6: Неизвестная переменная:Лимит Формула: Итог > Лимит" };
+
     // Layout and declarations.
     QTest::newRow("line before the first section")
         << "  Сумма=1\r\n" + Declarations << QStringList { "1:3: Строка вне раздела не используется" };
