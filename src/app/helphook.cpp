@@ -24,6 +24,7 @@ constexpr ContextPage ContextPages[] = {
     {2, "page-setup.html"},
     {4, "element-order.html"},
     {1025, "main-window.html"},
+    {1130, "formula-editor.html"},
 };
 
 bool HasPages(const QString &folder)

@@ -1,6 +1,7 @@
 // Reading a template file into the main window.
 #include "app/templatefilecommands.h"
 
+#include "app/formulawarnings.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/mrufilelist.h"

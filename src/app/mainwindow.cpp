@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/documentcommands.h"
+#include "app/formulawarnings.h"
 #include "app/helphook.h"
 #include "app/langtext.h"
 #include "app/mainwindowmodules.h"
@@ -121,7 +122,7 @@ void TfrmTemplate::FormulaFollowsTemplate()
     if (formula.isEmpty())
         formulaParser->Clear();
     else
-        formulaParser->Parse(formula);
+        ParseTemplateFormula(*formulaParser, formula);
     // Pick lists of the inspector follow the formula.
     if (doc->CurrentEditor)
         InspectElement(doc->CurrentEditor->CurrentElement());

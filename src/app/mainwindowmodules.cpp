@@ -1,7 +1,8 @@
 #include "app/mainwindowmodules.h"
 
-#include "app/mainwindow.h"
 #include "app/elementcommands.h"
+#include "app/mainwindow.h"
+#include "app/templatecheckcommand.h"
 #include "app/templatefilecommands.h"
 
 // One line per family: each creates its object as a child of the window,
@@ -11,4 +12,5 @@ void InstallMainWindowModules(TfrmTemplate &window)
 {
     TTemplateFileCommands *files = TTemplateFileCommands::Install(window);
     new TElementCommands(window, *files->Pages());
+    TTemplateCheckCommand::Install(window);
 }

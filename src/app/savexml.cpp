@@ -1,9 +1,12 @@
 // Writing the window's template to a file: save, save as and the writer.
 #include "app/templatefilecommands.h"
 
+#include "app/formulawarnings.h"
+#include "app/langtext.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/mrufilelist.h"
+#include "app/pageparams.h"
 #include "app/templatepanel.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
@@ -62,14 +65,7 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     if (TfrmTemplEditor *editor = doc.CurrentEditor) {
         tpl.PageColor = editor->Page()->Color();
         // The page keeps its geometry in pixels; the file takes what they measure.
-        const TPageGeometry &g = editor->PageGeometry();
-        const QRect area = editor->PrintableArea();
-        graphs.SetPageParam(TGraphList::PageHeight, Units::PixelsToMM(g.PaperHeight));
-        graphs.SetPageParam(TGraphList::PageWidth, Units::PixelsToMM(g.PaperWidth));
-        graphs.SetPageParam(TGraphList::TopMargin, Units::PixelsToMM(area.top()));
-        graphs.SetPageParam(TGraphList::LeftMargin, Units::PixelsToMM(area.left()));
-        graphs.SetPageParam(TGraphList::BottomMargin, Units::PixelsToMM(g.PaperHeight - area.top() - area.height()));
-        graphs.SetPageParam(TGraphList::RightMargin, Units::PixelsToMM(g.PaperWidth - area.left() - area.width()));
+        FillPageParams(graphs, *editor);
     }
     graphs.SetPageCount(tabs->count());
     graphs.SetLanguageIndex(doc.Language());
@@ -77,6 +73,8 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     if (graphs.EvalFunc().isEmpty())
         Ask(QStringLiteral("Внимание"), QStringLiteral("Сохраняемый шаблон полиса не содержит расчетной формулы !"),
             mbsOk, mkWarning);
+    if (const QString warning = FormulaSaveWarning(graphs.EvalFunc()); !warning.isEmpty())
+        Ask(LangText(QStringLiteral("Внимание||Увага")), warning, mbsOk, mkWarning);
     graphs.SetLandscape(doc.PageFormat.Portrait ? 0 : 1);
 
     for (int p = 0; p < doc.PageEditors.size(); ++p) {

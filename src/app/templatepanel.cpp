@@ -1,18 +1,17 @@
 #include "app/templatepanel.h"
 
+#include "app/formulawarnings.h"
 #include "app/langtext.h"
 #include "app/mainwindow.h"
 #include "app/propertygrid.h"
+#include "app/stringseditor.h"
 #include "designer/propertycommand.h"
 #include "designer/templeditor.h"
 #include "elements/units.h"
 #include "formula/formulaparser.h"
 
 #include <QDateTime>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -54,7 +53,7 @@ TTemplatePanel::TTemplatePanel(TfrmTemplate &window, QWidget *parent)
     layout->addWidget(m_grid);
     BuildRows();
     m_formulaEditor = [this](QString &text, const QString &caption) {
-        return EditTextInDialog(text, caption, this);
+        return EditStrings(caption, text, this);
     };
     connect(m_grid, &TPropertyGrid::ValueChanged, this, &TTemplatePanel::RowValueChanged);
     // A view of the open template: whatever changes it (an edit, an undo, a
@@ -180,25 +179,4 @@ void TTemplatePanel::erEvalFuncEditPropertiesButtonClick()
     // The formula is saved with the template, so a new one is an edit.
     if (text != before)
         ChangeDescription(QStringLiteral("EvalFunc"), text);
-}
-
-bool TTemplatePanel::EditTextInDialog(QString &text, const QString &caption, QWidget *parent)
-{
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("FormulaTextDialog"));
-    dialog.setWindowTitle(caption);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *edit = new QPlainTextEdit(&dialog);
-    edit->setPlainText(text);
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(edit);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.resize(640, 480);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    text = edit->toPlainText();
-    return true;
 }

@@ -40,9 +40,6 @@ public:
     void SetFormulaEditor(FormulaEditor editor) { m_formulaEditor = std::move(editor); }
     void erEvalFuncEditPropertiesButtonClick();
 
-    // The plain text dialog the formula row opens.
-    static bool EditTextInDialog(QString &text, const QString &caption, QWidget *parent);
-
 private:
     void BuildRows();
     void RowValueChanged(const QString &name);

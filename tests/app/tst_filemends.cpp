@@ -308,8 +308,10 @@ void TestFileMends::cutValuesAreReported()
     QVERIFY(element);
     QCOMPARE(element->objectName(), QStringLiteral("AnotherVeryLongElementName"));
     QVERIFY(w.commands->SaveXML(dir.filePath(QStringLiteral("long.xml"))));
-    QCOMPARE(w.messages.size(), 1);
-    QVERIFY(w.messages[0].text.contains(QStringLiteral("AnotherVeryLongEleme")));
+    // The file's formula "X" stands outside any section: warned of first.
+    QCOMPARE(w.messages.size(), 2);
+    QVERIFY(w.messages[0].text.startsWith(QStringLiteral("Формула шаблона содержит ошибку !")));
+    QVERIFY(w.messages[1].text.contains(QStringLiteral("AnotherVeryLongEleme")));
 }
 
 void TestFileMends::failedOpenLeavesRecentListAlone_data()

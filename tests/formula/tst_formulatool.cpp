@@ -57,6 +57,7 @@ private Q_SLOTS:
     void run_data();
     void run();
     void sections();
+    void check();
     void usage_data();
     void usage();
     void unreadableFile();
@@ -179,6 +180,21 @@ void TstFormulaTool::sections()
                        "SECTION Empty\n"));
 }
 
+void TstFormulaTool::check()
+{
+    const QString clean = Write(QStringLiteral("clean.txt"),
+        "[ПАРАМЕТРЫ]\r\nСумма = 0\r\n[Расчет]\r\nИтог:=Сумма * 2\r\n  КОНЕЦ.\r\n");
+    Outcome outcome = RunTool({ QStringLiteral("check"), clean });
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, QString());
+
+    const QString faulty = Write(QStringLiteral("faulty.txt"),
+        "[Расчет]\r\nx:=y;\r\nЕСЛИ x ТОГДА { } КОНЕЦ.\r\n");
+    outcome = RunTool({ QStringLiteral("check"), faulty });
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QStringLiteral("2:4: Неизвестная переменная:y формула:y\n"));
+}
+
 void TstFormulaTool::usage_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -191,6 +207,7 @@ void TstFormulaTool::usage_data()
     QTest::newRow("vars without file") << QStringList { "eval", "1", "--vars" };
     QTest::newRow("vars twice") << QStringList { "eval", "1", "--vars", "a", "--vars", "b" };
     QTest::newRow("sections takes no vars") << QStringList { "sections", "f", "--vars", "v" };
+    QTest::newRow("check takes no vars") << QStringList { "check", "f", "--vars", "v" };
 }
 
 void TstFormulaTool::usage()
@@ -206,7 +223,7 @@ void TstFormulaTool::usage()
 void TstFormulaTool::unreadableFile()
 {
     const QString missing = m_dir.filePath(QStringLiteral("missing.txt"));
-    for (const QStringList &arguments : { QStringList { "run", missing }, QStringList { "sections", missing },
+    for (const QStringList &arguments : { QStringList { "run", missing }, QStringList { "sections", missing }, QStringList { "check", missing },
              QStringList { "eval", "1", "--vars", missing } }) {
         const Outcome outcome = RunTool(arguments);
         QCOMPARE(outcome.exitCode, 2);

@@ -1,6 +1,7 @@
 #include "formulatool.h"
 
 #include "formula/calcul.h"
+#include "formula/formulacheck.h"
 #include "formula/formulaparser.h"
 #include "formula/interpreter.h"
 
@@ -71,6 +72,8 @@ QString UsageText()
         "      Run a script and print every variable as NAME=value.\n"
         "  formtrak-formula sections FORMULA_FILE\n"
         "      Print the parameters, variables and named sections of a template formula.\n"
+        "  formtrak-formula check FORMULA_FILE\n"
+        "      Check a template formula without running it; print line:column: message per fault.\n"
         "Files are UTF-8; FILE of --vars holds lines name=value.\n"
         "Exit codes: 0 done, 1 the formula or script failed, 2 usage or unreadable file.\n");
 }
@@ -138,6 +141,17 @@ int Sections(const QString &formulaFile)
     return 1;
 }
 
+int Check(const QString &formulaFile)
+{
+    QString formula;
+    if (!ReadText(formulaFile, formula))
+        return 2;
+    const QList<TFormulaCheck::Problem> problems = TFormulaCheck::Run(formula);
+    for (const TFormulaCheck::Problem &problem : problems)
+        Out(TFormulaCheck::Describe(problem));
+    return problems.isEmpty() ? 0 : 1;
+}
+
 int Main(const QStringList &arguments)
 {
     const auto usage = [] {
@@ -181,6 +195,8 @@ int Main(const QStringList &arguments)
         return Run(positional.at(0), varsFile);
     if (command == u"sections" && !hasVars)
         return Sections(positional.at(0));
+    if (command == u"check" && !hasVars)
+        return Check(positional.at(0));
     return usage();
 }
 

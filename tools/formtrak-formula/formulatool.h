@@ -10,6 +10,8 @@ namespace FormulaTool {
 int Eval(const QString &expression, const QString &varsFile);
 int Run(const QString &scriptFile, const QString &varsFile);
 int Sections(const QString &formulaFile);
+// Lists the faults of a template formula; 1 when there is any.
+int Check(const QString &formulaFile);
 
 // Parses the command line (without the program name) and runs the command.
 int Main(const QStringList &arguments);

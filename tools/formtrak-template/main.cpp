@@ -11,6 +11,7 @@ namespace {
 
 const char kUsage[] = "usage: formtrak-template COMMAND\n"
                       "  check FILE         read the template; one line: pages, elements per page, formula\n"
+                      "  validate FILE      list what would fail or misprint, per page and element\n"
                       "  dump FILE          every record's fields as name=value lines, one block per record\n"
                       "  roundtrip IN OUT   read IN, make its elements, write OUT as the designer saves it\n";
 
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
     int rc = 2;
     if (command == QLatin1String("check") && args.size() == 2)
         rc = RunCheck(args.at(1), out, err);
+    else if (command == QLatin1String("validate") && args.size() == 2)
+        rc = RunValidate(args.at(1), out, err);
     else if (command == QLatin1String("dump") && args.size() == 2)
         rc = RunDump(args.at(1), out, err);
     else if (command == QLatin1String("roundtrip") && args.size() == 3)

@@ -4,8 +4,15 @@
 #include "templatedump.h"
 
 #include "document/doctemplate.h"
+#include "document/referencelookup.h"
+#include "document/templatecheck.h"
+#include "refdata/catalog.h"
+#include "refdata/dblocation.h"
+#include "refdata/referencedictionaries.h"
 
 #include <QFileInfo>
+
+#include <exception>
 #include <QTextStream>
 
 namespace {
@@ -27,7 +34,40 @@ bool Load(const QString &path, TDocTemplate &doc, QTextStream &err)
     return false;
 }
 
+// The dictionaries of the shared database when its settings name one that
+// can be read; otherwise its names are left unchecked, with a note.
+const TReferenceLookup *OpenReference(QTextStream &err)
+{
+    const TDBResInfo info = GetDBResInfo(Catalog::Books);
+    if (info.Directory.isEmpty())
+        return nullptr;
+    bool loaded = false;
+    try {
+        loaded = LoadReferenceDictionaries();
+    } catch (const std::exception &) {
+        loaded = false;
+    }
+    const TReferenceLookup *lookup = loaded ? DictionaryLookup() : nullptr;
+    if (!lookup)
+        err << QStringLiteral("formtrak-template: the database in %1 could not be read; policy fields and "
+                              "reference books are not checked")
+                   .arg(info.Directory)
+            << Qt::endl;
+    return lookup;
+}
+
 } // namespace
+
+int RunValidate(const QString &path, QTextStream &out, QTextStream &err)
+{
+    TDocTemplate doc;
+    if (!Load(path, doc, err))
+        return 2;
+    const QList<TTemplateCheck::Problem> problems = TTemplateCheck::Run(doc, OpenReference(err));
+    for (const TTemplateCheck::Problem &problem : problems)
+        out << TTemplateCheck::Describe(problem) << '\n';
+    return problems.isEmpty() ? 0 : 1;
+}
 
 int RunCheck(const QString &path, QTextStream &out, QTextStream &err)
 {

@@ -8,4 +8,7 @@ class QTextStream;
 // (0 done, 1 the template could not be read or written).
 int RunCheck(const QString &path, QTextStream &out, QTextStream &err);
 int RunDump(const QString &path, QTextStream &out, QTextStream &err);
+// Lists what would fail or misprint, one problem a line: 0 none, 1 some,
+// 2 the file could not be read.
+int RunValidate(const QString &path, QTextStream &out, QTextStream &err);
 int RunRoundTrip(const QString &in, const QString &outPath, QTextStream &out, QTextStream &err);
