@@ -79,6 +79,7 @@ int main(int argc, char **argv)
     TfrmTemplEditor *editor = TfrmTemplEditor::Create(&host, &window);
     editor->SetPageGeometry(16444382, TPageFormat::NewSheet());
     editor->setGeometry(window.rect());
+    editor->show();
     window.show();
     QUndoStack stack;
     TDesignSurface *surface = editor->Surface();
@@ -94,7 +95,7 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         surface->SelectAll();
-        QCoreApplication::processEvents();
+        editor->Page()->repaint();
         selectAll.push_back(elapsedMs(t));
     }
     report("select all of 1,000 elements", selectAll, 16);
@@ -110,37 +111,42 @@ int main(int argc, char **argv)
         surface->SetGeometries(move);
         QElapsedTimer t;
         t.start();
+        // The page is painted again within the measure: what the user waits for.
         stack.undo();
-        QCoreApplication::processEvents();
+        editor->Page()->repaint();
         undo.push_back(elapsedMs(t));
         t.restart();
         stack.redo();
-        QCoreApplication::processEvents();
+        editor->Page()->repaint();
         redo.push_back(elapsedMs(t));
     }
     report("undo of a move of 100 elements", undo, 16);
     report("redo of a move of 100 elements", redo, 16);
 
+    // Three rounds: memory the allocator keeps after the first round is
+    // reused by the next, so a history that frees everything stays flat.
     stack.clear();
     const long before = residentKB();
-    QElapsedTimer pushing;
-    pushing.start();
-    for (int i = 0; i < 1000; ++i) {
-        QWidget *e = elements.at(i);
-        surface->SetGeometries({ { e, e->geometry(), e->geometry().translated(1, 0) } });
+    for (int round = 1; round <= 3; ++round) {
+        QElapsedTimer pushing;
+        pushing.start();
+        for (int i = 0; i < 1000; ++i) {
+            QWidget *e = elements.at(i);
+            surface->SetGeometries({ { e, e->geometry(), e->geometry().translated(1, 0) } });
+        }
+        const double pushMs = elapsedMs(pushing);
+        const long pushed = residentKB();
+        QElapsedTimer undoing;
+        undoing.start();
+        while (stack.canUndo())
+            stack.undo();
+        const double undoMs = elapsedMs(undoing);
+        stack.clear();
+        QCoreApplication::processEvents();
+        const long cleared = residentKB();
+        std::printf("round %d: 1,000 single-element edits pushed in %.1f ms, undone one by one in %.1f ms; "
+                    "memory %+ld KB with the history, %+ld KB after clearing it\n",
+            round, pushMs, undoMs, pushed - before, cleared - before);
     }
-    const double pushMs = elapsedMs(pushing);
-    const long pushed = residentKB();
-    QElapsedTimer undoing;
-    undoing.start();
-    while (stack.canUndo())
-        stack.undo();
-    const double undoMs = elapsedMs(undoing);
-    stack.clear();
-    QCoreApplication::processEvents();
-    const long cleared = residentKB();
-    std::printf("1,000 single-element edits: pushed in %.1f ms, undone one by one in %.1f ms\n", pushMs, undoMs);
-    std::printf("resident memory: %ld KB before, %+ld KB with the history, %+ld KB after clearing it\n", before,
-        pushed - before, cleared - before);
     return 0;
 }
