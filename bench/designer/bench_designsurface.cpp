@@ -2,8 +2,8 @@
 //  - a selection change, from the click to the status texts refreshed;
 //  - one drag step of a 100-element selection, move and repaint.
 // Targets: a selection change under 5 ms, a drag step under 16 ms.
+#include "benchhost.h"
 #include "designer/designsurface.h"
-#include "designer/editorhost.h"
 #include "designer/surfaceoverlay.h"
 #include "designer/templeditor.h"
 #include "elements/ctpage.h"
@@ -18,47 +18,11 @@
 
 namespace {
 
-class QuietHost : public EditorHost
-{
-public:
-    int ShowMessage(const QString &, const QString &, int, int) override { return AnswerYes; }
-    bool IsBusy() const override { return false; }
-    void MarkModified() override { }
-    void ClearModified() override { }
-    QStringList &InputNames() override { return names; }
-    QString InsertClass() const override { return {}; }
-    void DisarmInsertClass() override { }
-    void SetStatusText(int panel, const QString &text) override
-    {
-        if (panel == 0)
-            status = text;
-    }
-    void ElementListAdd(QWidget *) override { }
-    void ElementListRemove(QWidget *) override { }
-    void ElementListSelect(QWidget *) override { }
-    void InspectElement(QObject *) override { }
-    void CloseInspectorEditors() override { }
-    void ShowElementTools() override { }
-    void ShowElementMenu(const QPoint &) override { }
-
-    QStringList names;
-    QString status;
-};
-
 void send(QWidget *target, QEvent::Type type, const QPoint &pos)
 {
     QMouseEvent event(type, pos, target->mapToGlobal(pos), Qt::LeftButton,
         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
-}
-
-void report(const char *what, std::vector<double> ms, double target)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    const double worst = ms.back();
-    std::printf("%-44s median %7.3f ms  worst %7.3f ms  (target %.0f ms) %s\n", what, median, worst, target,
-        median < target ? "ok" : "SLOW");
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 //  - 1,000 single-element edits pushed, then undone one by one, with the
 //    memory the history holds before and after clearing it;
 //  - select-all of 1,000 elements (target under 16 ms).
+#include "benchhost.h"
 #include "designer/designsurface.h"
-#include "designer/editorhost.h"
 #include "designer/templeditor.h"
 #include "elements/ctpage.h"
 
@@ -19,28 +19,6 @@
 
 namespace {
 
-class QuietHost : public EditorHost
-{
-public:
-    int ShowMessage(const QString &, const QString &, int, int) override { return AnswerYes; }
-    bool IsBusy() const override { return false; }
-    void MarkModified() override { }
-    void ClearModified() override { }
-    QStringList &InputNames() override { return names; }
-    QString InsertClass() const override { return {}; }
-    void DisarmInsertClass() override { }
-    void SetStatusText(int, const QString &) override { }
-    void ElementListAdd(QWidget *) override { }
-    void ElementListRemove(QWidget *) override { }
-    void ElementListSelect(QWidget *) override { }
-    void InspectElement(QObject *) override { }
-    void CloseInspectorEditors() override { }
-    void ShowElementTools() override { }
-    void ShowElementMenu(const QPoint &) override { }
-
-    QStringList names;
-};
-
 // Resident memory in kilobytes (Linux); 0 where the system does not say.
 long residentKB()
 {
@@ -51,15 +29,6 @@ long residentKB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
-}
-
-void report(const char *what, std::vector<double> ms, double target)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    const double worst = ms.back();
-    std::printf("%-44s median %7.3f ms  worst %7.3f ms  (target %.0f ms) %s\n", what, median, worst, target,
-        worst < target ? "ok" : "OVER");
 }
 
 double elapsedMs(const QElapsedTimer &timer)
