@@ -51,8 +51,9 @@ private Q_SLOTS:
     void saveDialogAsksBeforeReplacingAnotherFile_data();
     void saveDialogAsksBeforeReplacingAnotherFile();
     void cutValuesAreReported();
-    void failedOpenLeavesRecentListAlone_data();
-    void failedOpenLeavesRecentListAlone();
+    void failedOpenKeepsTheOpenTemplate_data();
+    void failedOpenKeepsTheOpenTemplate();
+    void saveAsJoinsTheRecentList();
     void tablesAndCountriesSurviveOpenAndSave();
 
 private:
@@ -314,7 +315,7 @@ void TestFileMends::cutValuesAreReported()
     QVERIFY(w.messages[1].text.contains(QStringLiteral("AnotherVeryLongEleme")));
 }
 
-void TestFileMends::failedOpenLeavesRecentListAlone_data()
+void TestFileMends::failedOpenKeepsTheOpenTemplate_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
@@ -326,25 +327,41 @@ void TestFileMends::failedOpenLeavesRecentListAlone_data()
                                  << "Нарушена структура шаблона: three-pages.xml\r\nПроверьте, верно ли указано имя файла.";
 }
 
-void TestFileMends::failedOpenLeavesRecentListAlone()
+void TestFileMends::failedOpenKeepsTheOpenTemplate()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
     const QString kept = Fixture("two-pages.xml");
+    QVERIFY(w.commands->LoadXML(kept));
     w.window->MRUFiles()->Clear();
     w.window->MRUFiles()->Add(kept);
+    PlaceElement();
+    const int elements = w.Doc().CurrentEditor->Elements().size();
+    const QString name = w.Doc().TemplateName();
+    w.messages.clear();
     QVERIFY(!w.commands->LoadXML(file));
     QCOMPARE(w.window->MRUFiles()->Items(), QStringList{kept});
+    // Only the error: the file is read before the open template is asked about.
     QCOMPARE(w.messages.size(), 1);
     QCOMPARE(w.messages[0].caption, QStringLiteral("Ошибка"));
     if (!message.isEmpty())
         QCOMPARE(w.messages[0].text, message);
-    // The window shows a new template, unchanged.
-    QCOMPARE(w.window->PageControl()->count(), 1);
-    QVERIFY(w.Doc().FileName.isEmpty());
-    QVERIFY(!w.Doc().IsModified());
+    // The open template, its changes and its modified state are as they were.
+    QCOMPARE(w.window->PageControl()->count(), 2);
+    QCOMPARE(w.Doc().FileName, kept);
+    QCOMPARE(w.Doc().TemplateName(), name);
+    QCOMPARE(w.Doc().CurrentEditor->Elements().size(), elements);
+    QVERIFY(w.Doc().IsModified());
     QVERIFY(!w.Doc().Busy);
-    QCOMPARE(w.Doc().TemplateName(), QStringLiteral("Новый шаблон"));
+}
+
+void TestFileMends::saveAsJoinsTheRecentList()
+{
+    w.window->MRUFiles()->Clear();
+    const QString path = dir.filePath(QStringLiteral("saved-as.xml"));
+    w.savePaths = {path};
+    QVERIFY(w.commands->SaveAsDocumentProcedure());
+    QCOMPARE(w.window->MRUFiles()->Items(), QStringList{path});
 }
 
 
