@@ -5,13 +5,13 @@
 #include "app/messagebox.h"
 #include "app/mrufilelist.h"
 #include "app/templatepanel.h"
+#include "core/propertyaccess.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
 #include "elements/elementregistry.h"
 #include "elements/units.h"
 #include "formula/formulaparser.h"
 #include "refdata/dictionarytranslation.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "document/elementfont.h"
 
 #include "document/graphblock.h"
-#include "refdata/propertyaccess.h"
+#include "core/propertyaccess.h"
 
 #include <QFont>
 #include <QMetaProperty>
