@@ -29,6 +29,7 @@ export QT_QPA_PLATFORM=offscreen
 # Leaks inside system libraries are not findings.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 # A script may loop up to the interpreter's limit of 65,000 rounds, which
-# takes seconds under the sanitizers: only a minute without an end is a hang.
-"$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+# takes seconds under the sanitizers: only a minute without an end is a hang
+# (FUZZ_TIMEOUT seconds on a machine busy with other work).
+"$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$dir/findings/$target-" "$dir/corpus/$target" "$seeds"
