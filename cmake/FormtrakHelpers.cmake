@@ -31,7 +31,7 @@ endfunction()
 
 # The model layers must never reach QtWidgets, directly or through another library.
 function(formtrak_check_layers)
-  foreach(lib formula refdata document)
+  foreach(lib core formula refdata document)
     set(seen "")
     set(todo formtrak_${lib})
     while(todo)

@@ -1,8 +1,8 @@
 // Creates a page of 1,000 elements of every kind, sets their properties by
 // name as a template file does, and paints the page once. Prints the time per
 // element and the painting time. Run headless: QT_QPA_PLATFORM=offscreen.
+#include "core/propertyaccess.h"
 #include "elements/elementregistry.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,12 +7,12 @@
 #include "app/mrufilelist.h"
 #include "app/pagecommands.h"
 #include "app/templatepanel.h"
+#include "core/propertyaccess.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
 #include "elements/elementregistry.h"
 #include "elements/units.h"
 #include "refdata/dictionarytranslation.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "designer/elementstream.h"
 
+#include "core/propertyaccess.h"
 #include "elements/elementregistry.h"
-#include "refdata/propertyaccess.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,8 +1,8 @@
 #include "designer/insertiondefaults.h"
 
+#include "core/propertyaccess.h"
 #include "elements/elementcolor.h"
 #include "elements/elementregistry.h"
-#include "refdata/propertyaccess.h"
 
 #include <QDate>
 #include <QFont>

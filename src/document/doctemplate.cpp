@@ -15,6 +15,20 @@ namespace {
 
 const char *const kLanguageCodes[] = {"UA", "RU", "EN"};
 
+// A write that stops part-way (disk full, file size limit) returns the bytes
+// it got out and leaves no error; writing the rest makes the system say why.
+bool WriteAll(QSaveFile &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 } // namespace
 
 QString TDocTemplate::NewGuid()
@@ -97,8 +111,7 @@ bool TDocTemplate::SaveToFile(const QString &path)
     QSaveFile file(path);
     // Unbuffered: a buffered flush inside commit() can end in a short write
     // that is not reported, which would put a cut file in place.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
-        && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit())
         return true;
     m_lastError = QStringLiteral("Не удалось записать файл шаблона %1: %2")
                       .arg(QDir::toNativeSeparators(path), file.errorString());

@@ -1,7 +1,7 @@
 #include "document/elementfont.h"
 
+#include "core/propertyaccess.h"
 #include "document/graphblock.h"
-#include "refdata/propertyaccess.h"
 
 #include <QFont>
 #include <QMetaProperty>
@@ -83,8 +83,11 @@ bool Read(const QObject *element, TGraphBlock &block)
     }
     const QFont font = value.value<QFont>();
     block.SetNum(TGraphField::CharSet, ReadInteger(owner, QStringLiteral("FontCharset")));
-    block.SetStr(TGraphField::FontName, font.family());
-    const double points = font.pointSizeF();
+    // A family or size the element was never given is the machine's default;
+    // writing it would make the file differ from one machine to the next.
+    const bool ownFamily = font.resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved);
+    block.SetStr(TGraphField::FontName, ownFamily ? font.family() : QString());
+    const double points = font.resolveMask() & QFont::SizeResolved ? font.pointSizeF() : 0;
     block.SetNum(TGraphField::FontSize, points > 0 ? qRound(points) : 0);
     block.SetNum(TGraphField::FontStyle, StyleBits(font));
     block.SetNum(TGraphField::FontColor, ReadInteger(owner, QStringLiteral("FontColor")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/elementkind.h"
+#include "core/elementkind.h"
 #include "document/graphblock.h"
 
 #include <QList>

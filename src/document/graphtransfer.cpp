@@ -4,10 +4,11 @@
 // after auto-size) rely on it.
 #include "document/graph.h"
 
+#include "core/elementkind.h"
+#include "core/linktext.h"
+#include "core/propertyaccess.h"
 #include "document/elementfont.h"
-#include "document/elementkind.h"
 #include "document/graphencodings.h"
-#include "refdata/propertyaccess.h"
 
 #include <QMetaProperty>
 #include <QObject>
@@ -161,12 +162,12 @@ void ApplyItems(QObject *element, const QString &stored)
 // stored form as Text; the check box carries one link in three properties.
 QString LinksText(const QObject *element)
 {
-    using GraphEncodings::TLink;
+    using LinkText::TLink;
     if (HasProperty(element, kConvertItems)) {
         const QVariant value = ReadProperty(element, kConvertItems);
         const QObject *list = value.value<QObject *>();
         const QString text = list ? ReadString(list, kText) : value.toString();
-        return GraphEncodings::EncodeLinks(GraphEncodings::ParseLinks(text));
+        return LinkText::Encode(LinkText::Parse(text));
     }
     if (HasProperty(element, kConvertControl)) {
         TLink link;
@@ -175,17 +176,17 @@ QString LinksText(const QObject *element)
         link.param = ReadString(element, QStringLiteral("ConvertParam"));
         if (link.control.isEmpty() && link.type == 0 && link.param.isEmpty())
             return {};
-        return GraphEncodings::EncodeLinks({link});
+        return LinkText::Encode({ link });
     }
     return {};
 }
 
 void ApplyLinks(QObject *element, const QString &stored)
 {
-    const QList<GraphEncodings::TLink> links = GraphEncodings::ParseLinks(stored);
+    const QList<LinkText::TLink> links = LinkText::Parse(stored);
     if (HasProperty(element, kConvertItems)) {
         const QMetaProperty p = FindProperty(element, kConvertItems);
-        const QString text = GraphEncodings::EncodeLinks(links);
+        const QString text = LinkText::Encode(links);
         if (QObject *list = p.read(element).value<QObject *>())
             WriteString(list, kText, text);
         else if (p.isWritable())
@@ -193,7 +194,7 @@ void ApplyLinks(QObject *element, const QString &stored)
         return;
     }
     if (HasProperty(element, kConvertControl)) {
-        const GraphEncodings::TLink link = links.value(0);
+        const LinkText::TLink link = links.value(0);
         WriteString(element, kConvertControl, link.control);
         WriteOrdinal(element, QStringLiteral("ConvertType"), link.type);
         WriteString(element, QStringLiteral("ConvertParam"), link.param);

@@ -1,6 +1,6 @@
 #include "document/recordreader.h"
 
-#include "document/elementkind.h"
+#include "core/elementkind.h"
 #include "document/graph.h"
 #include "document/readvalues.h"
 #include "document/templateschema.h"

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <deque>
+
 #include <vector>
 
 namespace TemplateReader {
@@ -34,15 +36,17 @@ struct TFileContent
     QXmlStreamAttributes root;
     bool haveHeader = false;
     QHash<QString, QString> header;
-    std::vector<std::pair<QString, TPageElement>> pages; // few: a linear search does
+    // A file may hold tens of thousands of pages: found by name, not by search.
+    std::deque<TPageElement> pages;
+    QHash<QString, TPageElement *> pageByName;
 
-    TPageElement *Page(QStringView name)
+    TPageElement *Page(const QString &name) const { return pageByName.value(name); }
+
+    TPageElement *AddPage(const QString &name)
     {
-        for (auto &entry : pages) {
-            if (entry.first == name)
-                return &entry.second;
-        }
-        return nullptr;
+        TPageElement *page = &pages.emplace_back();
+        pageByName.insert(name, page);
+        return page;
     }
 };
 
@@ -80,9 +84,8 @@ void Stream(const QByteArray &bytes, TFileContent &content)
             const QStringView name = r.name();
             if (name == u"header" && !content.haveHeader) {
                 ReadHeaderElement(r, content);
-            } else if (name.startsWith(u"page") && !content.Page(name)) {
-                content.pages.emplace_back(name.toString(), TPageElement());
-                ReadPageElement(r, content.pages.back().second);
+            } else if (name.startsWith(u"page") && !content.Page(name.toString())) {
+                ReadPageElement(r, *content.AddPage(name.toString()));
             } else {
                 r.skipCurrentElement();
             }
@@ -113,7 +116,11 @@ const char *const kParams[] = {"height", "width", "toffset", "boffset", "loffset
 void ApplyHeader(const QHash<QString, QString> &header, TDocTemplate &doc)
 {
     TGraphList &graphs = doc.Graphs();
-    graphs.SetPageCount(quint16(Integer(header.value(QStringLiteral("pages")), 0)));
+    // A count the header cannot hold is no template of ours, not a wrapped one.
+    const qint64 pages = Integer(header.value(QStringLiteral("pages")), 0);
+    if (pages < 0 || pages > 0xFFFF)
+        throw TBroken();
+    graphs.SetPageCount(int(pages));
     for (int i = 0; i < TGraphList::PageParamCount; ++i) {
         const double mm = RealChild(header.value(QString::fromLatin1(kParams[i])));
         // The header holds 0..655.35 mm; anything else is no page of ours.
@@ -139,8 +146,8 @@ bool Assemble(TFileContent &content, TDocTemplate &doc)
     if (graphs.PageCount() == 0 || graphs.PageParamHundredths(0) == 0 || graphs.PageParamHundredths(1) == 0)
         return false;
 
-    // A page number beyond the count grows the template, but only the pages
-    // counted in the header are read.
+    // Only the pages counted in the header are read; a page number outside
+    // them would grow the template to as many as 65535 pages from one line.
     const int pages = graphs.PageCount();
     for (int i = 1; i <= pages; ++i) {
         TPageElement *found = content.Page(QStringLiteral("page%1").arg(i));
@@ -156,8 +163,10 @@ bool Assemble(TFileContent &content, TDocTemplate &doc)
                 return false;
         }
         // A page element without pageno counts as the page it is named for.
-        const int pageNo = quint16(Integer(page.pageNo, i));
-        graphs.SelectPage(pageNo);
+        const qint64 pageNo = Integer(page.pageNo, i);
+        if (pageNo < 1 || pageNo > pages)
+            return false;
+        graphs.SelectPage(int(pageNo));
         if (pageNo != i)
             continue;
         if (page.broken)

@@ -1,6 +1,6 @@
 #include "document/templateschema.h"
 
-#include "document/elementkind.h"
+#include "core/elementkind.h"
 
 #include <algorithm>
 #include <array>

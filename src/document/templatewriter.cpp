@@ -1,7 +1,7 @@
 #include "document/templatewriter.h"
 
+#include "core/elementkind.h"
 #include "document/doctemplate.h"
-#include "document/elementkind.h"
 #include "document/templateschema.h"
 #include "document/valueforms.h"
 #include "document/xmltextwriter.h"

@@ -1,6 +1,6 @@
 #include "elements/convertitemsdlg.h"
+#include "core/propertyaccess.h"
 #include "elements/convertitemsdelegate.h"
-#include "refdata/propertyaccess.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -93,19 +93,12 @@ QWidget *CreateByKind(int kind, QWidget *parent)
 
 int KindOf(const QObject *object)
 {
-    if (!object)
-        return KindNone;
-    for (const QMetaObject *m = object->metaObject(); m; m = m->superClass()) {
-        if (const ElementClass *c = FindByClassName(QLatin1StringView(m->className())))
-            return c->kind;
-    }
-    return KindNone;
+    return ElementKind::KindOf(object);
 }
 
 int KindOfClassName(const QString &className)
 {
-    const ElementClass *c = FindByClassName(className);
-    return c ? c->kind : KindNone;
+    return ElementKind::KindOfClassName(className);
 }
 
 QString ClassNameOfKind(int kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/elementkind.h"
+
 #include <QString>
 
 #include <span>
@@ -13,18 +15,19 @@ class QWidget;
 // (template files); nothing registers itself.
 namespace ElementRegistry {
 
+// The codes are the records' ones (core/elementkind.h).
 enum Kind : int {
     KindNone = 0,
-    KindRichEdit = 1,
-    KindEdit = 2,
-    KindLabel = 3,
-    KindLine = 4,
-    KindShape = 5,
-    KindImage = 6,
-    KindTable = 7, // exists in files only; no element is made for it
-    KindDateEdit = 8,
-    KindComboEdit = 9,
-    KindCheckBox = 10,
+    KindRichEdit = ElementKind::RichEdit,
+    KindEdit = ElementKind::Edit,
+    KindLabel = ElementKind::Label,
+    KindLine = ElementKind::Line,
+    KindShape = ElementKind::Shape,
+    KindImage = ElementKind::Image,
+    KindTable = ElementKind::Table, // exists in files only; no element is made for it
+    KindDateEdit = ElementKind::DateEdit,
+    KindComboEdit = ElementKind::ComboEdit,
+    KindCheckBox = ElementKind::CheckBox,
 };
 
 struct ElementClass

@@ -337,9 +337,17 @@ void Reader::Byte(char b)
     }
 }
 
+// Control characters have no form in the text the writer makes (and none in
+// a font name): a reader that kept them would not read its own output back.
+QString WithoutControls(QString text)
+{
+    text.removeIf([](QChar c) { return c.unicode() < 32 && c != QLatin1Char('\t'); });
+    return text;
+}
+
 void Reader::CommitFont()
 {
-    const QString name = m_fontName.Take().trimmed();
+    const QString name = WithoutControls(m_fontName.Take()).remove(QLatin1Char('\t')).trimmed();
     if (m_fontIndex >= 0 && !m_fonts.contains(m_fontIndex))
         m_fonts.insert(m_fontIndex, FontEntry { name, m_fontCharset });
     m_fontIndex = -1;
@@ -349,7 +357,8 @@ void Reader::FlushText()
 {
     if (m_text.IsEmpty())
         return;
-    const QString text = m_text.Take();
+    // \'00 and the like decode to control characters here.
+    const QString text = WithoutControls(m_text.Take());
     if (text.isEmpty())
         return;
     if (m_pendingPar) {

@@ -13,7 +13,8 @@
 namespace {
 
 // Character formatting of one run, with the document's default font filled in
-// where the run leaves a property unset.
+// where the run leaves a property unset (family and size only when the font
+// was given them: the machine's defaults stay out of the text).
 struct RunFormat
 {
     QString family;
@@ -27,6 +28,13 @@ struct RunFormat
     bool operator==(const RunFormat &) const = default;
 };
 
+// The family a font was given; empty for the machine's default, which must
+// not find its way into the text.
+QString OwnFamily(const QFont &font)
+{
+    return font.resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved) ? font.family() : QString();
+}
+
 int HalfPoints(const QTextCharFormat &f, const QFont &base)
 {
     double points = 0;
@@ -34,9 +42,9 @@ int HalfPoints(const QTextCharFormat &f, const QFont &base)
         points = f.fontPointSize();
     else if (f.hasProperty(QTextFormat::FontPixelSize))
         points = f.intProperty(QTextFormat::FontPixelSize) * 72.0 / 96.0;
-    else if (base.pointSizeF() > 0)
+    else if (base.resolveMask() & QFont::SizeResolved && base.pointSizeF() > 0)
         points = base.pointSizeF();
-    else if (base.pixelSize() > 0)
+    else if (base.resolveMask() & QFont::SizeResolved && base.pixelSize() > 0)
         points = base.pixelSize() * 72.0 / 96.0;
     const int half = int(std::lround(points * 2));
     return half > 0 ? half : 20;
@@ -51,7 +59,7 @@ RunFormat FormatOf(const QTextCharFormat &f, const QFont &base)
     else if (f.hasProperty(QTextFormat::FontFamily) && !f.stringProperty(QTextFormat::FontFamily).isEmpty())
         r.family = f.stringProperty(QTextFormat::FontFamily);
     else
-        r.family = base.family();
+        r.family = OwnFamily(base);
     r.halfPoints = HalfPoints(f, base);
     r.bold = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::DemiBold : base.bold();
     r.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : base.italic();
@@ -188,7 +196,7 @@ QString FromDocument(const QTextDocument &doc)
 {
     const QFont base = doc.defaultFont();
     Tables tables;
-    tables.Font(base.family()); // \deff0
+    tables.Font(OwnFamily(base)); // \deff0
     QString body = QStringLiteral("\\viewkind4\\uc1");
     RunFormat current;
     bool haveCurrent = false;

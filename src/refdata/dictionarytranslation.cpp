@@ -1,6 +1,6 @@
 #include "refdata/dictionarytranslation.h"
 
-#include "refdata/propertyaccess.h"
+#include "core/propertyaccess.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QObject>

@@ -1,13 +1,13 @@
 // The design surface on its own: selecting, moving and sizing by mouse and
 // keys, snapping, locks, deleting, inserting, naming, alignment, clipboard,
 // stacking, and the one place every change goes through.
+#include "core/propertyaccess.h"
 #include "designer/designsurface.h"
 #include "designer/displaymetrics.h"
 #include "designer/plainshape.h"
 #include "designer/surfaceoverlay.h"
 #include "elements/ctpage.h"
 #include "elements/units.h"
-#include "refdata/propertyaccess.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

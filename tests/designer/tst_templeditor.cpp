@@ -3,6 +3,7 @@
 // records, status texts, selection and modification reactions, deleting.
 #include "recordinghost.h"
 
+#include "core/propertyaccess.h"
 #include "designer/designsurface.h"
 #include "designer/displaymetrics.h"
 #include "designer/plainshape.h"
@@ -12,7 +13,6 @@
 #include "elements/ctpanel.h"
 #include "elements/elementcolor.h"
 #include "elements/units.h"
-#include "refdata/propertyaccess.h"
 
 #include <QFont>
 #include <QImage>

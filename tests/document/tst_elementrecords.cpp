@@ -3,10 +3,10 @@
 // record -> new element -> record -> file and comes back unchanged.
 #include "elementroundtrip.h"
 
+#include "core/propertyaccess.h"
 #include "document/doctemplate.h"
 #include "document/templateschema.h"
 #include "elements/elementregistry.h"
-#include "refdata/propertyaccess.h"
 
 #include <QFile>
 #include <QFont>

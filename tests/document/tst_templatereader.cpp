@@ -12,6 +12,7 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -69,7 +70,8 @@ private Q_SLOTS:
     void notWellFormed_data();
     void notWellFormed();
     void missingFile();
-    void pageNumberBeyondCount();
+    void pageNumbers_data();
+    void pageNumbers();
     void languageSurvivesSave_data();
     void languageSurvivesSave();
     void textsSurviveRepeatedSaves_data();
@@ -307,22 +309,50 @@ void TestTemplateReader::missingFile()
     QCOMPARE(doc.Load(path, &message), TDocTemplate::TLoadStatus::Loaded);
 }
 
-void TestTemplateReader::pageNumberBeyondCount()
+void TestTemplateReader::pageNumbers_data()
 {
-    const QByteArray bytes = Encoded(QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"windows-1251\"?><documemt>"
-        "<header><pages>2</pages><height>297</height><width>210</width></header>"
-        "<page1 pageno=\"1\"><elem type=\"3\" name=\"L1\"/></page1>"
-        "<page2 pageno=\"3\"><elem type=\"3\" name=\"L2\"/></page2></documemt>"));
-    TDocTemplate doc;
-    QVERIFY(doc.LoadFromBytes(bytes));
-    TGraphList &g = doc.Graphs();
-    QCOMPARE(g.PageCount(), 3);
-    QCOMPARE(g.Count(), 1);
-    for (const int page : {2, 3}) {
-        g.SelectPage(page);
-        QCOMPARE(g.CountOnPage(), 0);
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QStringList>("pageNumbers"); // one page element each; "-" has no pageno
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("records");
+    QTest::newRow("numbered as named") << "2" << QStringList { "1", "2" } << true << 2;
+    QTest::newRow("no pageno") << "2" << QStringList { "-", "-" } << true << 2;
+    QTest::newRow("another counted page: its elements skipped")
+        << "2" << QStringList { "1", "1" } << true << 1;
+    QTest::newRow("beyond the count") << "2" << QStringList { "1", "3" } << false << 0;
+    QTest::newRow("65535 in a one-page file") << "1" << QStringList { "65535" } << false << 0;
+    QTest::newRow("wraps to 65535 in 16 bits") << "1" << QStringList { "131071" } << false << 0;
+    QTest::newRow("wraps to 1 in 32 bits") << "1" << QStringList { "4294967297" } << false << 0;
+    QTest::newRow("zero") << "1" << QStringList { "0" } << false << 0;
+    QTest::newRow("negative") << "1" << QStringList { "-1" } << false << 0;
+    QTest::newRow("page count wraps to 1 in 16 bits") << "65537" << QStringList { "1" } << false << 0;
+    QTest::newRow("negative page count") << "-1" << QStringList { "1" } << false << 0;
+}
+
+void TestTemplateReader::pageNumbers()
+{
+    QFETCH(QString, pages);
+    QFETCH(QStringList, pageNumbers);
+    QFETCH(bool, loaded);
+    QFETCH(int, records);
+    QString text = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?><documemt><header><pages>%1</pages>"
+        "<height>297</height><width>210</width></header>")
+                       .arg(pages);
+    for (int i = 0; i < pageNumbers.size(); ++i) {
+        const QString number = pageNumbers.at(i);
+        const QString attribute
+            = number == QLatin1String("-") ? QString() : QStringLiteral(" pageno=\"%1\"").arg(number);
+        text
+            += QStringLiteral("<page%1%2><elem type=\"3\" name=\"L%1\"/></page%1>").arg(i + 1).arg(attribute);
     }
+    text += QStringLiteral("</documemt>");
+    TDocTemplate doc;
+    QCOMPARE(doc.LoadFromBytes(Encoded(text)), loaded);
+    if (!loaded)
+        return;
+    QCOMPARE(doc.Graphs().PageCount(), pages.toInt());
+    QCOMPARE(doc.Graphs().Count(), records);
 }
 
 void TestTemplateReader::languageSurvivesSave_data()
@@ -432,7 +462,8 @@ void TestTemplateReader::failedWriteKeepsOldFile()
     const bool saved1 = second.SaveToFile(path);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     QVERIFY(!saved1);
-    QVERIFY(!second.LastError().isEmpty());
+    // The system's reason, not "Unknown error".
+    QVERIFY2(second.LastError().contains(qt_error_string(EFBIG)), qPrintable(second.LastError()));
     QCOMPARE(FileBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary file left
     if (::geteuid() != 0) {

@@ -9,6 +9,7 @@ namespace {
 
 const QString kTool = QStringLiteral(FORMTRAK_BINARY_DIR "/formtrak-template");
 const QString kFixtures = QStringLiteral(FORMTRAK_FIXTURES "/document/");
+const QString kRoundTrip = QStringLiteral(FORMTRAK_FIXTURES "/roundtrip/");
 
 struct TRun
 {
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void dump();
     void roundTripIsStable_data();
     void roundTripIsStable();
+    void roundTripSettles_data();
+    void roundTripSettles();
     void roundTripReportsWriteFailure();
 };
 
@@ -128,6 +131,47 @@ void TestTemplateTool::roundTripIsStable()
         return line.trimmed().section(QLatin1Char(':'), 1).section(QLatin1String("; values"), 0, 0);
     };
     QCOMPARE(summary(after.out), summary(before.out));
+}
+
+// Files that a first round trip changes: the second must give the same bytes,
+// and the first must already be what the designer would write.
+void TestTemplateTool::roundTripSettles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("unnamed records without element leave no gap")
+        << "unnamed-unknown-kind.xml" << QStringList { "id=\"1\" page=\"1\" type=\"3\" name=\"Label1\"" }
+        << QStringList { "id=\"2\"", "id=\"3\"", "type=\"99\"", "type=\"7\"" };
+    QTest::newRow("kind 0 and unknown kinds dropped as the designer drops them")
+        << "kind0-kind11.xml" << QStringList { "id=\"1\" page=\"1\" type=\"3\" name=\"Label1\"" }
+        << QStringList { "Zero", "Eleven", "NinetyNine" };
+    QTest::newRow("control character in an RTF font name")
+        << "rtf-fontname-control.xml" << QStringList { "\\fcharset204 Arial;}" } << QStringList { "\\u0" };
+    QTest::newRow("hex-escaped NUL in RTF")
+        << "rtf-hex-nul.xml" << QStringList { "name=\"RichEdit1\"" } << QStringList { "\\'00", "&#0;" };
+    // The machine's default font would differ from one machine to the next.
+    QTest::newRow("no font stays no font")
+        << "no-font.xml" << QStringList { "\\f0\\fnil\\fcharset204 ;}", "<fsize>0</fsize>" }
+        << QStringList { "<fname>" };
+}
+
+void TestTemplateTool::roundTripSettles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    const QString second = dir.filePath(QStringLiteral("second.xml"));
+    QCOMPARE(Run({ QStringLiteral("roundtrip"), kRoundTrip + fixture, first }).code, 0);
+    QCOMPARE(Run({ QStringLiteral("roundtrip"), first, second }).code, 0);
+    const QString text = QString::fromLatin1(FileBytes(first));
+    QCOMPARE(QString::fromLatin1(FileBytes(second)), text);
+    for (const QString &piece : present)
+        QVERIFY2(text.contains(piece), qPrintable(piece + QLatin1String(" missing in:\n") + text));
+    for (const QString &piece : absent)
+        QVERIFY2(!text.contains(piece), qPrintable(piece + QLatin1String(" found in:\n") + text));
 }
 
 void TestTemplateTool::roundTripReportsWriteFailure()

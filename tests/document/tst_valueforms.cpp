@@ -1,4 +1,5 @@
 // Number forms, the code page and the two text encodings of field records.
+#include "core/linktext.h"
 #include "document/cp1251.h"
 #include "document/graphencodings.h"
 #include "document/valueforms.h"
@@ -6,7 +7,7 @@
 #include <QStringDecoder>
 #include <QTest>
 
-using GraphEncodings::TLink;
+using LinkText::TLink;
 Q_DECLARE_METATYPE(QList<TLink>)
 
 class TestValueForms : public QObject
@@ -229,15 +230,15 @@ void TestValueForms::parseLinks()
 {
     QFETCH(QString, text);
     QFETCH(QList<TLink>, links);
-    QCOMPARE(GraphEncodings::ParseLinks(text), links);
+    QCOMPARE(LinkText::Parse(text), links);
 }
 
 void TestValueForms::encodeLinks()
 {
     const QList<TLink> links{{"Edit3", 2, ""}, {"", 7, "Сумма"}};
-    const QString text = GraphEncodings::EncodeLinks(links);
+    const QString text = LinkText::Encode(links);
     QCOMPARE(text, QStringLiteral("Edit3||2||null@@null||7||Сумма"));
-    QCOMPARE(GraphEncodings::ParseLinks(text), links);
+    QCOMPARE(LinkText::Parse(text), links);
 }
 
 QTEST_GUILESS_MAIN(TestValueForms)

@@ -1,3 +1,4 @@
+#include "core/propertyaccess.h"
 #include "elements/comboeditor.h"
 #include "elements/ctcheckbox.h"
 #include "elements/ctcomboedit.h"
@@ -6,7 +7,6 @@
 #include "elements/ctrichedit.h"
 #include "elements/elementregistry.h"
 #include "elements/richtexteditor.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -1,3 +1,4 @@
+#include "core/propertyaccess.h"
 #include "elements/ctcheckbox.h"
 #include "elements/ctcomboedit.h"
 #include "elements/ctdateedit.h"
@@ -7,7 +8,6 @@
 #include "elements/ctshape.h"
 #include "elements/elementcolor.h"
 #include "paintprobe.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
+#include "core/propertyaccess.h"
 #include "elements/convertitem.h"
 #include "elements/elementcolor.h"
 #include "elements/elementenums.h"
 #include "elements/elementregistry.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
+#include "core/propertyaccess.h"
 #include "elements/ctlabel.h"
 #include "elements/elementcolor.h"
 #include "elements/labelpainter.h"
 #include "paintprobe.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QFontMetrics>

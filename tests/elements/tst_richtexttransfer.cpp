@@ -1,6 +1,6 @@
+#include "core/propertyaccess.h"
 #include "elements/ctedit.h"
 #include "elements/ctrichedit.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QFile>

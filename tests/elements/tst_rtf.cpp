@@ -147,6 +147,8 @@ private Q_SLOTS:
     void malformed_data();
     void malformed();
     void plainText();
+    void rewriteSettles_data();
+    void rewriteSettles();
     void damagedSample();
 };
 
@@ -378,6 +380,9 @@ void TestRtf::malformed_data()
                                            << "abc" << true;
     QTest::newRow("control characters dropped") << "{\\rtf1 a\\u10?b\x01\\u13?c\\u9?d}"
                                                 << "abc\td" << true;
+    // What the writer cannot write must not be read either.
+    QTest::newRow("hex-escaped control characters dropped") << "{\\rtf1 a\\'00b\\'01\\'1fc\\'09d}"
+                                                            << "abc\td" << true;
     QTest::newRow("star destination skipped") << "{\\rtf1 a{\\*\\unknown {nested \\par} text}b}"
                                               << "ab" << true;
     QTest::newRow("binary data with braces") << "{\\rtf1 a{\\*\\blip\\bin3 }}{}b}"
@@ -410,6 +415,28 @@ void TestRtf::malformed()
     bool ok = !complete;
     QCOMPARE(Read(rtf, &ok), text);
     QCOMPARE(ok, complete);
+}
+
+// Read, written, read and written again: the two texts are the same.
+void TestRtf::rewriteSettles_data()
+{
+    QTest::addColumn<QString>("rtf");
+    QTest::newRow("control character in a font name") << "{\\rtf1{\\fonttbl{\\f0\\u0 ;}}\\f0 x}";
+    QTest::newRow("hex-escaped control character in a font name")
+        << "{\\rtf1{\\fonttbl{\\f0 A\\'01B;}}\\f0 x}";
+    QTest::newRow("tab in a font name") << "{\\rtf1{\\fonttbl{\\f0 A\\tab B;}}\\f0 x}";
+    QTest::newRow("hex-escaped NUL") << "{\\rtf1\\'00}";
+}
+
+void TestRtf::rewriteSettles()
+{
+    QFETCH(QString, rtf);
+    QTextDocument first;
+    Rtf::ToDocument(rtf, &first);
+    const QString written = Rtf::FromDocument(first);
+    QTextDocument second;
+    QVERIFY(Rtf::ToDocument(written, &second));
+    QCOMPARE(Rtf::FromDocument(second), written);
 }
 
 void TestRtf::plainText()

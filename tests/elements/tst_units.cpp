@@ -1,6 +1,6 @@
+#include "core/propertyaccess.h"
 #include "elements/elementregistry.h"
 #include "elements/units.h"
-#include "refdata/propertyaccess.h"
 
 #include <QApplication>
 #include <QTest>

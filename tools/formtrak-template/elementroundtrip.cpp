@@ -54,9 +54,17 @@ void BuildFromElements(TDocTemplate &source, const TElementPages &elements, TDoc
         to.SelectPage(p);
         for (const TGraph *record : from.RecordsOfPage(p)) {
             if (QWidget *element = elements.elementOf.value(record)) {
-                to.AddElement(element);
+                // As the designer's save: an element without a name is not
+                // written, and is not numbered either (no gap in the IDs).
+                if (!element->objectName().isEmpty())
+                    to.AddElement(element);
                 continue;
             }
+            // The designer keeps only tables of the records it makes no
+            // element of (kind 0 and unknown kinds are dropped when opened),
+            // and only named ones; numbering one that is dropped leaves a gap.
+            if (record->CellType() != ElementKind::Table || record->ElemName().isEmpty())
+                continue;
             TGraph copy = record->PassThroughCopy();
             copy.SetID(0);
             copy.SetPageNo(0);

@@ -16,7 +16,7 @@ namespace ElementRoundTrip {
 
 // The pages and the elements made from a template's records, in page and
 // record order. Records with no element kind (tables and unknown kinds) have
-// no element; they are carried over unchanged.
+// no element; named tables are carried over unchanged, the rest dropped.
 struct TElementPages
 {
     TElementPages();
@@ -29,8 +29,8 @@ struct TElementPages
 std::unique_ptr<TElementPages> CreateElements(TDocTemplate &doc);
 
 // Writes into target (a new, empty template) the header of source and one
-// record per element, as the designer's save does; records of source that
-// have no element are passed through in their place. Dictionary
+// record per named element, as the designer's save does; named tables are
+// passed through in their place. Dictionary
 // translations, which need the shared database, are not made.
 void BuildFromElements(TDocTemplate &source, const TElementPages &elements, TDocTemplate &target);
 

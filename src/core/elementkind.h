@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAnyStringView>
+
 class QObject;
 
 // Kind code of an element found from its class name, without knowing the
-// element classes: the object's class and then its ancestors are compared,
-// ignoring case, with the nine element class names; 0 when none matches.
+// element classes (the one look-up; the element registry asks it too): the
+// object's class and then its ancestors are compared, ignoring case, with the
+// nine element class names; the first match wins, 0 when none matches.
 namespace ElementKind {
 
 // The kind codes records store in CellType. Table exists in files only.
@@ -22,6 +25,6 @@ enum : int {
 };
 
 int KindOf(const QObject *element);
-int KindOfClassName(const char *className);
+int KindOfClassName(QAnyStringView className);
 
 } // namespace ElementKind

@@ -1,4 +1,4 @@
-#include "document/elementkind.h"
+#include "core/elementkind.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -23,11 +23,10 @@ constexpr KindName kKinds[] = {
 
 namespace ElementKind {
 
-int KindOfClassName(const char *className)
+int KindOfClassName(QAnyStringView className)
 {
-    const QLatin1String name(className);
     for (const KindName &k : kKinds) {
-        if (name.compare(QLatin1String(k.className), Qt::CaseInsensitive) == 0)
+        if (QAnyStringView::compare(className, QLatin1StringView(k.className), Qt::CaseInsensitive) == 0)
             return k.kind;
     }
     return 0;
@@ -38,7 +37,7 @@ int KindOf(const QObject *element)
     if (!element)
         return 0;
     for (const QMetaObject *meta = element->metaObject(); meta; meta = meta->superClass()) {
-        if (const int kind = KindOfClassName(meta->className()))
+        if (const int kind = KindOfClassName(QLatin1StringView(meta->className())))
             return kind;
     }
     return 0;

@@ -1,4 +1,4 @@
-#include "refdata/propertyaccess.h"
+#include "core/propertyaccess.h"
 
 #include <QHash>
 #include <QMetaEnum>

@@ -1,0 +1,15 @@
+// The script interpreter on any script, with its own evaluator.
+#include "fuzzinput.h"
+
+#include "formula/calcul.h"
+#include "formula/interpreter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    TCalcul calcul;
+    TInterpreter interpreter;
+    interpreter.SetCalculator(&calcul);
+    interpreter.SetScript(FuzzText(data, size));
+    interpreter.Execute();
+    return 0;
+}
