@@ -36,19 +36,38 @@ struct TFileContent
     QXmlStreamAttributes root;
     bool haveHeader = false;
     QHash<QString, QString> header;
-    // A file may hold tens of thousands of pages: found by name, not by search.
+    // A file may hold tens of thousands of pages: found by number, not by
+    // search. Only "page" and a number 1..65535 written plainly can be asked
+    // for; other page-like names are skipped.
     std::deque<TPageElement> pages;
-    QHash<QString, TPageElement *> pageByName;
+    QHash<int, TPageElement *> pageByNumber;
 
-    TPageElement *Page(const QString &name) const { return pageByName.value(name); }
+    TPageElement *Page(int number) const { return pageByNumber.value(number); }
 
-    TPageElement *AddPage(const QString &name)
+    TPageElement *AddPage(int number)
     {
         TPageElement *page = &pages.emplace_back();
-        pageByName.insert(name, page);
+        pageByNumber.insert(number, page);
         return page;
     }
 };
+
+// The number of a page element's name ("page12": 12), or 0 for any other name.
+int PageNumber(QStringView name)
+{
+    if (!name.startsWith(u"page"))
+        return 0;
+    const QStringView digits = name.mid(4);
+    if (digits.isEmpty() || digits.size() > 5 || digits.front() == u'0')
+        return 0;
+    int number = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number <= 0xFFFF ? number : 0;
+}
 
 void ReadHeaderElement(QXmlStreamReader &r, TFileContent &content)
 {
@@ -82,10 +101,11 @@ void Stream(const QByteArray &bytes, TFileContent &content)
         content.root = r.attributes();
         while (r.readNextStartElement()) {
             const QStringView name = r.name();
+            const int pageNumber = PageNumber(name);
             if (name == u"header" && !content.haveHeader) {
                 ReadHeaderElement(r, content);
-            } else if (name.startsWith(u"page") && !content.Page(name.toString())) {
-                ReadPageElement(r, *content.AddPage(name.toString()));
+            } else if (pageNumber > 0 && !content.Page(pageNumber)) {
+                ReadPageElement(r, *content.AddPage(pageNumber));
             } else {
                 r.skipCurrentElement();
             }
@@ -150,7 +170,7 @@ bool Assemble(TFileContent &content, TDocTemplate &doc)
     // them would grow the template to as many as 65535 pages from one line.
     const int pages = graphs.PageCount();
     for (int i = 1; i <= pages; ++i) {
-        TPageElement *found = content.Page(QStringLiteral("page%1").arg(i));
+        TPageElement *found = content.Page(i);
         if (!found)
             return false;
         TPageElement &page = *found;
