@@ -1,7 +1,7 @@
 // Times the template check on a template of 1,000 elements on two pages
 // (target under 50 ms).
 #include "document/doctemplate.h"
-#include "document/elementkind.h"
+#include "core/elementkind.h"
 #include "document/templatecheck.h"
 
 #include <QElapsedTimer>

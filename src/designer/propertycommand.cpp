@@ -1,6 +1,6 @@
 #include "designer/propertycommand.h"
 
-#include "refdata/propertyaccess.h"
+#include "core/propertyaccess.h"
 
 TPropertyChangeCommand::TPropertyChangeCommand(
     const QList<QObject *> &targets, const QString &name, const QVariant &value, Notify notify)

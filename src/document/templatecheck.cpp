@@ -1,7 +1,7 @@
 #include "document/templatecheck.h"
 
 #include "document/doctemplate.h"
-#include "document/elementkind.h"
+#include "core/elementkind.h"
 #include "document/referencelookup.h"
 #include "formula/formulacheck.h"
 #include "formula/formulaparser.h"

@@ -8,7 +8,7 @@
 #include "app/templatecheckdialog.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
-#include "document/elementkind.h"
+#include "core/elementkind.h"
 #include "formula/formulaparser.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "document/doctemplate.h"
-#include "document/elementkind.h"
+#include "core/elementkind.h"
 #include "document/referencelookup.h"
 #include "document/templatecheck.h"
 
