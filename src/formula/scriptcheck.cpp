@@ -385,7 +385,8 @@ void TScriptCheck::CheckPart(int at, const QString &text, int from, int to)
         int value = name + 2;
         while (value < part.size() && FormulaText::IsBlank(part.at(value)))
             ++value;
-        const QString fault = value < part.size() ? Evaluate(part.mid(value)) : QStringLiteral("неверная формула");
+        const QString fault
+            = value < part.size() ? Evaluate(part.mid(value)) : QStringLiteral("неверная формула");
         if (!fault.isEmpty()) {
             Fail(at + from + value, fault + CrLf + QStringLiteral(" формула:") + part.mid(value));
             // The variable exists from now on; a neutral value keeps its
@@ -402,8 +403,9 @@ void TScriptCheck::CheckPart(int at, const QString &text, int from, int to)
     // "x := 1" reads as x alone: the evaluator stops at the ":".
     const int assign = assignment ? -1 : UnquotedIndex(part, QStringLiteral(":="));
     if (assign > 0)
-        Fail(at + from + assign, QStringLiteral("Пробел перед \":=\": это не присваивание") + CrLf
-                + QStringLiteral(" формула:") + part);
+        Fail(at + from + assign,
+            QStringLiteral("Пробел перед \":=\": это не присваивание") + CrLf + QStringLiteral(" формула:")
+                + part);
 }
 
 int TScriptCheck::UnquotedIndex(const QString &text, const QString &what) const
@@ -446,11 +448,10 @@ void TScriptCheck::DoConditional(int pos, int length, bool russian, bool loop)
         return;
     }
     if (condition.isEmpty() || condition == QLatin1String(";")) {
-        const QString text = loop
-            ? (russian ? QStringLiteral("Некорректный синтаксис ПОКА ?... ТО с ")
-                       : QStringLiteral("Некорректный синтаксис WHILE ?... DO с "))
-            : (russian ? QStringLiteral("Некорректный синтаксис ЕСЛИ ... ТОГДА с ")
-                       : QStringLiteral("Некорректный синтаксис IF ... THEN с "));
+        const QString text = loop ? (russian ? QStringLiteral("Некорректный синтаксис ПОКА ?... ТО с ")
+                                             : QStringLiteral("Некорректный синтаксис WHILE ?... DO с "))
+                                  : (russian ? QStringLiteral("Некорректный синтаксис ЕСЛИ ... ТОГДА с ")
+                                             : QStringLiteral("Некорректный синтаксис IF ... THEN с "));
         Fail(next, text + QString::number(next));
     } else {
         CheckCondition(FirstNonBlank(pos + length), condition);
@@ -467,12 +468,14 @@ void TScriptCheck::DoElse(int pos, int length, bool russian)
     while (before >= 1 && FormulaText::IsBlank(At(before)))
         --before;
     if (At(before) != u'}') {
-        Stop(pos, QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos));
+        Stop(pos,
+            QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos));
         return;
     }
     const int brace = FirstNonBlank(pos + length);
     if (At(brace) != u'{') {
-        Stop(brace, QStringLiteral("Некорректный синтаксис: не хватает \"{\" после %1 с %2").arg(word).arg(brace));
+        Stop(brace,
+            QStringLiteral("Некорректный синтаксис: не хватает \"{\" после %1 с %2").arg(word).arg(brace));
         return;
     }
     RunPending(pos);

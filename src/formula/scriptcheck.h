@@ -70,8 +70,8 @@ private:
     int m_statementStart = 1;
     int m_depth = 0;
     bool m_stopped = false;
-    bool m_afterEnd = false;     // КОНЕЦ. met in the main text: only procedures follow
-    int m_procedureDepth = -1;   // depth outside the procedure being checked, -1 when none
+    bool m_afterEnd = false; // КОНЕЦ. met in the main text: only procedures follow
+    int m_procedureDepth = -1; // depth outside the procedure being checked, -1 when none
     BlockKind m_nextBlock = BlockKind::Plain;
     QVector<Block> m_blocks;
     BlockKind m_lastClosed = BlockKind::Plain;
