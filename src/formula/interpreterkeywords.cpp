@@ -5,8 +5,6 @@
 #include "formula/scriptchars.h"
 #include "formula/scriptkeywords.h"
 
-using ScriptChars::IsBlankOrControl;
-
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -129,17 +127,9 @@ bool TInterpreter::DoContinue(int pos, int length)
 
 bool TInterpreter::DoCall(int pos, int length)
 {
-    int start = pos + length;
-    while (start <= m_length && IsBlankOrControl(At(start)))
-        ++start;
-    int end = start;
-    while (end <= m_length && ScriptChars::IsNameChar(At(end)))
-        ++end;
-    const QString name = FormulaText::LatinUpper(Mid(start, end - start));
-    const QChar first = name.isEmpty() ? QChar() : name.at(0);
-    const bool capital
-        = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';
-    const int target = capital ? ProcedurePosition(name) : -1;
+    int end = 0;
+    const QString name = ScriptKeywords::CallName(Text(), pos + length, end);
+    const int target = name.isEmpty() ? -1 : ProcedurePosition(name);
     if (target < 0) {
         SetError(QStringLiteral("Неверное имя процедуры в EXEC с %1").arg(end), end);
         return false;

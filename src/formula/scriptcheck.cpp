@@ -382,15 +382,9 @@ void TScriptCheck::DoElse(int pos, int length, bool russian)
 
 void TScriptCheck::DoCall(int pos, int length)
 {
-    const int start = FirstNonBlank(pos + length);
-    int end = start;
-    while (end <= m_length && ScriptChars::IsNameChar(At(end)))
-        ++end;
-    const QString name = FormulaText::LatinUpper(Mid(start, end - start));
-    const QChar first = name.isEmpty() ? QChar() : name.at(0);
-    const bool capital
-        = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';
-    if (!capital || !m_procedures.contains(name.toUpper()))
+    int end = 0;
+    const QString name = ScriptKeywords::CallName(Text(), pos + length, end);
+    if (name.isEmpty() || !m_procedures.contains(name.toUpper()))
         Fail(end, QStringLiteral("Неверное имя процедуры в EXEC с %1").arg(end));
     m_pos = end;
     m_statementStart = end;

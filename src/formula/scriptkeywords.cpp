@@ -96,4 +96,20 @@ TMatch Find(QStringView text, int pos)
     return match;
 }
 
+QString CallName(QStringView text, int from, int &end)
+{
+    int start = from;
+    while (start <= text.size() && ScriptChars::IsBlankOrControl(At(text, start)))
+        ++start;
+    end = start;
+    while (end <= text.size() && ScriptChars::IsNameChar(At(text, end)))
+        ++end;
+    const QString name
+        = end > start ? FormulaText::LatinUpper(text.sliced(start - 1, end - start).toString()) : QString();
+    const QChar first = name.isEmpty() ? QChar() : name.at(0);
+    const bool capital
+        = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';
+    return capital ? name : QString();
+}
+
 } // namespace ScriptKeywords

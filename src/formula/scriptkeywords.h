@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // The keywords of the script language in both spellings, found exactly where
@@ -25,5 +26,10 @@ bool Matches(QStringView text, int pos, QStringView keyword, TDelim delim, bool 
 
 // The keyword that starts at pos, or TKeyword::None.
 TMatch Find(QStringView text, int pos);
+
+// The procedure name of a call, read from position from on past blanks:
+// upper case, empty unless it starts with a capital letter or "_". end is
+// the position right after it.
+QString CallName(QStringView text, int from, int &end);
 
 } // namespace ScriptKeywords
