@@ -29,6 +29,17 @@ bool IsWordChar(QChar c)
     return ScriptChars::IsNameChar(c) || c == u'.';
 }
 
+// Position just after close, searched from from; the line's end when it does
+// not close there, and then the state carries on to the next line.
+int CloseAt(const QString &line, int from, QStringView close, int &state)
+{
+    const qsizetype end = line.indexOf(close, from);
+    if (end < 0)
+        return int(line.size());
+    state = Plain;
+    return int(end + close.size());
+}
+
 } // namespace
 
 TNames DeclaredNames(const QString &formula)
@@ -65,39 +76,26 @@ QList<TToken> Scan(const QString &line, int &state, const TNames &names)
     while (i < size) {
         const int start = i;
         if (state == InComment) {
-            const qsizetype end = line.indexOf(QStringLiteral("*/"), i);
-            i = end < 0 ? size : int(end) + 2;
-            if (end >= 0)
-                state = Plain;
+            i = CloseAt(line, i, u"*/", state);
             tokens.append(TToken { start, i - start, TKind::Comment });
             continue;
         }
         if (state == InDoubleQuote || state == InSingleQuote) {
             const QChar quote = state == InDoubleQuote ? u'"' : u'\'';
-            const qsizetype end = line.indexOf(quote, i);
-            i = end < 0 ? size : int(end) + 1;
-            if (end >= 0)
-                state = Plain;
+            i = CloseAt(line, i, QStringView(&quote, 1), state);
             tokens.append(TToken { start, i - start, TKind::String });
             continue;
         }
         const QChar c = line.at(i);
         if (c == u'/' && i + 1 < size && line.at(i + 1) == u'*') {
             state = InComment;
-            i += 2;
-            const qsizetype end = line.indexOf(QStringLiteral("*/"), i);
-            i = end < 0 ? size : int(end) + 2;
-            if (end >= 0)
-                state = Plain;
+            i = CloseAt(line, i + 2, u"*/", state);
             tokens.append(TToken { start, i - start, TKind::Comment });
             continue;
         }
         if (c == u'"' || c == u'\'') {
             state = c == u'"' ? InDoubleQuote : InSingleQuote;
-            const qsizetype end = line.indexOf(c, i + 1);
-            i = end < 0 ? size : int(end) + 1;
-            if (end >= 0)
-                state = Plain;
+            i = CloseAt(line, i + 1, QStringView(&c, 1), state);
             tokens.append(TToken { start, i - start, TKind::String });
             continue;
         }

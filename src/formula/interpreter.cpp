@@ -2,11 +2,10 @@
 
 #include "formula/calcul.h"
 #include "formula/scriptchars.h"
+#include "formula/scriptskipper.h"
 
 #include <exception>
 #include <limits>
-
-using ScriptChars::IsControl;
 
 namespace {
 
@@ -88,43 +87,17 @@ bool TInterpreter::Execute()
 
 void TInterpreter::Scan()
 {
-    bool inDouble = false;
-    bool inSingle = false;
-    bool inComment = false;
+    TScriptSkipper skipper(Text());
     while (!m_finished && m_pos <= m_length) {
         const int p = m_pos;
+        const TScriptSkipper::TStep step = skipper.Step(p);
+        if (step == TScriptSkipper::TStep::CommentCloses)
+            m_statementStart = p + 1;
+        if (step != TScriptSkipper::TStep::Code) {
+            ++m_pos;
+            continue;
+        }
         const QChar c = At(p);
-        if (inComment) {
-            if (c == u'/' && At(p - 1) == u'*') {
-                inComment = false;
-                m_statementStart = p + 1;
-            }
-            ++m_pos;
-            continue;
-        }
-        if (IsControl(c) || c == u' ' || c == u';') {
-            ++m_pos;
-            continue;
-        }
-        if (c == u'"' && !inSingle) {
-            inDouble = !inDouble;
-            ++m_pos;
-            continue;
-        }
-        if (c == u'\'' && !inDouble) {
-            inSingle = !inSingle;
-            ++m_pos;
-            continue;
-        }
-        if (inDouble || inSingle) {
-            ++m_pos;
-            continue;
-        }
-        if (c == u'/' && At(p + 1) == u'*' && p + 1 < m_length) {
-            inComment = true;
-            ++m_pos;
-            continue;
-        }
         if (c == u'{') {
             ++m_depth;
             ++m_pos;

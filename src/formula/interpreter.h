@@ -65,9 +65,8 @@ private:
         int count = 0;
     };
 
-    enum class Delim { None, D1, D2, D3 };
-
     QChar At(int pos) const { return pos >= 1 && pos <= m_length ? m_script.at(pos - 1) : QChar(); }
+    QStringView Text() const { return QStringView(m_script).left(m_length); }
     QString Mid(int from, int count) const;
     void SetError(const QString &text, int pos);
     bool TopRuns() const { return m_stack.at(m_top).state != 0; }
@@ -77,7 +76,6 @@ private:
     void Scan();
     void CloseBrace(int pos);
     bool TryKeyword(int pos);
-    bool Matches(int pos, QStringView keyword, Delim delim, bool endAllowed = false) const;
     bool RunPending(int pos);
     bool EvaluateText(const QString &formula, QString &result, QString &fault);
     bool LoopCondition(int index, QString &condition, QString &result, int errorPos, bool atBrace);

@@ -3,108 +3,23 @@
 
 #include "formula/calcul.h"
 #include "formula/scriptchars.h"
-
-using ScriptChars::IsBlankOrControl;
-using ScriptChars::IsControl;
-using ScriptChars::Upper;
+#include "formula/scriptkeywords.h"
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-bool InDelimiters(QChar c, int set)
-{
-    if (IsControl(c) || c == u' ')
-        return true;
-    switch (set) {
-    case 1:
-        return c == u';' || c == u'{' || c == u'}';
-    case 2:
-        return c == u'{';
-    default:
-        return c == u';';
-    }
-}
-
 } // namespace
-
-bool TInterpreter::Matches(int pos, QStringView keyword, Delim delim, bool endAllowed) const
-{
-    const int size = int(keyword.size());
-    if (pos + size - 1 > m_length)
-        return false;
-    for (int i = 0; i < size; ++i) {
-        if (Upper(m_script.at(pos - 1 + i)) != keyword.at(i))
-            return false;
-    }
-    if (delim == Delim::None)
-        return true;
-    const int after = pos + size;
-    if (after > m_length)
-        return endAllowed;
-    return InDelimiters(At(after), delim == Delim::D1 ? 1 : delim == Delim::D2 ? 2 : 3);
-}
 
 bool TInterpreter::TryKeyword(int pos)
 {
-    enum class Act { None, Beep, Break, Continue, Else, Call, Exit, End, If, While };
-    Act act = Act::None;
-    int length = 0;
-    bool russian = false;
-    auto test = [&](QStringView word, Delim delim, Act what, bool ru, bool endAllowed = false) {
-        if (act == Act::None && Matches(pos, word, delim, endAllowed)) {
-            act = what;
-            length = int(word.size());
-            russian = ru;
-        }
-    };
-
-    switch (Upper(At(pos)).unicode()) {
-    case u'B':
-        if (Upper(At(pos + 1)) == u'E')
-            test(u"BEEP", Delim::D1, Act::Beep, false);
-        else
-            test(u"BREAK", Delim::D1, Act::Break, false);
-        break;
-    case u'C':
-        test(u"CONTINUE", Delim::D1, Act::Continue, false);
-        break;
-    case u'E':
-        test(u"ELSE", Delim::D2, Act::Else, false);
-        test(u"EXEC ", Delim::None, Act::Call, false);
-        test(u"EXIT", Delim::D1, Act::Exit, false);
-        test(u"END.", Delim::D3, Act::End, false, true);
-        break;
-    case u'I':
-        test(u"IF ", Delim::None, Act::If, false);
-        break;
-    case u'W':
-        test(u"WHILE ", Delim::None, Act::While, false);
-        break;
-    case u'В':
-        test(u"ВЫПОЛНИТЬ ", Delim::None, Act::Call, true);
-        test(u"ВЫХОД", Delim::D1, Act::Exit, true);
-        break;
-    case u'Е':
-        test(u"ЕСЛИ ", Delim::None, Act::If, true);
-        break;
-    case u'И':
-        test(u"ИНАЧЕ", Delim::D2, Act::Else, true);
-        break;
-    case u'К':
-        test(u"КОНЕЦ.", Delim::D3, Act::End, true, true);
-        break;
-    case u'П':
-        test(u"ПРЕРВАТЬ", Delim::D1, Act::Break, true);
-        test(u"ПРОДОЛЖИТЬ", Delim::D1, Act::Continue, true);
-        test(u"ПОКА ", Delim::None, Act::While, true);
-        break;
-    default:
-        break;
-    }
-    if (act == Act::None)
+    using ScriptKeywords::TKeyword;
+    const ScriptKeywords::TMatch match = ScriptKeywords::Find(Text(), pos);
+    const int length = match.length;
+    const bool russian = match.russian;
+    if (match.keyword == TKeyword::None)
         return false;
-    if (act == Act::Else) {
+    if (match.keyword == TKeyword::Else) {
         DoElse(pos, length, russian);
         return true;
     }
@@ -113,30 +28,30 @@ bool TInterpreter::TryKeyword(int pos)
     const int after = pos + length;
     m_pos = after;
     m_statementStart = after;
-    switch (act) {
-    case Act::Beep:
+    switch (match.keyword) {
+    case TKeyword::Beep:
         if (m_beep)
             m_beep();
         break;
-    case Act::Break:
+    case TKeyword::Break:
         DoBreak(pos, length);
         break;
-    case Act::Continue:
+    case TKeyword::Continue:
         DoContinue(pos, length);
         break;
-    case Act::Call:
+    case TKeyword::Call:
         DoCall(pos, length);
         break;
-    case Act::Exit:
+    case TKeyword::Exit:
         DoExit(pos, length);
         break;
-    case Act::End:
+    case TKeyword::End:
         m_finished = true;
         break;
-    case Act::If:
+    case TKeyword::If:
         DoIf(pos, length, russian);
         break;
-    case Act::While:
+    case TKeyword::While:
         DoWhile(pos, length, russian);
         break;
     default:
@@ -212,17 +127,9 @@ bool TInterpreter::DoContinue(int pos, int length)
 
 bool TInterpreter::DoCall(int pos, int length)
 {
-    int start = pos + length;
-    while (start <= m_length && IsBlankOrControl(At(start)))
-        ++start;
-    int end = start;
-    while (end <= m_length && ScriptChars::IsNameChar(At(end)))
-        ++end;
-    const QString name = FormulaText::LatinUpper(Mid(start, end - start));
-    const QChar first = name.isEmpty() ? QChar() : name.at(0);
-    const bool capital
-        = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';
-    const int target = capital ? ProcedurePosition(name) : -1;
+    int end = 0;
+    const QString name = ScriptKeywords::CallName(Text(), pos + length, end);
+    const int target = name.isEmpty() ? -1 : ProcedurePosition(name);
     if (target < 0) {
         SetError(QStringLiteral("Неверное имя процедуры в EXEC с %1").arg(end), end);
         return false;

@@ -3,6 +3,8 @@
 #include "formula/interpreter.h"
 
 #include "formula/scriptchars.h"
+#include "formula/scriptkeywords.h"
+#include "formula/scriptskipper.h"
 
 using ScriptChars::IsBlankOrControl;
 using ScriptChars::IsControl;
@@ -17,34 +19,13 @@ bool TInterpreter::FindProcedures()
     m_errorPos = 0;
     m_length = int(m_script.size());
 
-    bool inDouble = false;
-    bool inSingle = false;
-    bool inComment = false;
+    TScriptSkipper skipper(Text());
     int depth = 0;
     static const QString Keyword = QStringLiteral("ПРОЦЕДУРА ");
     for (int p = 1; p <= m_length; ++p) {
+        if (skipper.Step(p) != TScriptSkipper::TStep::Code)
+            continue;
         const QChar c = At(p);
-        if (inComment) {
-            if (c == u'/' && At(p - 1) == u'*')
-                inComment = false;
-            continue;
-        }
-        if (IsControl(c) || c == u';')
-            continue;
-        if (c == u'"' && !inSingle) {
-            inDouble = !inDouble;
-            continue;
-        }
-        if (c == u'\'' && !inDouble) {
-            inSingle = !inSingle;
-            continue;
-        }
-        if (inDouble || inSingle)
-            continue;
-        if (c == u'/' && At(p + 1) == u'*' && p + 1 < m_length) {
-            inComment = true;
-            continue;
-        }
         if (c == u'{') {
             ++depth;
             continue;
@@ -58,7 +39,7 @@ bool TInterpreter::FindProcedures()
             }
             continue;
         }
-        if (Upper(c) != u'П' || !Matches(p, Keyword, Delim::None))
+        if (Upper(c) != u'П' || !ScriptKeywords::Matches(Text(), p, Keyword, ScriptKeywords::TDelim::None))
             continue;
 
         int start = p + int(Keyword.size());
@@ -123,7 +104,7 @@ bool TInterpreter::FindKeyword(const QString &word, int start, QString &conditio
             SetError(QStringLiteral("Синтаксическая ошибка с %1").arg(n), n);
             return false;
         }
-        if (!Matches(n, upper, Delim::None))
+        if (!ScriptKeywords::Matches(Text(), n, upper, ScriptKeywords::TDelim::None))
             continue;
         const QChar after = At(n + size);
         const QChar before = At(n - 1);

@@ -4,12 +4,19 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // Character classes of the script interpreter and the formula section reader,
 // beside the letters, blanks and trimming it shares with the evaluator
 // (FormulaText). The language was written for the Windows-1251 code page: its
 // "letters 192 to 255" are the Cyrillic block А..я, without Ё/ё.
 namespace ScriptChars {
+
+// The character at a 1-based position, or a null one outside the text.
+inline QChar At(QStringView text, int pos)
+{
+    return pos >= 1 && pos <= text.size() ? text.at(pos - 1) : QChar();
+}
 
 // Codes 0 to 13: the control characters the scanner passes over.
 inline bool IsControl(QChar c)

@@ -3,32 +3,18 @@
 #include "formula/calcul.h"
 #include "formula/interpreter.h"
 #include "formula/scriptchars.h"
+#include "formula/scriptkeywords.h"
+#include "formula/scriptskipper.h"
 
 #include <exception>
 
 using ScriptChars::IsBlankOrControl;
-using ScriptChars::IsControl;
 using ScriptChars::Upper;
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString ProcedureWord = QStringLiteral("ПРОЦЕДУРА ");
-
-// The interpreter's delimiter sets after a keyword: 1 ";{}", 2 "{", 3 ";".
-bool InDelimiters(QChar c, int set)
-{
-    if (IsControl(c) || c == u' ')
-        return true;
-    switch (set) {
-    case 1:
-        return c == u';' || c == u'{' || c == u'}';
-    case 2:
-        return c == u'{';
-    default:
-        return c == u';';
-    }
-}
 
 } // namespace
 
@@ -44,23 +30,6 @@ QString TScriptCheck::Mid(int from, int count) const
     if (count <= 0 || from < 1 || from > m_length)
         return QString();
     return m_script.mid(from - 1, count);
-}
-
-bool TScriptCheck::Matches(int pos, QStringView keyword, int delimiters, bool endAllowed) const
-{
-    const int size = int(keyword.size());
-    if (pos + size - 1 > m_length)
-        return false;
-    for (int i = 0; i < size; ++i) {
-        if (Upper(m_script.at(pos - 1 + i)) != keyword.at(i))
-            return false;
-    }
-    if (delimiters == 0)
-        return true;
-    const int after = pos + size;
-    if (after > m_length)
-        return endAllowed;
-    return InDelimiters(At(after), delimiters);
 }
 
 void TScriptCheck::Fail(int position, const QString &message)
@@ -94,46 +63,20 @@ QList<TScriptProblem> TScriptCheck::Run()
 
 void TScriptCheck::Scan()
 {
-    bool inDouble = false;
-    bool inSingle = false;
-    bool inComment = false;
+    TScriptSkipper skipper(Text());
     while (!m_stopped && m_pos <= m_length) {
         const int p = m_pos;
+        const TScriptSkipper::TStep step = skipper.Step(p);
+        // The run forgets what was pending when a comment ends.
+        if (step == TScriptSkipper::TStep::CommentOpens && Live())
+            DropPending(p);
+        if (step == TScriptSkipper::TStep::CommentCloses)
+            m_statementStart = p + 1;
+        if (step != TScriptSkipper::TStep::Code) {
+            ++m_pos;
+            continue;
+        }
         const QChar c = At(p);
-        if (inComment) {
-            if (c == u'/' && At(p - 1) == u'*') {
-                inComment = false;
-                m_statementStart = p + 1;
-            }
-            ++m_pos;
-            continue;
-        }
-        if (IsControl(c) || c == u' ' || c == u';') {
-            ++m_pos;
-            continue;
-        }
-        if (c == u'"' && !inSingle) {
-            inDouble = !inDouble;
-            ++m_pos;
-            continue;
-        }
-        if (c == u'\'' && !inDouble) {
-            inSingle = !inSingle;
-            ++m_pos;
-            continue;
-        }
-        if (inDouble || inSingle) {
-            ++m_pos;
-            continue;
-        }
-        if (c == u'/' && At(p + 1) == u'*' && p + 1 < m_length) {
-            // The run forgets what was pending when a comment ends.
-            if (Live())
-                DropPending(p);
-            inComment = true;
-            ++m_pos;
-            continue;
-        }
         if (c == u'{') {
             OpenBrace();
             ++m_pos;
@@ -183,7 +126,8 @@ void TScriptCheck::CloseBrace(int pos)
 // A procedure definition: its body is checked where it stands.
 bool TScriptCheck::TryProcedure(int pos)
 {
-    if (!Matches(pos, ProcedureWord, 0) || m_procedureDepth >= 0)
+    if (!ScriptKeywords::Matches(Text(), pos, ProcedureWord, ScriptKeywords::TDelim::None)
+        || m_procedureDepth >= 0)
         return false;
     if (Live())
         RunPending(pos);
@@ -206,84 +150,32 @@ bool TScriptCheck::TryProcedure(int pos)
 
 bool TScriptCheck::TryKeyword(int pos)
 {
-    enum class Act { None, Plain, Else, Call, End, If, While };
-    Act act = Act::None;
-    int length = 0;
-    bool russian = false;
-    auto test = [&](QStringView word, int delimiters, Act what, bool ru, bool endAllowed = false) {
-        if (act == Act::None && Matches(pos, word, delimiters, endAllowed)) {
-            act = what;
-            length = int(word.size());
-            russian = ru;
-        }
-    };
-
-    switch (Upper(At(pos)).unicode()) {
-    case u'B':
-        if (Upper(At(pos + 1)) == u'E')
-            test(u"BEEP", 1, Act::Plain, false);
-        else
-            test(u"BREAK", 1, Act::Plain, false);
-        break;
-    case u'C':
-        test(u"CONTINUE", 1, Act::Plain, false);
-        break;
-    case u'E':
-        test(u"ELSE", 2, Act::Else, false);
-        test(u"EXEC ", 0, Act::Call, false);
-        test(u"EXIT", 1, Act::Plain, false);
-        test(u"END.", 3, Act::End, false, true);
-        break;
-    case u'I':
-        test(u"IF ", 0, Act::If, false);
-        break;
-    case u'W':
-        test(u"WHILE ", 0, Act::While, false);
-        break;
-    case u'В':
-        test(u"ВЫПОЛНИТЬ ", 0, Act::Call, true);
-        test(u"ВЫХОД", 1, Act::Plain, true);
-        break;
-    case u'Е':
-        test(u"ЕСЛИ ", 0, Act::If, true);
-        break;
-    case u'И':
-        test(u"ИНАЧЕ", 2, Act::Else, true);
-        break;
-    case u'К':
-        test(u"КОНЕЦ.", 3, Act::End, true, true);
-        break;
-    case u'П':
-        test(u"ПРЕРВАТЬ", 1, Act::Plain, true);
-        test(u"ПРОДОЛЖИТЬ", 1, Act::Plain, true);
-        test(u"ПОКА ", 0, Act::While, true);
-        break;
-    default:
-        break;
-    }
-    if (act == Act::None)
+    using ScriptKeywords::TKeyword;
+    const ScriptKeywords::TMatch match = ScriptKeywords::Find(Text(), pos);
+    const int length = match.length;
+    if (match.keyword == TKeyword::None)
         return false;
-    if (act == Act::Else) {
-        DoElse(pos, length, russian);
+    if (match.keyword == TKeyword::Else) {
+        DoElse(pos, length, match.russian);
         return true;
     }
     RunPending(pos);
     const int after = pos + length;
     m_pos = after;
     m_statementStart = after;
-    switch (act) {
-    case Act::Call:
+    switch (match.keyword) {
+    case TKeyword::Call:
         DoCall(pos, length);
         break;
-    case Act::End:
+    case TKeyword::End:
         if (m_depth == 0 && m_procedureDepth < 0)
             m_afterEnd = true;
         break;
-    case Act::If:
-        DoConditional(pos, length, russian, false);
+    case TKeyword::If:
+        DoConditional(pos, length, match.russian, false);
         break;
-    case Act::While:
-        DoConditional(pos, length, russian, true);
+    case TKeyword::While:
+        DoConditional(pos, length, match.russian, true);
         break;
     default:
         // BREAK, CONTINUE, EXIT and BEEP change only the way through the text.
@@ -385,7 +277,8 @@ void TScriptCheck::CheckPart(int at, const QString &text, int from, int to)
         int value = name + 2;
         while (value < part.size() && FormulaText::IsBlank(part.at(value)))
             ++value;
-        const QString fault = value < part.size() ? Evaluate(part.mid(value)) : QStringLiteral("неверная формула");
+        const QString fault
+            = value < part.size() ? Evaluate(part.mid(value)) : QStringLiteral("неверная формула");
         if (!fault.isEmpty()) {
             Fail(at + from + value, fault + CrLf + QStringLiteral(" формула:") + part.mid(value));
             // The variable exists from now on; a neutral value keeps its
@@ -402,8 +295,9 @@ void TScriptCheck::CheckPart(int at, const QString &text, int from, int to)
     // "x := 1" reads as x alone: the evaluator stops at the ":".
     const int assign = assignment ? -1 : UnquotedIndex(part, QStringLiteral(":="));
     if (assign > 0)
-        Fail(at + from + assign, QStringLiteral("Пробел перед \":=\": это не присваивание") + CrLf
-                + QStringLiteral(" формула:") + part);
+        Fail(at + from + assign,
+            QStringLiteral("Пробел перед \":=\": это не присваивание") + CrLf + QStringLiteral(" формула:")
+                + part);
 }
 
 int TScriptCheck::UnquotedIndex(const QString &text, const QString &what) const
@@ -446,11 +340,10 @@ void TScriptCheck::DoConditional(int pos, int length, bool russian, bool loop)
         return;
     }
     if (condition.isEmpty() || condition == QLatin1String(";")) {
-        const QString text = loop
-            ? (russian ? QStringLiteral("Некорректный синтаксис ПОКА ?... ТО с ")
-                       : QStringLiteral("Некорректный синтаксис WHILE ?... DO с "))
-            : (russian ? QStringLiteral("Некорректный синтаксис ЕСЛИ ... ТОГДА с ")
-                       : QStringLiteral("Некорректный синтаксис IF ... THEN с "));
+        const QString text = loop ? (russian ? QStringLiteral("Некорректный синтаксис ПОКА ?... ТО с ")
+                                             : QStringLiteral("Некорректный синтаксис WHILE ?... DO с "))
+                                  : (russian ? QStringLiteral("Некорректный синтаксис ЕСЛИ ... ТОГДА с ")
+                                             : QStringLiteral("Некорректный синтаксис IF ... THEN с "));
         Fail(next, text + QString::number(next));
     } else {
         CheckCondition(FirstNonBlank(pos + length), condition);
@@ -467,12 +360,14 @@ void TScriptCheck::DoElse(int pos, int length, bool russian)
     while (before >= 1 && FormulaText::IsBlank(At(before)))
         --before;
     if (At(before) != u'}') {
-        Stop(pos, QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos));
+        Stop(pos,
+            QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos));
         return;
     }
     const int brace = FirstNonBlank(pos + length);
     if (At(brace) != u'{') {
-        Stop(brace, QStringLiteral("Некорректный синтаксис: не хватает \"{\" после %1 с %2").arg(word).arg(brace));
+        Stop(brace,
+            QStringLiteral("Некорректный синтаксис: не хватает \"{\" после %1 с %2").arg(word).arg(brace));
         return;
     }
     RunPending(pos);
@@ -487,15 +382,9 @@ void TScriptCheck::DoElse(int pos, int length, bool russian)
 
 void TScriptCheck::DoCall(int pos, int length)
 {
-    const int start = FirstNonBlank(pos + length);
-    int end = start;
-    while (end <= m_length && ScriptChars::IsNameChar(At(end)))
-        ++end;
-    const QString name = FormulaText::LatinUpper(Mid(start, end - start));
-    const QChar first = name.isEmpty() ? QChar() : name.at(0);
-    const bool capital
-        = (first >= u'A' && first <= u'Z') || (first >= u'А' && first <= u'Я') || first == u'_';
-    if (!capital || !m_procedures.contains(name.toUpper()))
+    int end = 0;
+    const QString name = ScriptKeywords::CallName(Text(), pos + length, end);
+    if (name.isEmpty() || !m_procedures.contains(name.toUpper()))
         Fail(end, QStringLiteral("Неверное имя процедуры в EXEC с %1").arg(end));
     m_pos = end;
     m_statementStart = end;

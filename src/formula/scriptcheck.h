@@ -37,8 +37,8 @@ private:
     };
 
     QChar At(int pos) const { return pos >= 1 && pos <= m_length ? m_script.at(pos - 1) : QChar(); }
+    QStringView Text() const { return QStringView(m_script).left(m_length); }
     QString Mid(int from, int count) const;
-    bool Matches(int pos, QStringView keyword, int delimiters, bool endAllowed = false) const;
     void Fail(int position, const QString &message);
     void Stop(int position, const QString &message);
     bool Live() const { return !m_afterEnd || m_procedureDepth >= 0; }
@@ -70,8 +70,8 @@ private:
     int m_statementStart = 1;
     int m_depth = 0;
     bool m_stopped = false;
-    bool m_afterEnd = false;     // КОНЕЦ. met in the main text: only procedures follow
-    int m_procedureDepth = -1;   // depth outside the procedure being checked, -1 when none
+    bool m_afterEnd = false; // КОНЕЦ. met in the main text: only procedures follow
+    int m_procedureDepth = -1; // depth outside the procedure being checked, -1 when none
     BlockKind m_nextBlock = BlockKind::Plain;
     QVector<Block> m_blocks;
     BlockKind m_lastClosed = BlockKind::Plain;
