@@ -3,7 +3,9 @@
 # and only those that are missing.
 set -eu
 # libxcb1-dev: the real-window test drives the designer as a plain X client.
-packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev fonts-dejavu-core"
+# qt6-translations-l10n: Qt's own dialogs and buttons in Russian and Ukrainian.
+# dpkg-dev: cpack's scan of the libraries the package depends on.
+packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev fonts-dejavu-core qt6-translations-l10n dpkg-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,7 +1,9 @@
 #include "app/helphook.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
+#include "app/qttranslation.h"
 #include "app/startup.h"
+#include "refdata/dictionarylanguage.h"
 
 #include <QApplication>
 
@@ -13,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Korvell"));
     QApplication::setApplicationName(QStringLiteral("Formtrak"));
     SetHelpFolder(LocateHelpFolder());
+    InstallQtTranslation(ReadDictionaryLanguage());
 
     if (!LoadDictionariesAtStart()) {
         ShowMessageBox(QStringLiteral("Ошибка"), QStringLiteral("Нет доступа к данным. Приложение аварийно завершено."),
