@@ -1,3 +1,4 @@
+#include "app/commandlinefile.h"
 #include "app/helphook.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
         // then the data it was shown from.
         TfrmTemplate window;
         window.show();
+        OpenCommandLineTemplate(window, QApplication::arguments());
         result = QApplication::exec();
     }
     FreeDataAtEnd();
