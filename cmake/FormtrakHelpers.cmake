@@ -11,6 +11,7 @@ function(formtrak_add_test)
     FORMTRAK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     FORMTRAK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     FORMTRAK_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  formtrak_reuse_test_pch(${T_NAME} ${T_LIBS})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

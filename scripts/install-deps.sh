@@ -4,8 +4,10 @@
 set -eu
 # libxcb1-dev: the real-window test drives the designer as a plain X client.
 # clang, libclang-rt-14-dev: libFuzzer for scripts/fuzz.sh (g++ has no fuzzer).
+# qt6-translations-l10n: Qt's own dialogs and buttons in Russian and Ukrainian.
+# dpkg-dev: cpack's scan of the libraries the package depends on.
 packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev fonts-dejavu-core
-  clang libclang-rt-14-dev"
+  clang libclang-rt-14-dev qt6-translations-l10n dpkg-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,7 +1,10 @@
+#include "app/commandlinefile.h"
 #include "app/helphook.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
+#include "app/qttranslation.h"
 #include "app/startup.h"
+#include "refdata/dictionarylanguage.h"
 
 #include <QApplication>
 
@@ -13,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Korvell"));
     QApplication::setApplicationName(QStringLiteral("Formtrak"));
     SetHelpFolder(LocateHelpFolder());
+    InstallQtTranslation(ReadDictionaryLanguage());
 
     if (!LoadDictionariesAtStart()) {
         ShowMessageBox(QStringLiteral("Ошибка"), QStringLiteral("Нет доступа к данным. Приложение аварийно завершено."),
@@ -27,6 +31,7 @@ int main(int argc, char *argv[])
         // then the data it was shown from.
         TfrmTemplate window;
         window.show();
+        OpenCommandLineTemplate(window, QApplication::arguments());
         result = QApplication::exec();
     }
     FreeDataAtEnd();

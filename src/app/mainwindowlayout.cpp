@@ -4,6 +4,7 @@
 
 #include "app/keyboardstatepanel.h"
 #include "app/mrufilelist.h"
+#include "designer/statustexts.h"
 #include "designer/templeditor.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ void TfrmTemplate::CreateComponents()
     scrollLayout->setContentsMargins(0, 0, 0, 0);
     pcEditor = new QTabWidget(scrollPanel);
     pcEditor->setObjectName(QStringLiteral("pcEditor"));
+    pcEditor->setAccessibleName(QStringLiteral("Страницы шаблона"));
     pcEditor->setTabPosition(QTabWidget::South);
     pcEditor->setTabBarAutoHide(true);
     pcEditor->setDocumentMode(true);
@@ -145,6 +147,11 @@ void TfrmTemplate::CreateMenusAndBars()
 
     elementBar = MakeBar(this, "ElementBar", "Панель элементов");
     elementBar->addActions(a.elementToolActions);
+    // The element tools show only their pictures: their hints name them.
+    for (QAction *tool : std::as_const(a.elementToolActions)) {
+        if (QWidget *button = elementBar->widgetForAction(tool); button && tool->iconText().isEmpty())
+            button->setAccessibleName(tool->toolTip());
+    }
 
     toolsBar = MakeBar(this, "ToolsBar", "Панель инструментов");
     toolsBar->addActions({a.acUndo, a.acRedo});
@@ -157,6 +164,7 @@ void TfrmTemplate::CreateMenusAndBars()
     bgColorButton = new QToolButton(toolsBar);
     bgColorButton->setObjectName(QStringLiteral("bgColorButton"));
     bgColorButton->setToolTip(QStringLiteral("Изменить цвет страницы"));
+    bgColorButton->setAccessibleName(QStringLiteral("Цвет страницы"));
     bgColorButton->setEnabled(false);
     toolsBar->addWidget(bgColorButton);
 
@@ -190,6 +198,7 @@ void TfrmTemplate::CreatePropertiesPanel()
     layout->addWidget(cbElemList);
     cxPagePropControl = new QTabWidget(content);
     cxPagePropControl->setObjectName(QStringLiteral("cxPagePropControl"));
+    cxPagePropControl->setAccessibleName(QStringLiteral("Свойства"));
     tsElemProp = MakeTab("tsElemProp");
     tsTemplProp = MakeTab("tsTemplProp");
     cxPagePropControl->addTab(tsElemProp, QStringLiteral("Элемент"));
@@ -208,9 +217,17 @@ void TfrmTemplate::CreateStatusBar()
     for (int i = 0; i < 2; ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(widths[i]);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
+        // Wide enough for the longest text the panel shows in this font.
+        int width = widths[i];
+        const QStringList longest = i == 0 ? QStringList{StatusTexts::WidestGeometry()} : StatusTexts::AllKindTexts();
+        for (const QString &text : longest) {
+            panel->setText(text);
+            width = qMax(width, panel->sizeHint().width());
+        }
+        panel->clear();
+        panel->setFixedWidth(width);
         bar->addWidget(panel);
         statusPanels[i] = panel;
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 
 namespace {
@@ -20,6 +21,8 @@ TPropertyGrid::TPropertyGrid(QWidget *parent)
     , m_model(new QStandardItemModel(0, 2, this))
 {
     setModel(m_model);
+    // Owners may name their grid more exactly.
+    setAccessibleName(QStringLiteral("Свойства"));
     setItemDelegate(new TPropertyGridDelegate(this));
     setHeaderHidden(true);
     setRootIsDecorated(true);
@@ -35,6 +38,10 @@ TPropertyGrid::TPropertyGrid(QWidget *parent)
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
     header()->resizeSection(0, CaptionColumnWidth);
+    setWordWrap(true);
+    setMouseTracking(true);
+    // Wrapped rows change height with their column's width.
+    connect(header(), &QHeaderView::sectionResized, this, [this]() { scheduleDelayedItemsLayout(); });
 
     // Enter or a double click on a button row works its button.
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
@@ -45,6 +52,59 @@ TPropertyGrid::TPropertyGrid(QWidget *parent)
 }
 
 TPropertyGrid::~TPropertyGrid() = default;
+
+int TPropertyGrid::ColumnDividerX() const
+{
+    return header()->sectionViewportPosition(1);
+}
+
+bool TPropertyGrid::OnColumnDivider(int x) const
+{
+    return qAbs(x - ColumnDividerX()) <= 3;
+}
+
+void TPropertyGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && OnColumnDivider(event->position().toPoint().x())) {
+        PostEdit();
+        m_draggingDivider = true;
+        m_dividerGrip = event->position().toPoint().x() - ColumnDividerX();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void TPropertyGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const int x = event->position().toPoint().x();
+    if (m_draggingDivider) {
+        const int widest = qMax(MinColumnWidth, viewport()->width() - MinColumnWidth);
+        const int wanted = x - m_dividerGrip - header()->sectionViewportPosition(0);
+        header()->resizeSection(0, qBound(MinColumnWidth, wanted, widest));
+        return;
+    }
+    if (event->buttons() == Qt::NoButton && OnColumnDivider(x))
+        viewport()->setCursor(Qt::SplitHCursor);
+    else
+        viewport()->unsetCursor();
+    QTreeView::mouseMoveEvent(event);
+}
+
+void TPropertyGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_draggingDivider && event->button() == Qt::LeftButton) {
+        m_draggingDivider = false;
+        return;
+    }
+    QTreeView::mouseReleaseEvent(event);
+}
+
+void TPropertyGrid::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    // The value column takes the rest of the width, so its wrapping changes.
+    scheduleDelayedItemsLayout();
+}
 
 QStandardItem *TPropertyGrid::CategoryItem(const QString &name) const
 {

@@ -33,13 +33,16 @@ struct TPropertyRow
 // the first column, values in the second, hints as tool tips. Rows that the
 // user cannot type into (labels and button rows) are drawn bold navy on the
 // button face. The template panel uses it, and any inspector may: it knows
-// nothing of what the rows mean.
+// nothing of what the rows mean. The line between the columns can be dragged
+// to widen the captions; long captions and values wrap and their rows grow.
 class TPropertyGrid : public QTreeView
 {
     Q_OBJECT
 
 public:
     static constexpr int CaptionColumnWidth = 99;
+    // Neither column is dragged narrower than this.
+    static constexpr int MinColumnWidth = 24;
     // Item data of the value column: the row's name, its value as set and
     // its editor (an int of TPropertyEditor; -1 on category rows).
     static constexpr int NameRole = Qt::UserRole + 1;
@@ -79,14 +82,25 @@ public:
 
     QStandardItemModel *Model() const { return m_model; }
 
+    // Where the line between captions and values runs in the viewport.
+    int ColumnDividerX() const;
+
 Q_SIGNALS:
     // The user changed a value (typed and posted, or chose an item).
     void ValueChanged(const QString &name, const QString &value);
     // The ellipsis button of a Button row was pressed.
     void ButtonClicked(const QString &name);
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     friend class TPropertyGridDelegate;
+
+    bool OnColumnDivider(int x) const;
 
     QStandardItem *CategoryItem(const QString &name) const;
     QStandardItem *ValueItem(const QString &name) const;
@@ -97,4 +111,6 @@ private:
     QStandardItemModel *m_model;
     QList<TPropertyRow> m_rows;
     bool m_quiet = false;
+    bool m_draggingDivider = false;
+    int m_dividerGrip = 0; // where on the divider it was taken
 };

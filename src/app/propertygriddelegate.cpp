@@ -83,6 +83,23 @@ void TPropertyGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
     m_grid->CommitFromEditor(NameOf(index), value);
 }
 
+QSize TPropertyGridDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // The view asks without a width; the cell's own one makes the text wrap.
+    QStyleOptionViewItem opt = option;
+    int width = m_grid->columnWidth(index.column());
+    if (index.column() == 0) {
+        int depth = m_grid->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            ++depth;
+        width -= depth * m_grid->indentation();
+    } else if (EditorOf(index) == TPropertyEditor::Button) {
+        width -= ButtonRect(QRect(0, 0, width, option.fontMetrics.height())).width();
+    }
+    opt.rect = QRect(0, 0, qMax(1, width), option.fontMetrics.height());
+    return QStyledItemDelegate::sizeHint(opt, index);
+}
+
 void TPropertyGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                   const QModelIndex &index) const
 {

@@ -32,4 +32,20 @@ QString KindText(const QObject *control)
     return QStringLiteral("Тип элемента: ") + ElementRegistry::StatusTypeName(control);
 }
 
+QString WidestGeometry()
+{
+    // Positions may be negative (left of the margins), sizes not; 8 is as
+    // wide as any digit; a shape adds its thickness.
+    const QString big = FixedMM(-888.8);
+    return QStringLiteral("лев.%1  верх.%1  шир.%2  выс.%2 толщ.%3 (мм)").arg(big, FixedMM(888.8), FixedMM(88.8));
+}
+
+QStringList AllKindTexts()
+{
+    QStringList texts;
+    for (int kind = ElementRegistry::KindNone; kind <= ElementRegistry::KindCheckBox; ++kind)
+        texts.append(QStringLiteral("Тип элемента: ") + ElementRegistry::StatusTypeNameOfKind(kind));
+    return texts;
+}
+
 } // namespace StatusTexts

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -15,6 +16,9 @@ namespace StatusTexts {
 // decimal separator. A plain shape adds its line thickness.
 QString Geometry(const QObject *control, const QRect &rect, const QPoint &origin);
 QString KindText(const QObject *control);
+// The widest texts each panel can show, to make the panels wide enough.
+QString WidestGeometry();
+QStringList AllKindTexts();
 // "%5.1f" with the decimal separator of the default locale.
 QString FixedMM(double millimetres);
 

@@ -15,6 +15,7 @@ TSurfaceOverlay::TSurfaceOverlay(TDesignSurface *surface, TctPage *page)
     , m_page(page)
 {
     setObjectName(QStringLiteral("DesignSurfaceOverlay"));
+    setAccessibleName(QStringLiteral("Страница шаблона"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setGeometry(page->rect());

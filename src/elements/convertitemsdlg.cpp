@@ -61,6 +61,7 @@ TConvertItemsDlg::TConvertItemsDlg(const QStringList &partnerNames, QWidget *par
     auto *grid = new LinkGrid(0, TConvertItemsDelegate::ColumnCount, this);
     m_grid = grid;
     grid->setObjectName(QStringLiteral("linkGrid"));
+    grid->setAccessibleName(QStringLiteral("Описанные связи"));
     grid->setGeometry(10, 24, 401, 207);
     grid->setHorizontalHeaderLabels(
         { QStringLiteral("Связующий элемент"), QStringLiteral("Условие связи"), QStringLiteral("Параметр") });

@@ -116,8 +116,9 @@ void TestMainWindow::layout()
     QCOMPARE(window.PropertyTabs()->tabText(1), QStringLiteral("Шаблон"));
     QCOMPARE(window.PropertyTabs()->currentIndex(), 0);
     QCOMPARE(window.PageControl()->tabPosition(), QTabWidget::South);
-    QCOMPARE(window.StatusPanel(0)->width(), 310);
-    QCOMPARE(window.StatusPanel(1)->width(), 290);
+    // At least the designed widths; wider where the font needs it.
+    QVERIFY(window.StatusPanel(0)->width() >= 310);
+    QVERIFY(window.StatusPanel(1)->width() >= 290);
     QVERIFY(window.KeyboardPanel());
     QCOMPARE(window.Doc().DocState, int(dsNothingShown));
     QVERIFY(window.Doc().PageFormat.Portrait);

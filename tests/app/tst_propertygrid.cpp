@@ -25,6 +25,8 @@ private Q_SLOTS:
     void dropDownChoiceIsPostedAtOnce();
     void buttonRowReportsItsButton();
     void hiddenRowsAreLeftOut();
+    void captionColumnWidensByDraggingTheDivider();
+    void longTextsWrapAndTheirRowsGrow();
 
 private:
     TPropertyGrid *grid = nullptr;
@@ -175,6 +177,43 @@ void TestPropertyGrid::hiddenRowsAreLeftOut()
     QVERIFY(!grid->VisibleRowNames().contains(QStringLiteral("lang")));
     grid->SetRowHidden(QStringLiteral("lang"), false);
     QVERIFY(grid->VisibleRowNames().contains(QStringLiteral("lang")));
+}
+
+void TestPropertyGrid::captionColumnWidensByDraggingTheDivider()
+{
+    QCOMPARE(grid->columnWidth(0), int(TPropertyGrid::CaptionColumnWidth));
+    const int y = grid->visualRect(grid->Model()->index(1, 0)).center().y();
+    const int divider = grid->ColumnDividerX();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, QPoint(divider + 1, y));
+    QTest::mouseMove(grid->viewport(), QPoint(divider + 81, y));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, QPoint(divider + 81, y));
+    QCOMPARE(grid->columnWidth(0), TPropertyGrid::CaptionColumnWidth + 80);
+    QVERIFY(!grid->IsEditing());
+    // Never so far that a column vanishes.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, QPoint(grid->ColumnDividerX(), y));
+    QTest::mouseMove(grid->viewport(), QPoint(grid->viewport()->width() + 50, y));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, QPoint(grid->viewport()->width() + 50, y));
+    QVERIFY(grid->columnWidth(1) >= TPropertyGrid::MinColumnWidth);
+    // A press away from the divider is an ordinary click on a row.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, y));
+    QVERIFY(grid->columnWidth(1) >= TPropertyGrid::MinColumnWidth);
+}
+
+void TestPropertyGrid::longTextsWrapAndTheirRowsGrow()
+{
+    const QString longText = QStringLiteral("Очень длинная подпись свойства, которая не помещается в одну строку");
+    grid->AddRow({QStringLiteral("long"), longText, QString(), QString(), TPropertyEditor::Label, {}, {}});
+    grid->AddRow({QStringLiteral("short"), QStringLiteral("Имя"), QString(), QString(), TPropertyEditor::Label, {}, {}});
+    grid->SetValue(QStringLiteral("long"), longText);
+    const int rows = grid->Model()->rowCount();
+    const QModelIndex longRow = grid->Model()->index(rows - 2, 0);
+    const QModelIndex shortRow = grid->Model()->index(rows - 1, 0);
+    QTRY_VERIFY(grid->visualRect(longRow).height() >= 3 * grid->visualRect(shortRow).height());
+    const int narrow = grid->visualRect(longRow).height();
+    // Wider captions take fewer lines.
+    grid->setColumnWidth(0, 250);
+    QTRY_VERIFY(grid->visualRect(longRow).height() < narrow);
+    QCOMPARE(grid->visualRect(shortRow).height(), grid->visualRect(grid->Model()->index(0, 0)).height());
 }
 
 QTEST_MAIN(TestPropertyGrid)

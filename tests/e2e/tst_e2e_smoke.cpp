@@ -1,7 +1,8 @@
 // Starts the real designer in a private X server on the demo database, places
 // two elements with the mouse, aligns them through the alignment dialog, saves
-// with Ctrl+S through the save dialog, undoes the alignment with Ctrl+Z and
-// saves again, checks both files, keeps a screenshot and closes the program
+// with Ctrl+S through the save dialog (Qt's own, in Russian), undoes the
+// alignment with Ctrl+Z and saves again, checks both files, keeps a
+// screenshot and closes the program
 // from its title bar.
 #include "x11session.h"
 
@@ -36,6 +37,8 @@ QList<double> Lefts(const QString &path)
         lefts << tpl.Graphs().At(i)->MM(TGraphField::Left);
     return lefts;
 }
+// Alt+С: the mnemonic of the Russian "&Сохранить" button of Qt's file dialog.
+const uint32_t KeysymCyrillicEs = 0x6d3;
 const QRgb NewPageColour = qRgb(0xDE, 0xEB, 0xFA); // platform value FAEBDE
 
 // The bounding box of the pixels of one colour.
@@ -192,12 +195,16 @@ void TestE2ESmoke::placeSaveAndClose()
     QVERIFY2(dialog, "the save dialog did not appear");
     QThread::msleep(500);
     x.Key('a', true);
-    x.Type(saved + QLatin1Char('\n'));
+    x.Type(saved);
+    // Only the Russian button answers Alt+С; an English one would leave the
+    // dialog open and the file unwritten.
+    QVERIFY(x.MapKeysym(KeysymCyrillicEs));
+    x.Key(KeysymCyrillicEs, false, true);
 
     timer.restart();
     while (!QFile::exists(saved) && timer.elapsed() < 15000)
         QThread::msleep(100);
-    QVERIFY2(QFile::exists(saved), qPrintable(saved));
+    QVERIFY2(QFile::exists(saved), qPrintable(QStringLiteral("not saved through the \"&Сохранить\" button: ") + saved));
     QThread::msleep(500);
 
     TDocTemplate tpl;

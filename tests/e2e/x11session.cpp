@@ -162,7 +162,38 @@ uint32_t TX11Session::FocusWindow() const
     return focus && focus->focus > 1 ? focus->focus : 0;
 }
 
-void TX11Session::Key(uint32_t keysym, bool control)
+bool TX11Session::MapKeysym(uint32_t keysym)
+{
+    uint8_t keycode = 0;
+    bool shifted = false;
+    if (KeycodeOf(keysym, &keycode, &shifted))
+        return true;
+    const xcb_setup_t *setup = xcb_get_setup(m_conn);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    auto map = Take(xcb_get_keyboard_mapping_reply(
+        m_conn, xcb_get_keyboard_mapping(m_conn, setup->min_keycode, uint8_t(count)), nullptr));
+    if (!map)
+        return false;
+    const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int per = map->keysyms_per_keycode;
+    // The highest key with nothing on it.
+    for (int k = count - 1; k >= 0; --k) {
+        bool empty = true;
+        for (int column = 0; column < per; ++column)
+            empty = empty && syms[k * per + column] == 0;
+        if (!empty)
+            continue;
+        const xcb_keysym_t both[2] = {keysym, keysym};
+        xcb_change_keyboard_mapping(m_conn, 1, xcb_keycode_t(setup->min_keycode + k), 2, both);
+        Flush();
+        // Clients reload their keymap on the mapping notice.
+        QThread::msleep(300);
+        return true;
+    }
+    return false;
+}
+
+void TX11Session::Key(uint32_t keysym, bool control, bool alt)
 {
     uint8_t keycode = 0;
     bool shifted = false;
@@ -180,7 +211,8 @@ void TX11Session::Key(uint32_t keysym, bool control)
         event.root = m_root;
         event.event = target;
         event.child = XCB_NONE;
-        event.state = uint16_t((shifted ? XCB_MOD_MASK_SHIFT : 0) | (control ? XCB_MOD_MASK_CONTROL : 0));
+        event.state = uint16_t((shifted ? XCB_MOD_MASK_SHIFT : 0) | (control ? XCB_MOD_MASK_CONTROL : 0)
+                               | (alt ? XCB_MOD_MASK_1 : 0));
         event.same_screen = 1;
         xcb_send_event(m_conn, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
     }

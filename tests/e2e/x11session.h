@@ -33,9 +33,12 @@ public:
     // The screen's picture of that rectangle.
     QImage Grab(const QRect &rect) const;
 
-    // Key by its Latin-1 character or keysym, with Ctrl when asked; goes to
-    // the window that has the input focus.
-    void Key(uint32_t keysym, bool control = false);
+    // Key by its Latin-1 character or keysym, with Ctrl or Alt when asked;
+    // goes to the window that has the input focus.
+    void Key(uint32_t keysym, bool control = false, bool alt = false);
+    // Puts a keysym the keyboard lacks (a Cyrillic letter) on a free key, as
+    // a second layout would; false when no key is free.
+    bool MapKeysym(uint32_t keysym);
     void Type(const QString &text);
     // Left click at a point of the window.
     void Click(uint32_t window, const QPoint &at);
