@@ -71,7 +71,7 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::cleanup()
 {
     if (w.window) {
-        w.window->Doc().Modified = false;
+        w.window->Doc().SetSaved();
         w.window.reset();
     }
 }

@@ -30,7 +30,7 @@ void TestCommandLineFile::initTestCase()
 
 void TestCommandLineFile::cleanup()
 {
-    w.window->Doc().Modified = false;
+    w.window->Doc().SetSaved();
     w.window.reset();
     w.messages.clear();
 }
@@ -43,7 +43,7 @@ void TestCommandLineFile::opensNamedTemplate()
     QVERIFY(QDir::setCurrent(QStringLiteral(FORMTRAK_FIXTURES "/app")));
     OpenCommandLineTemplate(*w.window, {QStringLiteral("formtrak"), QStringLiteral("two-pages.xml")});
     QDir::setCurrent(current);
-    QTRY_COMPARE(w.Doc().TemplateFileName, path);
+    QTRY_COMPARE(w.Doc().FileName, path);
     QCOMPARE(w.window->PageControl()->count(), 2);
     QCOMPARE(w.window->MRUFiles()->Items().value(0), path);
     QVERIFY(w.messages.isEmpty());
@@ -63,7 +63,7 @@ void TestCommandLineFile::noFileKeepsNewTemplate()
 {
     OpenCommandLineTemplate(*w.window, {QStringLiteral("formtrak")});
     QTest::qWait(50);
-    QVERIFY(w.Doc().TemplateFileName.isEmpty());
+    QVERIFY(w.Doc().FileName.isEmpty());
     QCOMPARE(w.Doc().DocState, int(dsNewUntouched));
     QVERIFY(w.messages.isEmpty());
 }
