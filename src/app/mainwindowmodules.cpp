@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/elementcommands.h"
+#include "app/elementinspector.h"
 #include "app/templatefilecommands.h"
 
 // One line per family: each creates its object as a child of the window,
@@ -11,4 +12,5 @@ void InstallMainWindowModules(TfrmTemplate &window)
 {
     TTemplateFileCommands *files = TTemplateFileCommands::Install(window);
     new TElementCommands(window, *files->Pages());
+    TElementInspector::Install(window);
 }
