@@ -311,7 +311,7 @@ void TPropertyGrid::EditRow(const QString &name)
     const QModelIndex index = ValueIndex(name);
     if (!index.isValid())
         return;
-    setCurrentIndex(index);
-    if (index.flags() & Qt::ItemIsEditable)
+    setCurrentIndex(index); // may open the editor already (a current cell is edited)
+    if ((index.flags() & Qt::ItemIsEditable) && !indexWidget(index))
         edit(index);
 }
