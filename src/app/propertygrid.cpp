@@ -306,6 +306,16 @@ bool TPropertyGrid::IsEditing() const
     return state() == QAbstractItemView::EditingState;
 }
 
+void TPropertyGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    const QModelIndex value = current.siblingAtColumn(1);
+    if (current.column() == 0 && value.isValid() && value.data(EditorRole).toInt() >= 0) {
+        setCurrentIndex(value);
+        return;
+    }
+    QTreeView::currentChanged(current, previous);
+}
+
 void TPropertyGrid::EditRow(const QString &name)
 {
     const QModelIndex index = ValueIndex(name);

@@ -121,6 +121,11 @@ Q_SIGNALS:
     // The ellipsis button of a Button row was pressed.
     void ButtonClicked(const QString &name);
 
+protected:
+    // The keyboard and clicks on a caption land on the row's value, which is
+    // what can be edited.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
 private:
     friend class TPropertyGridDelegate;
 
