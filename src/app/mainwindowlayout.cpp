@@ -250,14 +250,18 @@ void TfrmTemplate::SetTemplatePanel(QWidget *panel)
     ReplaceTabContent(tsTemplProp, panel);
 }
 
+// The panel's title follows even while the tabs' signals are held back
+// (a template being built).
 void TfrmTemplate::ShowElementTab()
 {
     cxPagePropControl->setCurrentWidget(tsElemProp);
+    cxPagePropControlChange();
 }
 
 void TfrmTemplate::ShowTemplateTab()
 {
     cxPagePropControl->setCurrentWidget(tsTemplProp);
+    cxPagePropControlChange();
 }
 
 void TfrmTemplate::tbPropertyClick()

@@ -1,6 +1,7 @@
 #include "app/mainwindowmodules.h"
 
 #include "app/elementcommands.h"
+#include "app/elementinspector.h"
 #include "app/mainwindow.h"
 #include "app/templatecheckcommand.h"
 #include "app/templatefilecommands.h"
@@ -13,4 +14,5 @@ void InstallMainWindowModules(TfrmTemplate &window)
     TTemplateFileCommands *files = TTemplateFileCommands::Install(window);
     new TElementCommands(window, *files->Pages());
     TTemplateCheckCommand::Install(window);
+    TElementInspector::Install(window);
 }

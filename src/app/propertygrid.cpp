@@ -12,7 +12,13 @@ const QColor ReadOnlyText(0, 0, 128); // navy
 
 bool IsTypedInto(TPropertyEditor editor)
 {
-    return editor == TPropertyEditor::Text || editor == TPropertyEditor::DropDown;
+    return editor != TPropertyEditor::Button && editor != TPropertyEditor::Label;
+}
+
+// Rows with a cell editor; a check box toggles in place instead.
+bool HasCellEditor(TPropertyEditor editor)
+{
+    return IsTypedInto(editor) && editor != TPropertyEditor::Bool;
 }
 } // namespace
 
@@ -108,15 +114,7 @@ void TPropertyGrid::resizeEvent(QResizeEvent *event)
 
 QStandardItem *TPropertyGrid::CategoryItem(const QString &name) const
 {
-    if (name.isEmpty() || m_model->rowCount() == 0)
-        return nullptr;
-    const QModelIndexList found = m_model->match(m_model->index(0, 1), NameRole, name, -1,
-                                                 Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex &index : found) {
-        if (index.data(EditorRole).toInt() == -1)
-            return m_model->itemFromIndex(index.siblingAtColumn(0));
-    }
-    return nullptr;
+    return name.isEmpty() ? nullptr : m_categoryItems.value(name);
 }
 
 void TPropertyGrid::AddCategory(const QString &name, const QString &caption, const QString &parentCategory)
@@ -134,7 +132,9 @@ void TPropertyGrid::AddCategory(const QString &name, const QString &caption, con
         parent->appendRow({head, tail});
     else
         m_model->appendRow({head, tail});
-    expandAll();
+    m_categoryItems.insert(name, head);
+    if (m_updateDepth == 0)
+        expandAll();
 }
 
 void TPropertyGrid::AddRow(const TPropertyRow &row)
@@ -144,8 +144,8 @@ void TPropertyGrid::AddRow(const TPropertyRow &row)
     auto *caption = new QStandardItem(row.Caption);
     caption->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     auto *value = new QStandardItem();
-    value->setFlags(typed ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                          : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    value->setFlags(HasCellEditor(row.Editor) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                              : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     value->setData(row.Name, NameRole);
     value->setData(int(row.Editor), EditorRole);
     value->setData(QString(), ValueRole);
@@ -164,15 +164,33 @@ void TPropertyGrid::AddRow(const TPropertyRow &row)
         parent->appendRow({caption, value});
     else
         m_model->appendRow({caption, value});
+    m_valueItems.insert(row.Name, value);
     RefreshDisplay(value);
-    expandAll();
+    if (m_updateDepth == 0)
+        expandAll();
 }
 
 void TPropertyGrid::Clear()
 {
     CancelEdit();
+    m_valueItems.clear();
+    m_categoryItems.clear();
     m_model->removeRows(0, m_model->rowCount());
     m_rows.clear();
+}
+
+void TPropertyGrid::BeginUpdate()
+{
+    if (m_updateDepth++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TPropertyGrid::EndUpdate()
+{
+    if (m_updateDepth == 0 || --m_updateDepth > 0)
+        return;
+    expandAll();
+    setUpdatesEnabled(true);
 }
 
 const TPropertyRow *TPropertyGrid::Row(const QString &name) const
@@ -191,15 +209,7 @@ bool TPropertyGrid::HasRow(const QString &name) const
 
 QStandardItem *TPropertyGrid::ValueItem(const QString &name) const
 {
-    if (!HasRow(name) || m_model->rowCount() == 0)
-        return nullptr;
-    const QModelIndexList found = m_model->match(m_model->index(0, 1), NameRole, name, -1,
-                                                 Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex &index : found) {
-        if (index.data(EditorRole).toInt() >= 0)
-            return m_model->itemFromIndex(index);
-    }
-    return nullptr;
+    return m_valueItems.value(name);
 }
 
 QModelIndex TPropertyGrid::ValueIndex(const QString &name) const
@@ -220,14 +230,54 @@ void TPropertyGrid::SetValue(const QString &name, const QString &value)
     if (!item)
         return;
     item->setData(value, ValueRole);
+    item->setData(false, MixedRole);
     RefreshDisplay(item);
+}
+
+void TPropertyGrid::SetMixed(const QString &name)
+{
+    QStandardItem *item = ValueItem(name);
+    if (!item)
+        return;
+    item->setData(QString(), ValueRole);
+    item->setData(true, MixedRole);
+    RefreshDisplay(item);
+}
+
+bool TPropertyGrid::IsMixed(const QString &name) const
+{
+    QStandardItem *item = ValueItem(name);
+    return item && item->data(MixedRole).toBool();
+}
+
+void TPropertyGrid::SetRowItems(const QString &name, const QStringList &items)
+{
+    for (TPropertyRow &row : m_rows) {
+        if (row.Name == name) {
+            row.Items = items;
+            return;
+        }
+    }
 }
 
 void TPropertyGrid::RefreshDisplay(QStandardItem *valueItem)
 {
     const TPropertyRow *row = Row(valueItem->data(NameRole).toString());
     const QString value = valueItem->data(ValueRole).toString();
-    valueItem->setData(row && row->DisplayText ? row->DisplayText(value) : value, Qt::DisplayRole);
+    const bool mixed = valueItem->data(MixedRole).toBool();
+    if (row && row->Editor == TPropertyEditor::Bool) {
+        valueItem->setData(QString(), Qt::DisplayRole);
+        valueItem->setData(mixed ? Qt::PartiallyChecked
+                               : value == QLatin1String("True") ? Qt::Checked : Qt::Unchecked,
+                           Qt::CheckStateRole);
+        return;
+    }
+    if (mixed)
+        valueItem->setData(QString(), Qt::DisplayRole);
+    else
+        valueItem->setData(row && row->DisplayText ? row->DisplayText(value) : value, Qt::DisplayRole);
+    if (row && row->Swatch)
+        valueItem->setData(mixed ? QVariant() : QVariant(row->Swatch(value)), Qt::DecorationRole);
 }
 
 QString TPropertyGrid::DisplayedText(const QString &name) const
@@ -287,9 +337,12 @@ QStringList TPropertyGrid::VisibleRowNames() const
 void TPropertyGrid::CommitFromEditor(const QString &name, const QString &value)
 {
     QStandardItem *item = ValueItem(name);
-    if (!item || item->data(ValueRole).toString() == value)
+    // A choice on a row of differing values is a change even when it names
+    // the text the row shows.
+    if (!item || (item->data(ValueRole).toString() == value && !item->data(MixedRole).toBool()))
         return;
     item->setData(value, ValueRole);
+    item->setData(false, MixedRole);
     RefreshDisplay(item);
     Q_EMIT ValueChanged(name, value);
 }
@@ -313,12 +366,22 @@ bool TPropertyGrid::IsEditing() const
     return state() == QAbstractItemView::EditingState;
 }
 
+void TPropertyGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    const QModelIndex value = current.siblingAtColumn(1);
+    if (current.column() == 0 && value.isValid() && value.data(EditorRole).toInt() >= 0) {
+        setCurrentIndex(value);
+        return;
+    }
+    QTreeView::currentChanged(current, previous);
+}
+
 void TPropertyGrid::EditRow(const QString &name)
 {
     const QModelIndex index = ValueIndex(name);
     if (!index.isValid())
         return;
-    setCurrentIndex(index);
-    if (index.flags() & Qt::ItemIsEditable)
+    setCurrentIndex(index); // may open the editor already (a current cell is edited)
+    if ((index.flags() & Qt::ItemIsEditable) && !indexWidget(index))
         edit(index);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QStringList>
 #include <QTreeView>
 
@@ -14,11 +16,27 @@ enum class TPropertyEditor {
     DropDown, // a fixed list of items; a choice is posted at once
     Button,   // read-only text with an ellipsis button (ButtonClicked)
     Label,    // shown only
+    Bool,     // a check box; a click or Space toggles it at once ("True"/"False")
+    Integer,  // a spin box within Minimum..Maximum
+    Decimal,  // a number within Minimum..Maximum; "," and "." both mark the fraction
 };
 
 // One row of the grid. Every value is held as text.
 struct TPropertyRow
 {
+    using Display = std::function<QString(const QString &value)>;
+    TPropertyRow(QString name = {}, QString caption = {}, QString hint = {}, QString category = {},
+                 TPropertyEditor editor = TPropertyEditor::Text, QStringList items = {}, Display displayText = {})
+        : Name(std::move(name))
+        , Caption(std::move(caption))
+        , Hint(std::move(hint))
+        , Category(std::move(category))
+        , Editor(editor)
+        , Items(std::move(items))
+        , DisplayText(std::move(displayText))
+    {
+    }
+
     QString Name;     // key the owner addresses the row by
     QString Caption;
     QString Hint;
@@ -26,7 +44,14 @@ struct TPropertyRow
     TPropertyEditor Editor = TPropertyEditor::Text;
     QStringList Items; // DropDown
     // Text shown instead of the value (the value itself stays as set).
-    std::function<QString(const QString &value)> DisplayText;
+    Display DisplayText;
+    int MaxLength = 0; // Text: most characters the editor takes; 0 no limit
+    // Integer, Decimal: the range the editor takes (used when Minimum < Maximum).
+    double Minimum = 0;
+    double Maximum = 0;
+    int Decimals = 2; // Decimal: digits after the point
+    // A colour square shown before the value (colour rows).
+    std::function<QColor(const QString &value)> Swatch;
 };
 
 // A vertical grid of named rows under collapsible categories: captions in
@@ -48,6 +73,8 @@ public:
     static constexpr int NameRole = Qt::UserRole + 1;
     static constexpr int ValueRole = Qt::UserRole + 2;
     static constexpr int EditorRole = Qt::UserRole + 3;
+    // True on a row that shows several objects whose values differ.
+    static constexpr int MixedRole = Qt::UserRole + 4;
 
     explicit TPropertyGrid(QWidget *parent = nullptr);
     ~TPropertyGrid() override;
@@ -57,12 +84,21 @@ public:
     void AddCategory(const QString &name, const QString &caption, const QString &parentCategory = QString());
     void AddRow(const TPropertyRow &row);
     void Clear();
+    // Many rows at once: the tree is expanded and drawn once, at the end.
+    void BeginUpdate();
+    void EndUpdate();
 
     bool HasRow(const QString &name) const;
     const TPropertyRow *Row(const QString &name) const;
     QString Value(const QString &name) const;
     // Sets the value without reporting ValueChanged (the owner's own act).
     void SetValue(const QString &name, const QString &value);
+    // Several objects whose values differ: the row shows nothing (a check box
+    // half checked) until the user chooses or types a value.
+    void SetMixed(const QString &name);
+    bool IsMixed(const QString &name) const;
+    // The items of a drop-down row may change after it is added.
+    void SetRowItems(const QString &name, const QStringList &items);
     QString DisplayedText(const QString &name) const;
     void SetRowHidden(const QString &name, bool hidden);
     bool IsRowHidden(const QString &name) const;
@@ -96,6 +132,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The keyboard and clicks on a caption land on the row's value, which is
+    // what can be edited.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     friend class TPropertyGridDelegate;
@@ -113,4 +152,7 @@ private:
     bool m_quiet = false;
     bool m_draggingDivider = false;
     int m_dividerGrip = 0; // where on the divider it was taken
+    QHash<QString, QStandardItem *> m_valueItems;
+    QHash<QString, QStandardItem *> m_categoryItems;
+    int m_updateDepth = 0;
 };

@@ -1,12 +1,18 @@
 #include "app/propertygriddelegate.h"
 
+#include "app/decimalvalidator.h"
 #include "app/propertygrid.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSpinBox>
+
+#include <climits>
+#include <cmath>
 
 namespace {
 TPropertyEditor EditorOf(const QModelIndex &index)
@@ -18,6 +24,35 @@ QString NameOf(const QModelIndex &index)
 {
     return index.siblingAtColumn(1).data(TPropertyGrid::NameRole).toString();
 }
+
+bool IsMixed(const QModelIndex &index)
+{
+    return index.siblingAtColumn(1).data(TPropertyGrid::MixedRole).toBool();
+}
+
+// What the editor holds, in the text the row keeps; ok false when it holds
+// nothing that can be posted.
+QString EditorText(QWidget *editor, bool *ok)
+{
+    *ok = true;
+    if (auto *spin = qobject_cast<QSpinBox *>(editor))
+        return QString::number(spin->value());
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        return combo->currentText();
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit) {
+        *ok = false;
+        return {};
+    }
+    if (qobject_cast<const TDecimalValidator *>(edit->validator())) {
+        const double value = TDecimalValidator::Parse(edit->text(), ok);
+        return *ok && edit->hasAcceptableInput() ? QString::number(value, 'g', 15) : (*ok = false, QString());
+    }
+    return edit->text();
+}
+
+const char *const InitialText = "initialText";
+const char *const Chosen = "chosen";
 } // namespace
 
 TPropertyGridDelegate::TPropertyGridDelegate(TPropertyGrid *grid)
@@ -39,21 +74,42 @@ QWidget *TPropertyGridDelegate::createEditor(QWidget *parent, const QStyleOption
     if (index.column() != 1)
         return nullptr;
     const QString name = NameOf(index);
+    const TPropertyRow *row = m_grid->Row(name);
+    if (!row)
+        return nullptr;
+    const bool ranged = row->Minimum < row->Maximum;
     switch (EditorOf(index)) {
     case TPropertyEditor::Text: {
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
+        // Longer text is refused while typing rather than cut when saved.
+        if (row->MaxLength > 0)
+            edit->setMaxLength(row->MaxLength);
         return edit;
     }
     case TPropertyEditor::DropDown: {
         auto *combo = new QComboBox(parent);
-        if (const TPropertyRow *row = m_grid->Row(name))
-            combo->addItems(row->Items);
+        combo->addItems(row->Items);
         // A choice is posted at once, not when the cell is left.
         connect(combo, &QComboBox::activated, this, [this, combo]() {
+            combo->setProperty(Chosen, true);
             Q_EMIT const_cast<TPropertyGridDelegate *>(this)->commitData(combo);
         });
         return combo;
+    }
+    case TPropertyEditor::Integer: {
+        auto *spin = new QSpinBox(parent);
+        spin->setFrame(false);
+        spin->setRange(ranged ? int(std::ceil(row->Minimum)) : INT_MIN,
+                       ranged ? int(std::floor(row->Maximum)) : INT_MAX);
+        return spin;
+    }
+    case TPropertyEditor::Decimal: {
+        auto *edit = new QLineEdit(parent);
+        edit->setFrame(false);
+        edit->setValidator(new TDecimalValidator(ranged ? row->Minimum : -1e15, ranged ? row->Maximum : 1e15,
+                                                 row->Decimals, edit));
+        return edit;
     }
     default:
         return nullptr;
@@ -63,23 +119,32 @@ QWidget *TPropertyGridDelegate::createEditor(QWidget *parent, const QStyleOption
 void TPropertyGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     const QString value = index.data(TPropertyGrid::ValueRole).toString();
+    const bool mixed = IsMixed(index);
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         edit->setText(value);
     } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        combo->setCurrentIndex(combo->findText(value));
+        combo->setCurrentIndex(mixed ? -1 : combo->findText(value));
+    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        spin->setValue(value.toInt());
     }
+    bool ok = false;
+    editor->setProperty(InitialText, EditorText(editor, &ok));
 }
 
 void TPropertyGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     Q_UNUSED(model);
-    QString value;
-    if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        value = edit->text();
-    else if (auto *combo = qobject_cast<QComboBox *>(editor))
-        value = combo->currentText();
-    else
+    bool ok = false;
+    const QString value = EditorText(editor, &ok);
+    if (!ok)
         return;
+    // On a row of differing values an editor left as it was opened changes
+    // nothing; only a choice or a new text is written to them all.
+    if (IsMixed(index)) {
+        const bool combo = qobject_cast<QComboBox *>(editor) != nullptr;
+        if (combo ? !editor->property(Chosen).toBool() : value == editor->property(InitialText).toString())
+            return;
+    }
     m_grid->CommitFromEditor(NameOf(index), value);
 }
 
@@ -124,6 +189,20 @@ void TPropertyGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 bool TPropertyGridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                         const QStyleOptionViewItem &option, const QModelIndex &index)
 {
+    if (index.column() == 1 && EditorOf(index) == TPropertyEditor::Bool) {
+        bool toggle = false;
+        if (event->type() == QEvent::MouseButtonRelease)
+            toggle = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        else if (event->type() == QEvent::KeyPress)
+            toggle = static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space;
+        if (toggle) {
+            const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            m_grid->CommitFromEditor(NameOf(index), on ? QStringLiteral("False") : QStringLiteral("True"));
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            return event->type() == QEvent::MouseButtonDblClick;
+    }
     if (event->type() == QEvent::MouseButtonRelease && index.column() == 1
         && EditorOf(index) == TPropertyEditor::Button) {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -55,6 +55,7 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     TTemplateDocument &doc = m_window.Doc();
     QTabWidget *tabs = m_window.PageControl();
     m_panel->PostEdit();
+    m_window.CloseInspectorEditors(); // the element inspector posts its open edit too
 
     TDocTemplate tpl;
     tpl.SetGuid(doc.Guid);

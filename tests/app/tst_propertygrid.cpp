@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -27,6 +28,11 @@ private Q_SLOTS:
     void hiddenRowsAreLeftOut();
     void captionColumnWidensByDraggingTheDivider();
     void longTextsWrapAndTheirRowsGrow();
+    void checkBoxToggledBySpace();
+    void numbersKeepToTheirRange_data();
+    void numbersKeepToTheirRange();
+    void rowOfDifferingValues();
+    void dropDownItemsFollowLaterChanges();
 
 private:
     TPropertyGrid *grid = nullptr;
@@ -214,6 +220,86 @@ void TestPropertyGrid::longTextsWrapAndTheirRowsGrow()
     grid->setColumnWidth(0, 250);
     QTRY_VERIFY(grid->visualRect(longRow).height() < narrow);
     QCOMPARE(grid->visualRect(shortRow).height(), grid->visualRect(grid->Model()->index(0, 0)).height());
+}
+
+void TestPropertyGrid::checkBoxToggledBySpace()
+{
+    grid->AddRow({QStringLiteral("flag"), QStringLiteral("Флаг"), QString(), QString(), TPropertyEditor::Bool});
+    grid->SetValue(QStringLiteral("flag"), QStringLiteral("False"));
+    QSignalSpy changed(grid, &TPropertyGrid::ValueChanged);
+    grid->setFocus();
+    grid->EditRow(QStringLiteral("flag")); // only makes it current: a check box has no cell editor
+    QVERIFY(!grid->IsEditing());
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(grid->Value(QStringLiteral("flag")), QStringLiteral("True"));
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(grid->Value(QStringLiteral("flag")), QStringLiteral("False"));
+}
+
+void TestPropertyGrid::numbersKeepToTheirRange_data()
+{
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("posted");
+    QTest::newRow("whole") << int(TPropertyEditor::Integer) << "300" << "30";
+    QTest::newRow("decimal comma") << int(TPropertyEditor::Decimal) << "1,5" << "1.5";
+    QTest::newRow("decimal too many digits") << int(TPropertyEditor::Decimal) << "2.345" << "2.34";
+}
+
+void TestPropertyGrid::numbersKeepToTheirRange()
+{
+    QFETCH(int, editor);
+    QFETCH(QString, typed);
+    QFETCH(QString, posted);
+    TPropertyRow row(QStringLiteral("n"), QStringLiteral("Число"), QString(), QString(), TPropertyEditor(editor));
+    row.Minimum = 0;
+    row.Maximum = 255;
+    row.Decimals = 2;
+    grid->AddRow(row);
+    grid->EditRow(QStringLiteral("n"));
+    QWidget *cell = grid->indexWidget(grid->currentIndex());
+    QVERIFY(cell);
+    if (auto *spin = qobject_cast<QSpinBox *>(cell)) {
+        spin->selectAll();
+        QTest::keyClicks(spin, typed); // a spin box refuses what leaves its range
+    } else {
+        auto *edit = qobject_cast<QLineEdit *>(cell);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+    }
+    grid->PostEdit();
+    QCOMPARE(grid->Value(QStringLiteral("n")), posted);
+}
+
+void TestPropertyGrid::rowOfDifferingValues()
+{
+    QSignalSpy changed(grid, &TPropertyGrid::ValueChanged);
+    grid->SetMixed(QStringLiteral("name"));
+    QVERIFY(grid->IsMixed(QStringLiteral("name")));
+    QVERIFY(grid->DisplayedText(QStringLiteral("name")).isEmpty());
+    // Opened and left as it was: no change.
+    grid->EditRow(QStringLiteral("name"));
+    grid->PostEdit();
+    QCOMPARE(changed.count(), 0);
+    grid->EditRow(QStringLiteral("name"));
+    qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()))->setText(QStringLiteral("общее"));
+    grid->PostEdit();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!grid->IsMixed(QStringLiteral("name")));
+    grid->SetValue(QStringLiteral("name"), QStringLiteral("x"));
+    QVERIFY(!grid->IsMixed(QStringLiteral("name")));
+}
+
+void TestPropertyGrid::dropDownItemsFollowLaterChanges()
+{
+    grid->SetRowItems(QStringLiteral("lang"), {QStringLiteral("три")});
+    grid->EditRow(QStringLiteral("lang"));
+    auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(grid->currentIndex()));
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->itemText(0), QStringLiteral("три"));
 }
 
 QTEST_MAIN(TestPropertyGrid)
