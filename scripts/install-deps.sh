@@ -4,6 +4,9 @@
 set -eu
 # libxcb1-dev: the real-window test drives the designer as a plain X client.
 packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev fonts-dejavu-core"
+# Printing: a CUPS scheduler with a PDF printer for the page set-up and the
+# test print, and pdftotext for the tests that read the printed positions.
+packages="$packages cups cups-client printer-driver-cups-pdf poppler-utils"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -4,6 +4,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+"$root/scripts/setup-printer.sh" || echo "No PDF printer: the page set-up will find no printer." >&2
 "$root/scripts/build.sh" "$root/build-release" Release
 conf=$("$root/scripts/demo-db.sh" "$root/build-release")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
