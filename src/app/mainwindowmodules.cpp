@@ -2,6 +2,8 @@
 
 #include "app/mainwindow.h"
 #include "app/elementcommands.h"
+#include "app/pagesetupcommands.h"
+#include "app/testprintcommands.h"
 #include "app/templatefilecommands.h"
 
 // One line per family: each creates its object as a child of the window,
@@ -11,4 +13,6 @@ void InstallMainWindowModules(TfrmTemplate &window)
 {
     TTemplateFileCommands *files = TTemplateFileCommands::Install(window);
     new TElementCommands(window, *files->Pages());
+    new TPageSetupCommands(window, files->Panel());
+    new TTestPrintCommands(window);
 }
