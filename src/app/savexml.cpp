@@ -66,12 +66,32 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
         // The page keeps its geometry in pixels; the file takes what they measure.
         const TPageGeometry &g = editor->PageGeometry();
         const QRect area = editor->PrintableArea();
-        graphs.SetPageParam(TGraphList::PageHeight, Units::PixelsToMM(g.PaperHeight));
-        graphs.SetPageParam(TGraphList::PageWidth, Units::PixelsToMM(g.PaperWidth));
-        graphs.SetPageParam(TGraphList::TopMargin, Units::PixelsToMM(area.top()));
-        graphs.SetPageParam(TGraphList::LeftMargin, Units::PixelsToMM(area.left()));
-        graphs.SetPageParam(TGraphList::BottomMargin, Units::PixelsToMM(g.PaperHeight - area.top() - area.height()));
-        graphs.SetPageParam(TGraphList::RightMargin, Units::PixelsToMM(g.PaperWidth - area.left() - area.width()));
+        const struct
+        {
+            int index;
+            const char *name;
+            int pixels;
+        } params[] = {
+            {TGraphList::PageHeight, "высота", g.PaperHeight},
+            {TGraphList::PageWidth, "ширина", g.PaperWidth},
+            {TGraphList::TopMargin, "верхнее поле", area.top()},
+            {TGraphList::LeftMargin, "левое поле", area.left()},
+            {TGraphList::BottomMargin, "нижнее поле", g.PaperHeight - area.top() - area.height()},
+            {TGraphList::RightMargin, "правое поле", g.PaperWidth - area.left() - area.width()},
+        };
+        for (const auto &param : params) {
+            const double mm = Units::PixelsToMM(param.pixels);
+            // The header holds 0 to 655.35 mm; anything else would be written as a wrong page.
+            if (!graphs.SetPageParam(param.index, mm)) {
+                Ask(QStringLiteral("Ошибка"),
+                    QStringLiteral("Параметр страницы \"%1\" (%2 мм) не помещается в файл шаблона: допустимо "
+                                   "от 0 до 655,35 мм.\r\nСохранение отменено.")
+                        .arg(QString::fromUtf8(param.name))
+                        .arg(mm, 0, 'f', 2),
+                    mbsOk, mkError);
+                return false;
+            }
+        }
     }
     graphs.SetPageCount(tabs->count());
     graphs.SetLanguageIndex(doc.Language());
