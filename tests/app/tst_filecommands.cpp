@@ -149,7 +149,7 @@ void TestFileCommands::openTwoPageFile()
     QCOMPARE(w.window->MRUFiles()->Items().value(0), TwoPages);
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - two-pages.xml"));
     QCOMPARE(doc.FileName, TwoPages);
-    QCOMPARE(doc.TemplateGuid, QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    QCOMPARE(doc.Guid, QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
     QVERIFY(!doc.IsModified());
     QCOMPARE(doc.DocState, int(dsTouched));
     QVERIFY(!doc.Busy);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtTest>
 
 class TestOrderAlign : public QObject
