@@ -6,6 +6,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-run"
 "$root/scripts/install-deps.sh"
+"$root/scripts/setup-printer.sh" || echo "No PDF printer: the page set-up will find no printer." >&2
 "$root/scripts/build.sh" "$dir" Release -DFORMTRAK_BUILD_TESTS=OFF -DFORMTRAK_BUILD_BENCH=OFF
 conf=$("$root/scripts/demo-db.sh" "$dir")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -3,6 +3,8 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+# Without the printer the printing tests fail (they do not skip).
+"$root/scripts/setup-printer.sh" || echo "No PDF printer: the printing tests will fail." >&2
 # The real-window test must run here: a missing piece fails the configure.
 "$root/scripts/build.sh" "$root/build-test" RelWithDebInfo -DFORMTRAK_REQUIRE_E2E=ON
 cd "$root/build-test"

@@ -3,7 +3,9 @@
 #include "app/elementcommands.h"
 #include "app/elementinspector.h"
 #include "app/mainwindow.h"
+#include "app/pagesetupcommands.h"
 #include "app/templatecheckcommand.h"
+#include "app/testprintcommands.h"
 #include "app/templatefilecommands.h"
 
 // One line per family: each creates its object as a child of the window,
@@ -15,4 +17,6 @@ void InstallMainWindowModules(TfrmTemplate &window)
     new TElementCommands(window, *files->Pages());
     TTemplateCheckCommand::Install(window);
     TElementInspector::Install(window);
+    new TPageSetupCommands(window, files->Panel());
+    new TTestPrintCommands(window);
 }

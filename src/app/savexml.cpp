@@ -66,7 +66,12 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     if (TfrmTemplEditor *editor = doc.CurrentEditor) {
         tpl.PageColor = editor->Page()->Color();
         // The page keeps its geometry in pixels; the file takes what they measure.
-        FillPageParams(graphs, *editor);
+        // The header holds 0 to 655.35 mm; anything else would be written as a wrong page.
+        QString refused;
+        if (!FillPageParams(graphs, *editor, &refused)) {
+            Ask(QStringLiteral("Ошибка"), refused + QStringLiteral("\r\nСохранение отменено."), mbsOk, mkError);
+            return false;
+        }
     }
     graphs.SetPageCount(tabs->count());
     graphs.SetLanguageIndex(doc.Language());

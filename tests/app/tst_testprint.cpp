@@ -1,0 +1,149 @@
+// Test printing from the designer: copies of the pages printed with sample
+// values (dictionary captions without a values file), moved back by the
+// printer's measured shift, the template itself untouched.
+#include "filecommandsfixture.h"
+
+#include "../tools/pdfwords.h"
+
+#include "app/printeroffsets.h"
+#include "app/testprintcommands.h"
+#include "designer/templeditor.h"
+#include "elements/units.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+class TestTestPrint : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    TScriptedWindow w;
+    TTestPrintCommands *commands = nullptr;
+    QWidget *field = nullptr;
+
+    TPdfText Print(const QPointF &shift)
+    {
+        const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+        QString error;
+        if (!commands->PrintToPdf(pdf, shift, &error)) {
+            TPdfText failed;
+            failed.error = error;
+            return failed;
+        }
+        return ReadPdfWords(pdf);
+    }
+
+    // Where the field's text starts: its text margin and the document's one pixel in.
+    QPointF TextStart() const
+    {
+        const double px = Units::MillimetresPerInch / Units::ScreenPpi();
+        return {(field->x() + field->property("TextOffset").toInt() + 1) * px, (field->y() + 1) * px};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        KeepSettingsIn(dir);
+    }
+
+    void init()
+    {
+        w = TScriptedWindow();
+        w.Create();
+        commands = w.window->findChild<TTestPrintCommands *>();
+        QVERIFY(commands);
+        TfrmTemplEditor *editor = w.Doc().CurrentEditor;
+        field = editor->CreateElement(2, QStringLiteral("PolicyNo"), 96, 192, 200, 24);
+        QVERIFY(field);
+        field->setProperty("Printable", true);
+        field->setProperty("FieldName", QStringLiteral("Номер"));
+        QWidget *label = editor->CreateElement(3, QStringLiteral("Label1"), 96, 400, 200, 24);
+        label->setProperty("Caption", QStringLiteral("Надпись"));
+        label->setProperty("Printable", false);
+        w.Doc().SetSaved();
+    }
+
+    void cleanup() { w = TScriptedWindow(); }
+
+    void inTheFileMenuWithCtrlP()
+    {
+        QMenu *file = w.window->menuBar()->findChild<QMenu *>(QStringLiteral("mmFile"));
+        QVERIFY(file->actions().contains(commands->TestPrintAction()));
+        QVERIFY(file->actions().contains(commands->CalibrateAction()));
+        QCOMPARE(commands->TestPrintAction()->text(), QStringLiteral("Пробная печать..."));
+        QCOMPARE(commands->TestPrintAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(commands->CalibrateAction()->text(), QStringLiteral("Калибровка принтера..."));
+    }
+
+    void captionAtTheFieldsPlace()
+    {
+        const TPdfText pdf = Print({});
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        const TPdfWord *w1 = pdf.Find(QStringLiteral("Номер"));
+        QVERIFY(w1);
+        QVERIFY2(qAbs(w1->left - TextStart().x()) <= 0.3, qPrintable(QString::number(w1->left)));
+        QVERIFY2(qAbs(w1->top - TextStart().y()) <= 0.3, qPrintable(QString::number(w1->top)));
+        QVERIFY(!pdf.Find(QStringLiteral("Надпись")));
+        // Printing gave values to copies only.
+        QCOMPARE(field->property("Text").toString(), QString());
+        QVERIFY(!w.Doc().IsModified());
+    }
+
+    void valuesFileAndPrinterShift()
+    {
+        const QString values = dir.filePath(QStringLiteral("values.txt"));
+        QFile file(values);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PolicyNo=XY-42\n");
+        file.close();
+        QVERIFY(commands->LoadValues(values));
+        const TPdfText plain = Print({});
+        // A printer that prints 1.5 mm right and 2 mm up is moved back by as much.
+        const TPdfText shifted = Print({1.5, -2.0});
+        const TPdfWord *a = plain.Find(QStringLiteral("XY-42"));
+        const TPdfWord *b = shifted.Find(QStringLiteral("XY-42"));
+        QVERIFY(a && b);
+        QVERIFY2(qAbs(b->left - a->left + 1.5) <= 0.05, qPrintable(QString::number(b->left - a->left)));
+        QVERIFY2(qAbs(b->top - a->top - 2.0) <= 0.05, qPrintable(QString::number(b->top - a->top)));
+    }
+
+    void badValuesFileIsReported()
+    {
+        w.messages.clear();
+        QVERIFY(!commands->LoadValues(dir.filePath(QStringLiteral("missing.txt"))));
+        QCOMPARE(w.messages.size(), 1);
+        QVERIFY(w.messages.at(0).text.contains(QStringLiteral("missing.txt")));
+    }
+
+    void offsetsKeptPerPrinter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QPointF>("shift");
+        QTest::newRow("plain") << "1.5;-2;Office" << "Office" << QPointF(1.5, -2);
+        QTest::newRow("name with ;") << "0.3;0.4;HP;Room 2" << "HP;Room 2" << QPointF(0.3, 0.4);
+        QTest::newRow("beyond 20 mm dropped") << "25;0;Big" << "Big" << QPointF();
+        QTest::newRow("not a number dropped") << "a;1;Bad" << "Bad" << QPointF();
+        QTest::newRow("never calibrated") << "1;1;Other" << "Office" << QPointF();
+    }
+
+    void offsetsKeptPerPrinter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, printer);
+        QFETCH(QPointF, shift);
+        const TPrinterOffsets parsed = TPrinterOffsets::FromText(text);
+        QCOMPARE(parsed.Shift(printer), shift);
+        // Through the settings and back.
+        QVERIFY(parsed.Save());
+        QCOMPARE(TPrinterOffsets::Load().Shift(printer), shift);
+    }
+};
+
+QTEST_MAIN(TestTestPrint)
+#include "tst_testprint.moc"
