@@ -1,6 +1,8 @@
 #include "app/mainwindowmodules.h"
 
+#include "app/blankbackdropcommands.h"
 #include "app/elementcommands.h"
+#include "app/elementkinddelegate.h"
 #include "app/mainwindow.h"
 #include "app/templatecheckcommand.h"
 #include "app/templatefilecommands.h"
@@ -13,4 +15,6 @@ void InstallMainWindowModules(TfrmTemplate &window)
     TTemplateFileCommands *files = TTemplateFileCommands::Install(window);
     new TElementCommands(window, *files->Pages());
     TTemplateCheckCommand::Install(window);
+    TBlankBackdropCommands::Install(window);
+    TElementKindDelegate::Install(window.ElementList());
 }
