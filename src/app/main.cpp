@@ -2,8 +2,11 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/startup.h"
+#include "app/templatedropopener.h"
+#include "app/workkeeper.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -27,6 +30,16 @@ int main(int argc, char *argv[])
         // then the data it was shown from.
         TfrmTemplate window;
         window.show();
+        TWorkKeeper *keeper = TWorkKeeper::Install(window);
+        TTemplateDropOpener *opener = TTemplateDropOpener::Install(window);
+        const QString file = TTemplateDropOpener::FileOfArguments(QApplication::arguments());
+        // Work a crashed designer left is offered first; the file asked for
+        // then comes with the usual question about unsaved changes.
+        QTimer::singleShot(0, &window, [keeper, opener, file] {
+            keeper->OfferRecovery();
+            if (!file.isEmpty())
+                opener->Open(file);
+        });
         result = QApplication::exec();
     }
     FreeDataAtEnd();
