@@ -92,22 +92,26 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     if (!commands->LoadXML(source))
         return 1;
+    TctPage *page = window.Doc().PageEditors.at(0)->Page();
+    const int shown = int(page->Elements().size());
+    QImage target(page->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&] {
+        QList<double> ms;
+        for (int run = 0; run <= Runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            page->render(&target);
+            if (run > 0) // the first paint scales the scan once
+                ms << timer.nsecsElapsed() / 1e6;
+        }
+        return Median(ms);
+    };
+    const double bareMs = paint();
     TBackdropPlacement placement;
     placement.ImagePath = scan;
     if (!backdrops->SetBackdrop(0, placement))
         return 1;
-    TctPage *page = window.Doc().PageEditors.at(0)->Page();
-    const int shown = int(page->Elements().size());
-
-    QImage target(page->size(), QImage::Format_ARGB32_Premultiplied);
-    QList<double> paintMs;
-    for (int run = 0; run <= Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        page->render(&target);
-        if (run > 0) // the first paint scales the scan once
-            paintMs << timer.nsecsElapsed() / 1e6;
-    }
+    const double scanMs = paint();
 
     auto *keeper = new TWorkKeeper(window, dir.filePath(QStringLiteral("recovery")), 120);
     QList<double> copyMs;
@@ -122,7 +126,8 @@ int main(int argc, char *argv[])
     }
     window.Doc().SetSaved();
     std::printf("elements on the page: %d of %d\n", shown, ElementCount);
-    std::printf("paint one page over a 2480 x 3508 scan at 100 %%: median %.1f ms (target 30 ms)\n", Median(paintMs));
+    std::printf("paint one page without a scan: median %.1f ms\n", bareMs);
+    std::printf("paint one page over a 2480 x 3508 scan at 100 %%: median %.1f ms (target 30 ms)\n", scanMs);
     std::printf("recovery copy of %d elements: median %.1f ms (target 50 ms)\n", ElementCount, Median(copyMs));
     return shown == ElementCount ? 0 : 1;
 }
