@@ -4,6 +4,7 @@
 #include "app/helpwindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextBrowser>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void backForwardAndContents();
     void searchByWord_data();
     void searchByWord();
+    void emptySearchListsEveryPageContentsFirst();
     void chosenPageOpens();
 };
 
@@ -78,25 +80,43 @@ void TestHelpWindow::backForwardAndContents()
 
 void TestHelpWindow::searchByWord_data()
 {
+    // Other pages may come; the rows name only what must and must not be listed.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("empty lists all, contents first")
-        << QString()
-        << QStringList{"index.html", "element-order.html", "formula-editor.html", "main-window.html",
-                       "page-setup.html"};
-    QTest::newRow("one word, any case") << "ОРИЕНТАЦИЯ" << QStringList{"index.html", "page-setup.html"};
-    QTest::newRow("every word must be there") << "ориентация формула" << QStringList{"index.html"};
-    QTest::newRow("no page") << "абракадабра" << QStringList{};
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("one word, any case") << "ОРИЕНТАЦИЯ" << QStringList{"index.html", "page-setup.html"}
+                                        << QStringList{"element-order.html", "formula-editor.html"};
+    QTest::newRow("every word must be there")
+        << "ориентация формула" << QStringList{"index.html"} << QStringList{"page-setup.html", "formula-editor.html"};
+    QTest::newRow("no page") << "абракадабра" << QStringList{} << QStringList{"index.html"};
 }
 
 void TestHelpWindow::searchByWord()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, listed);
+    QFETCH(QStringList, left);
     HelpHook(hcContext, 1);
     THelpWindow *help = THelpWindow::Instance();
     help->SearchEdit()->setText(text);
-    QCOMPARE(help->ListedPages(), listed);
+    const QStringList pages = help->ListedPages();
+    for (const QString &page : listed)
+        QVERIFY2(pages.contains(page), qPrintable(page));
+    for (const QString &page : left)
+        QVERIFY2(!pages.contains(page), qPrintable(page));
+    if (listed.isEmpty())
+        QVERIFY(pages.isEmpty());
+}
+
+void TestHelpWindow::emptySearchListsEveryPageContentsFirst()
+{
+    HelpHook(hcContext, 1);
+    THelpWindow *help = THelpWindow::Instance();
+    help->SearchEdit()->clear();
+    const QStringList pages = help->ListedPages();
+    const QStringList files = QDir(HelpFolder()).entryList({QStringLiteral("*.html")}, QDir::Files);
+    QCOMPARE(pages.size(), files.size());
+    QCOMPARE(pages.value(0), QStringLiteral("index.html"));
 }
 
 void TestHelpWindow::chosenPageOpens()
