@@ -9,7 +9,7 @@
 #include "app/propertygrid.h"
 #include "app/propertytext.h"
 #include "designer/propertycommand.h"
-#include "refdata/propertyaccess.h"
+#include "core/propertyaccess.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QFileInfo>

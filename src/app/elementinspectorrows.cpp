@@ -9,7 +9,7 @@
 #include "elements/elementcolor.h"
 #include "elements/enumcaptions.h"
 #include "formula/formulaparser.h"
-#include "refdata/propertyaccess.h"
+#include "core/propertyaccess.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QFont>

@@ -1,7 +1,8 @@
 #include "app/helphook.h"
 
+#include "app/helpwindow.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -84,7 +85,7 @@ bool HelpHook(int command, int data)
     if (helpOpener)
         helpOpener(url);
     else
-        QDesktopServices::openUrl(url);
+        THelpWindow::ShowPage(url);
     return true;
 }
 

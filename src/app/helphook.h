@@ -21,10 +21,10 @@ QString HelpFolder();
 QString HelpPageFile(int context);
 
 // The handler of every help request of the program: for request kind 0 it
-// opens the page of the context number with the system's viewer. It always
+// opens the page of the context number in the program's help window. It always
 // reports the request as handled.
 bool HelpHook(int command, int data);
 
-// How pages are opened (tests replace the system's viewer).
+// How pages are opened (tests replace the help window).
 using THelpOpener = std::function<bool(const QUrl &)>;
 void SetHelpOpener(THelpOpener opener);

@@ -185,5 +185,6 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     doc.ResetHistory();
     m_window.UpdateSaveState();
     ReportCutValues(tpl.CutReport());
+    Q_EMIT TemplateShown(path);
     return true;
 }

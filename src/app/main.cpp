@@ -1,12 +1,14 @@
-#include "app/commandlinefile.h"
 #include "app/helphook.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/qttranslation.h"
 #include "app/startup.h"
+#include "app/templatedropopener.h"
+#include "app/workkeeper.h"
 #include "refdata/dictionarylanguage.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -31,7 +33,16 @@ int main(int argc, char *argv[])
         // then the data it was shown from.
         TfrmTemplate window;
         window.show();
-        OpenCommandLineTemplate(window, QApplication::arguments());
+        TWorkKeeper *keeper = TWorkKeeper::Install(window);
+        TTemplateDropOpener *opener = TTemplateDropOpener::Install(window);
+        const QString file = TTemplateDropOpener::FileOfArguments(QApplication::arguments());
+        // Work a crashed designer left is offered first; the file asked for
+        // then comes with the usual question about unsaved changes.
+        QTimer::singleShot(0, &window, [keeper, opener, file] {
+            keeper->OfferRecovery();
+            if (!file.isEmpty())
+                opener->Open(file);
+        });
         result = QApplication::exec();
     }
     FreeDataAtEnd();

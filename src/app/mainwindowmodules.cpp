@@ -1,7 +1,9 @@
 #include "app/mainwindowmodules.h"
 
+#include "app/blankbackdropcommands.h"
 #include "app/elementcommands.h"
 #include "app/elementinspector.h"
+#include "app/elementkinddelegate.h"
 #include "app/mainwindow.h"
 #include "app/pagesetupcommands.h"
 #include "app/templatecheckcommand.h"
@@ -19,4 +21,6 @@ void InstallMainWindowModules(TfrmTemplate &window)
     TElementInspector::Install(window);
     new TPageSetupCommands(window, files->Panel());
     new TTestPrintCommands(window);
+    TBlankBackdropCommands::Install(window);
+    TElementKindDelegate::Install(window.ElementList());
 }

@@ -6,17 +6,12 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/mrufilelist.h"
-#include "app/pageparams.h"
 #include "app/templatepanel.h"
-#include "designer/templeditor.h"
+#include "app/templatesnapshot.h"
 #include "document/doctemplate.h"
-#include "elements/ctpage.h"
-#include "elements/units.h"
-#include "refdata/dictionarytranslation.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTabWidget>
 
 bool TTemplateFileCommands::SaveAsDocumentProcedure()
 {
@@ -53,57 +48,22 @@ bool TTemplateFileCommands::SaveAsDocumentProcedure()
 bool TTemplateFileCommands::SaveXML(const QString &path)
 {
     TTemplateDocument &doc = m_window.Doc();
-    QTabWidget *tabs = m_window.PageControl();
     m_panel->PostEdit();
     m_window.CloseInspectorEditors(); // the element inspector posts its open edit too
 
     TDocTemplate tpl;
-    tpl.SetGuid(doc.Guid);
-    tpl.TemplateName = doc.TemplateName();
-    tpl.BlankName = doc.BlankName();
-    tpl.SetCountries(doc.Countries);
-    TGraphList &graphs = tpl.Graphs();
-    if (TfrmTemplEditor *editor = doc.CurrentEditor) {
-        tpl.PageColor = editor->Page()->Color();
-        // The page keeps its geometry in pixels; the file takes what they measure.
-        // The header holds 0 to 655.35 mm; anything else would be written as a wrong page.
-        QString refused;
-        if (!FillPageParams(graphs, *editor, &refused)) {
-            Ask(QStringLiteral("Ошибка"), refused + QStringLiteral("\r\nСохранение отменено."), mbsOk, mkError);
-            return false;
-        }
+    // The header holds 0 to 655.35 mm; anything else would be written as a wrong page.
+    QString refused;
+    if (!FillTemplateSnapshot(m_window, tpl, &refused)) {
+        Ask(QStringLiteral("Ошибка"), refused + QStringLiteral("\r\nСохранение отменено."), mbsOk, mkError);
+        return false;
     }
-    graphs.SetPageCount(tabs->count());
-    graphs.SetLanguageIndex(doc.Language());
-    graphs.SetEvalFunc(doc.EvalFunc());
+    const TGraphList &graphs = tpl.Graphs();
     if (graphs.EvalFunc().isEmpty())
         Ask(QStringLiteral("Внимание"), QStringLiteral("Сохраняемый шаблон полиса не содержит расчетной формулы !"),
             mbsOk, mkWarning);
     if (const QString warning = FormulaSaveWarning(graphs.EvalFunc()); !warning.isEmpty())
         Ask(LangText(QStringLiteral("Внимание||Увага")), warning, mbsOk, mkWarning);
-    graphs.SetLandscape(doc.PageFormat.Portrait ? 0 : 1);
-
-    for (int p = 0; p < doc.PageEditors.size(); ++p) {
-        TfrmTemplEditor *editor = doc.PageEditors.at(p);
-        graphs.SelectPage(p + 1);
-        const QList<QWidget *> elements = editor->Elements();
-        for (QWidget *element : elements) {
-            if (element->objectName().isEmpty())
-                continue;
-            ApplyDictionaryKeys(element);
-            graphs.AddElement(element);
-        }
-    }
-    // Tables follow the elements of their page; those of a deleted page go with it.
-    for (const TGraph &table : doc.Tables) {
-        if (table.PageNo() < 1 || table.PageNo() > tabs->count())
-            continue;
-        graphs.SelectPage(table.PageNo());
-        TGraph record(table);
-        record.SetID(0);
-        graphs.Add(record);
-    }
-    graphs.DropUnnamed();
 
     if (!tpl.SaveToFile(path)) {
         // Nothing was replaced; the changes are still unsaved.
@@ -121,5 +81,6 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     doc.SetSaved();
     m_window.UpdateSaveState();
     doc.DocState = dsNewUntouched;
+    Q_EMIT TemplateSaved(path);
     return true;
 }

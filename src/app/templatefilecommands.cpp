@@ -157,6 +157,7 @@ void TTemplateFileCommands::NewDocumentProcedure()
     doc.ResetHistory();
     m_window.UpdateSaveState();
     doc.DocState = dsNewUntouched;
+    Q_EMIT TemplateShown(QString());
 }
 
 void TTemplateFileCommands::acNewExecute()

@@ -62,6 +62,14 @@ public:
     void SetSavePathAsker(PathAsker asker) { m_askSavePath = std::move(asker); }
 
     static QString FileFilter();
+
+Q_SIGNALS:
+    // A template is shown: a new one (no file), or one read from its file.
+    void TemplateShown(const QString &file);
+    // The template was written to its file.
+    void TemplateSaved(const QString &file);
+
+public:
     // The open or save dialog of template files; empty when cancelled.
     static QString AskTemplatePath(QWidget *parent, bool save, const QString &title, const QString &folder,
                                    const QString &proposed, const QString &currentFile);

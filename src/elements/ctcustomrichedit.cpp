@@ -1,5 +1,6 @@
 #include "elements/ctcustomrichedit.h"
 
+#include "elements/designlook.h"
 #include "elements/insertmodekeys.h"
 #include "elements/richtexteditor.h"
 #include "elements/richtexttransfer.h"
@@ -354,5 +355,12 @@ void TctCustomRichEdit::paintEvent(QPaintEvent *)
     m_document->documentLayout()->draw(&painter, context);
     painter.restore();
 
+    if (DesignLook::Shown(painter, this)) {
+        if (m_document->isEmpty())
+            DesignLook::PaintEmptyHint(painter, QRect(margin, 0, width() - margin, height()), this, Font(),
+                                       Qt::AlignTop | Qt::AlignLeft);
+        if (inherits("TctRichEdit"))
+            DesignLook::PaintRichTextMarker(painter, rect());
+    }
     FrameOverlay::Paint(painter, m_frame, width(), height());
 }

@@ -128,7 +128,7 @@ void TctDateEdit::paintEvent(QPaintEvent *)
     if (m_editor)
         return;
     QPainter painter(this);
-    EditorLook::PaintComboLike(painter, this, ElementPalette(), Text(), Alignment(), true);
+    EditorLook::PaintComboLike(painter, this, ElementPalette(), Text(), Alignment(), true, true);
 }
 
 void TctDateEdit::ApplyReadOnly(bool on)

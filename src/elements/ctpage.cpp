@@ -107,6 +107,12 @@ void TctPage::SetUnderlayPainter(UnderlayPainter painter)
     update();
 }
 
+void TctPage::SetBackdropPainter(UnderlayPainter painter)
+{
+    m_backdrop = std::move(painter);
+    update();
+}
+
 void TctPage::childEvent(QChildEvent *event)
 {
     QWidget::childEvent(event);
@@ -131,6 +137,8 @@ void TctPage::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.fillRect(exposed, ElementColor::ToQColor(m_color));
+    if (m_backdrop)
+        m_backdrop(painter, exposed);
 
     const int g = m_gridStep;
     const int cw = width();

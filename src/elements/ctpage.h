@@ -57,6 +57,9 @@ public:
     // Painted after the page background and grid, under the elements.
     using UnderlayPainter = std::function<void(QPainter &, const QRect &exposed)>;
     void SetUnderlayPainter(UnderlayPainter painter);
+    // Painted right over the page colour, under the grids and the elements
+    // (a scan of the blank shown while designing).
+    void SetBackdropPainter(UnderlayPainter painter);
 
 Q_SIGNALS:
     // Raised after the page has moved within its parent.
@@ -78,4 +81,5 @@ private:
     QList<QPointer<QObject>> m_order;
     QSet<const QObject *> m_furniture;
     UnderlayPainter m_underlay;
+    UnderlayPainter m_backdrop;
 };

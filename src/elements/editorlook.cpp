@@ -1,5 +1,6 @@
 #include "elements/editorlook.h"
 
+#include "elements/designlook.h"
 #include "elements/elementenums.h"
 
 #include <QPainter>
@@ -25,7 +26,7 @@ QStyleOptionComboBox option(const QWidget *element, const QPalette &palette, boo
 } // namespace
 
 void PaintComboLike(QPainter &painter, QWidget *element, const QPalette &palette, const QString &text,
-                    int alignment, bool editable)
+                    int alignment, bool editable, bool calendar)
 {
     const QStyleOptionComboBox opt = option(element, palette, editable);
     QStyle *style = element->style();
@@ -37,13 +38,19 @@ void PaintComboLike(QPainter &painter, QWidget *element, const QPalette &palette
     button.rect = arrow;
     button.palette = element->palette();
     style->drawPrimitive(QStyle::PE_PanelButtonTool, &button, &painter, element);
-    style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &button, &painter, element);
+    if (calendar && DesignLook::Shown(painter, element))
+        DesignLook::PaintCalendarGlyph(painter, arrow, element->palette().color(QPalette::ButtonText));
+    else
+        style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &button, &painter, element);
 
     const QRect field = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, element);
     const int flags = Qt::AlignVCenter | Qt::TextSingleLine | Ct::ToQtHorizontal(alignment);
     painter.setFont(element->font());
     painter.setPen(palette.color(QPalette::Text));
-    painter.drawText(field.adjusted(2, 0, -2, 0), flags, text);
+    if (text.isEmpty() && DesignLook::Shown(painter, element))
+        DesignLook::PaintEmptyHint(painter, field.adjusted(2, 0, -2, 0), element, element->font(), flags);
+    else
+        painter.drawText(field.adjusted(2, 0, -2, 0), flags, text);
 }
 
 int ComboLikeHeight(const QWidget *element)

@@ -13,7 +13,7 @@
 #include "elements/convertitem.h"
 #include "elements/units.h"
 #include "formula/formulaparser.h"
-#include "refdata/propertyaccess.h"
+#include "core/propertyaccess.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QComboBox>

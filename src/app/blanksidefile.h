@@ -1,0 +1,23 @@
+#pragma once
+
+#include "designer/blankbackdrop.h"
+
+#include <QMap>
+#include <QString>
+
+// The scans of a template's blank, remembered beside the template in
+// "NAME.xml.blank.json": per page (from 1) the image's path relative to the
+// side file, shift, size and opacity. The template file itself never holds
+// them, since the insurance application reads that file.
+namespace BlankSideFile {
+
+using TPages = QMap<int, TBackdropPlacement>;
+
+QString PathFor(const QString &templateFile);
+// Writes the pages' scans at once; with none the side file is removed.
+bool Write(const QString &templateFile, const TPages &pages, QString *error = nullptr);
+// The pages' scans with absolute image paths; none when there is no side
+// file or it cannot be read.
+TPages Read(const QString &templateFile);
+
+} // namespace BlankSideFile

@@ -1,0 +1,166 @@
+#include "app/helpwindow.h"
+
+#include "app/helphook.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<THelpWindow> helpWindow;
+}
+
+THelpWindow::THelpWindow(const QString &folder, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_folder(folder)
+    , m_browser(new QTextBrowser(this))
+    , m_pages(new QListWidget(this))
+    , m_search(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Справка - Конструктор шаблонов"));
+    resize(900, 640);
+
+    m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+    m_browser->setSearchPaths({folder});
+    m_browser->setOpenExternalLinks(true);
+    m_pages->setObjectName(QStringLiteral("HelpPages"));
+    m_search->setObjectName(QStringLiteral("HelpSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Поиск по слову"));
+    m_search->setClearButtonEnabled(true);
+
+    auto *bar = new QToolBar(this);
+    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Назад"));
+    QAction *forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Вперёд"));
+    QAction *contents = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Содержание"));
+    back->setObjectName(QStringLiteral("HelpBack"));
+    forward->setObjectName(QStringLiteral("HelpForward"));
+    contents->setObjectName(QStringLiteral("HelpContents"));
+    back->setShortcut(QKeySequence::Back);
+    forward->setShortcut(QKeySequence::Forward);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(contents, &QAction::triggered, this, [this] { OpenPage(QUrl::fromLocalFile(HelpPageFile(1))); });
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+    auto *side = new QWidget(this);
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(m_search);
+    sideLayout->addWidget(m_pages);
+    auto *split = new QSplitter(this);
+    split->addWidget(side);
+    split->addWidget(m_browser);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 680});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(bar);
+    layout->addWidget(split);
+
+    ReadPages();
+    Search(QString());
+    connect(m_search, &QLineEdit::textChanged, this, &THelpWindow::Search);
+    connect(m_pages, &QListWidget::itemActivated, this, &THelpWindow::PageChosen);
+    connect(m_pages, &QListWidget::itemClicked, this, &THelpWindow::PageChosen);
+}
+
+THelpWindow *THelpWindow::Instance()
+{
+    return helpWindow;
+}
+
+THelpWindow *THelpWindow::ShowPage(const QUrl &page)
+{
+    if (!helpWindow) {
+        helpWindow = new THelpWindow(HelpFolder());
+        helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+        // The help is no reason to keep the program running.
+        helpWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    helpWindow->OpenPage(page);
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
+    return helpWindow;
+}
+
+void THelpWindow::OpenPage(const QUrl &page)
+{
+    m_browser->setSource(page);
+}
+
+QUrl THelpWindow::CurrentPage() const
+{
+    return m_browser->source();
+}
+
+void THelpWindow::ReadPages()
+{
+    const QDir dir(m_folder);
+    const QStringList files = dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString html = QString::fromUtf8(file.readAll());
+        QTextDocument document;
+        document.setHtml(html);
+        TPage page;
+        page.File = name;
+        page.Title = document.metaInformation(QTextDocument::DocumentTitle);
+        if (page.Title.isEmpty())
+            page.Title = name;
+        page.Text = document.toPlainText().toLower();
+        // The contents page leads the list.
+        if (name == QLatin1String("index.html"))
+            m_allPages.prepend(page);
+        else
+            m_allPages.append(page);
+    }
+}
+
+void THelpWindow::Search(const QString &text)
+{
+    const QStringList words = text.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    m_pages->clear();
+    for (const TPage &page : std::as_const(m_allPages)) {
+        bool all = true;
+        for (const QString &word : words)
+            all = all && page.Text.contains(word);
+        if (!all)
+            continue;
+        auto *item = new QListWidgetItem(page.Title, m_pages);
+        item->setData(Qt::UserRole, page.File);
+    }
+}
+
+QStringList THelpWindow::ListedPages() const
+{
+    QStringList files;
+    for (int i = 0; i < m_pages->count(); ++i)
+        files << m_pages->item(i)->data(Qt::UserRole).toString();
+    return files;
+}
+
+void THelpWindow::PageChosen()
+{
+    if (QListWidgetItem *item = m_pages->currentItem())
+        OpenPage(QUrl::fromLocalFile(QDir(m_folder).filePath(item->data(Qt::UserRole).toString())));
+}

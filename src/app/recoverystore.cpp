@@ -1,0 +1,127 @@
+#include "app/recoverystore.h"
+
+#include "document/doctemplate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+QString Sibling(const QString &copyPath, const QString &suffix)
+{
+    const QFileInfo info(copyPath);
+    return info.dir().filePath(info.completeBaseName() + suffix);
+}
+} // namespace
+
+TRecoveryStore::TRecoveryStore(const QString &folder)
+    : m_folder(folder)
+    , m_session(QStringLiteral("session-%1-%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(8)))
+{
+    QDir().mkpath(m_folder);
+    m_lock = std::make_unique<QLockFile>(SessionPath(QStringLiteral(".lock")));
+    // A lock is only stale when its process is gone, however long it has run.
+    m_lock->setStaleLockTime(0);
+    m_lock->tryLock(0);
+}
+
+TRecoveryStore::~TRecoveryStore()
+{
+    Discard();
+    m_lock->unlock();
+}
+
+QString TRecoveryStore::DefaultFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("recovery"));
+}
+
+QString TRecoveryStore::SessionPath(const QString &suffix) const
+{
+    return QDir(m_folder).filePath(m_session + suffix);
+}
+
+QString TRecoveryStore::CopyPath() const
+{
+    return SessionPath(QStringLiteral(".xml"));
+}
+
+bool TRecoveryStore::HasCopy() const
+{
+    return QFileInfo::exists(CopyPath());
+}
+
+bool TRecoveryStore::Write(TDocTemplate &tpl, const QString &originalFile, QString *error)
+{
+    QDir().mkpath(m_folder);
+    if (!tpl.SaveToFile(CopyPath())) {
+        if (error)
+            *error = tpl.LastError();
+        return false;
+    }
+    QJsonObject about;
+    about.insert(QStringLiteral("file"), originalFile);
+    about.insert(QStringLiteral("taken"), QDateTime::currentDateTime().toString(Qt::ISODate));
+    QSaveFile file(SessionPath(QStringLiteral(".json")));
+    const QByteArray bytes = QJsonDocument(about).toJson();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+void TRecoveryStore::Discard()
+{
+    QFile::remove(CopyPath());
+    QFile::remove(SessionPath(QStringLiteral(".json")));
+}
+
+QList<TRecoveryStore::TEntry> TRecoveryStore::Orphans() const
+{
+    QList<TEntry> entries;
+    const QDir dir(m_folder);
+    const QStringList copies = dir.entryList({QStringLiteral("session-*.xml")}, QDir::Files);
+    for (const QString &name : copies) {
+        const QString copy = dir.filePath(name);
+        if (copy == CopyPath())
+            continue;
+        // A running designer holds its lock; only a dead one's lock can be taken.
+        QLockFile lock(Sibling(copy, QStringLiteral(".lock")));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        TEntry entry;
+        entry.CopyPath = copy;
+        QFile about(Sibling(copy, QStringLiteral(".json")));
+        if (about.open(QIODevice::ReadOnly)) {
+            const QJsonObject json = QJsonDocument::fromJson(about.readAll()).object();
+            entry.OriginalFile = json.value(QStringLiteral("file")).toString();
+            entry.Taken = QDateTime::fromString(json.value(QStringLiteral("taken")).toString(), Qt::ISODate);
+        }
+        if (!entry.Taken.isValid())
+            entry.Taken = QFileInfo(copy).lastModified();
+        entries.append(entry);
+    }
+    std::sort(entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) { return a.Taken > b.Taken; });
+    return entries;
+}
+
+void TRecoveryStore::RemoveOrphan(const TEntry &entry)
+{
+    QFile::remove(entry.CopyPath);
+    QFile::remove(Sibling(entry.CopyPath, QStringLiteral(".json")));
+    QFile::remove(Sibling(entry.CopyPath, QStringLiteral(".lock")));
+}

@@ -1,0 +1,220 @@
+// The scan of the blank under a page: set, remembered in the side file,
+// brought back on reopening, removed; the template file never changes.
+#include "filecommandsfixture.h"
+
+#include "app/blankbackdropcommands.h"
+#include "designer/blankbackdrop.h"
+#include "designer/templeditor.h"
+#include "elements/ctpage.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStatusBar>
+
+namespace {
+const QString TwoPages = QStringLiteral(FORMTRAK_FIXTURES "/app/two-pages.xml");
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestBlankBackdrop : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void setRememberedAndBroughtBack();
+    void templateFileIsTheSameWithAndWithoutScan();
+    void removedScanLeavesNoSideFile();
+    void unreadableImageIsReportedAndChangesNothing();
+    void missingImageIsALineInTheStatusBar();
+    void newTemplateTakesItsScanToItsFirstSave();
+    void scanIsPaintedUnderTheElements();
+
+private:
+    TctPage *Page(int index) { return w.Doc().PageEditors.at(index)->Page(); }
+    TBlankBackdropCommands *Commands() { return w.window->findChild<TBlankBackdropCommands *>(); }
+
+    QTemporaryDir dir;
+    QString file;
+    QString scan;
+    TScriptedWindow w;
+};
+
+void TestBlankBackdrop::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    KeepSettingsIn(dir);
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("scans"))));
+    scan = dir.filePath(QStringLiteral("scans/blank.png"));
+    QImage image(210, 297, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    QVERIFY(image.save(scan));
+}
+
+void TestBlankBackdrop::init()
+{
+    file = dir.filePath(QStringLiteral("%1.xml").arg(QTest::currentTestFunction()));
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral(".blank.json"));
+    QVERIFY(QFile::copy(TwoPages, file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    w.Create();
+    QVERIFY(Commands());
+}
+
+void TestBlankBackdrop::cleanup()
+{
+    w.window->Doc().SetSaved();
+    w.window.reset();
+    w.messages.clear();
+    w.answers.clear();
+}
+
+void TestBlankBackdrop::setRememberedAndBroughtBack()
+{
+    QVERIFY(w.commands->LoadXML(file));
+    const QByteArray before = Bytes(file);
+    TBackdropPlacement placement;
+    placement.ImagePath = scan;
+    placement.LeftMM = 1.5;
+    placement.TopMM = -2;
+    placement.Opacity = 0.3;
+    QVERIFY(Commands()->SetBackdrop(1, placement));
+    QVERIFY(TBlankBackdrop::Of(Page(1)));
+    QVERIFY(!TBlankBackdrop::Of(Page(0)));
+    // Written at once, the template untouched and not even modified.
+    QCOMPARE(Bytes(file), before);
+    QVERIFY(!w.Doc().IsModified());
+    const QJsonObject side = QJsonDocument::fromJson(Bytes(file + ".blank.json")).object();
+    const QJsonObject page = side.value(QStringLiteral("pages")).toArray().at(0).toObject();
+    QCOMPARE(page.value(QStringLiteral("page")).toInt(), 2);
+    QCOMPARE(page.value(QStringLiteral("image")).toString(), QStringLiteral("scans/blank.png"));
+    QCOMPARE(page.value(QStringLiteral("left")).toDouble(), 1.5);
+    QCOMPARE(page.value(QStringLiteral("opacity")).toDouble(), 0.3);
+
+    // A change of opacity is written as well.
+    placement.Opacity = 0.8;
+    QVERIFY(Commands()->SetBackdrop(1, placement));
+
+    w.commands->NewDocumentProcedure();
+    QVERIFY(!TBlankBackdrop::Of(Page(0)));
+    QVERIFY(w.commands->LoadXML(file));
+    const TBlankBackdrop *back = TBlankBackdrop::Of(Page(1));
+    QVERIFY(back);
+    QCOMPARE(back->Placement().ImagePath, scan);
+    QCOMPARE(back->Placement().TopMM, -2.0);
+    QCOMPARE(back->Placement().Opacity, 0.8);
+    QVERIFY(w.messages.isEmpty());
+}
+
+void TestBlankBackdrop::templateFileIsTheSameWithAndWithoutScan()
+{
+    QVERIFY(w.commands->LoadXML(file));
+    const QString plain = dir.filePath(QStringLiteral("plain.xml"));
+    const QString scanned = dir.filePath(QStringLiteral("scanned.xml"));
+    QVERIFY(w.commands->SaveXML(plain));
+    TBackdropPlacement placement;
+    placement.ImagePath = scan;
+    QVERIFY(Commands()->SetBackdrop(0, placement));
+    QVERIFY(w.commands->SaveXML(scanned));
+    QCOMPARE(Bytes(scanned), Bytes(plain));
+    // Saved under a new name, the scan goes along in a side file of its own.
+    QVERIFY(QFileInfo::exists(scanned + QStringLiteral(".blank.json")));
+    QCOMPARE(Bytes(scanned + QStringLiteral(".blank.json")), Bytes(plain + QStringLiteral(".blank.json")));
+}
+
+void TestBlankBackdrop::removedScanLeavesNoSideFile()
+{
+    QVERIFY(w.commands->LoadXML(file));
+    TBackdropPlacement placement;
+    placement.ImagePath = scan;
+    QVERIFY(Commands()->SetBackdrop(0, placement));
+    QVERIFY(QFileInfo::exists(file + ".blank.json"));
+    QVERIFY(Commands()->RemoveAction()->isEnabled());
+    Commands()->RemoveAction()->trigger();
+    QVERIFY(!TBlankBackdrop::Of(Page(0)));
+    QVERIFY(!QFileInfo::exists(file + ".blank.json"));
+    QVERIFY(!Commands()->RemoveAction()->isEnabled());
+}
+
+void TestBlankBackdrop::unreadableImageIsReportedAndChangesNothing()
+{
+    QVERIFY(w.commands->LoadXML(file));
+    const QString bad = dir.filePath(QStringLiteral("scan.pdf"));
+    QFile pdf(bad);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\nnot an image\n");
+    pdf.close();
+    TBackdropPlacement placement;
+    placement.ImagePath = bad;
+    QVERIFY(!Commands()->SetBackdrop(0, placement));
+    QCOMPARE(w.messages.size(), 1);
+    QCOMPARE(w.messages.at(0).caption, QStringLiteral("Ошибка"));
+    QVERIFY(w.messages.at(0).text.contains(QStringLiteral("Не удалось прочитать изображение бланка")));
+    QVERIFY(!TBlankBackdrop::Of(Page(0)));
+    QVERIFY(!QFileInfo::exists(file + ".blank.json"));
+}
+
+void TestBlankBackdrop::missingImageIsALineInTheStatusBar()
+{
+    const QString gone = dir.filePath(QStringLiteral("scans/gone.png"));
+    QVERIFY(QFile::copy(scan, gone));
+    QVERIFY(w.commands->LoadXML(file));
+    TBackdropPlacement placement;
+    placement.ImagePath = gone;
+    QVERIFY(Commands()->SetBackdrop(0, placement));
+    w.commands->NewDocumentProcedure();
+    QVERIFY(QFile::remove(gone));
+    QVERIFY(w.commands->LoadXML(file));
+    QVERIFY(!TBlankBackdrop::Of(Page(0)));
+    QVERIFY(w.messages.isEmpty());
+    QVERIFY(w.window->statusBar()->currentMessage().contains(QStringLiteral("Подложка бланка не найдена")));
+    // Another page's scan set meanwhile does not forget the missing one.
+    placement.ImagePath = scan;
+    QVERIFY(Commands()->SetBackdrop(1, placement));
+    QCOMPARE(Commands()->Pages().keys(), (QList<int>{1, 2}));
+}
+
+void TestBlankBackdrop::newTemplateTakesItsScanToItsFirstSave()
+{
+    TBackdropPlacement placement;
+    placement.ImagePath = scan;
+    QVERIFY(Commands()->SetBackdrop(0, placement));
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    QVERIFY(w.commands->SaveXML(first));
+    const QJsonObject side = QJsonDocument::fromJson(Bytes(first + ".blank.json")).object();
+    QCOMPARE(side.value(QStringLiteral("pages")).toArray().size(), 1);
+}
+
+void TestBlankBackdrop::scanIsPaintedUnderTheElements()
+{
+    QVERIFY(w.commands->LoadXML(file));
+    TctPage *page = Page(0);
+    TBackdropPlacement placement;
+    placement.ImagePath = scan;
+    placement.Opacity = 1.0;
+    QVERIFY(Commands()->SetBackdrop(0, placement));
+    const TBlankBackdrop *backdrop = TBlankBackdrop::Of(page);
+    QCOMPARE(backdrop->Target(), QRect(QPoint(0, 0), page->size()));
+    QImage shot(page->size(), QImage::Format_ARGB32);
+    page->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    // The page's own colour is covered by the blue scan (grid dots aside).
+    int blue = 0;
+    for (int y = page->height() - 25; y < page->height() - 5; ++y)
+        for (int x = page->width() - 25; x < page->width() - 5; ++x)
+            blue += shot.pixelColor(x, y) == QColor(0, 0, 255);
+    QVERIFY2(blue > 300, qPrintable(QString::number(blue)));
+}
+
+QTEST_MAIN(TestBlankBackdrop)
+#include "tst_blankbackdrop.moc"
