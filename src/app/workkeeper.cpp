@@ -79,9 +79,8 @@ bool TWorkKeeper::SaveRecoveryCopy()
     if (!m_pending && m_store.HasCopy())
         return false;
     TDocTemplate tpl;
-    FillTemplateSnapshot(m_window, tpl);
     QString error;
-    if (!m_store.Write(tpl, doc.FileName, &error)) {
+    if (!FillTemplateSnapshot(m_window, tpl, &error) || !m_store.Write(tpl, doc.FileName, &error)) {
         // Not the user's file: the next tick tries again, nothing is asked.
         qCWarning(lcRecovery) << "recovery copy not written:" << error;
         return false;
