@@ -42,7 +42,8 @@ bool FillTemplateSnapshot(TfrmTemplate &window, TDocTemplate &tpl, QString *refu
     }
     // Tables follow the elements of their page; those of a deleted page go with it.
     for (const TGraph &table : doc.Tables) {
-        if (table.PageNo() < 1 || table.PageNo() > pageCount)
+        // Unnamed tables are dropped before numbering, so the IDs keep no gap.
+        if (table.PageNo() < 1 || table.PageNo() > pageCount || table.ElemName().isEmpty())
             continue;
         graphs.SelectPage(table.PageNo());
         TGraph record(table);

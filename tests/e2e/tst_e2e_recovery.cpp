@@ -1,6 +1,7 @@
 // Starts the real designer with a template on its command line, changes it,
 // waits for the recovery copy and kills the program; the next start offers
 // the copy back (answered "no" unattended, which removes it) and ends normally.
+#include "screenfind.h"
 #include "x11session.h"
 
 #include "document/doctemplate.h"
@@ -23,19 +24,6 @@ QStringList Copies(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("session-*.xml")}, QDir::Files);
 }
 
-// The bounding box of the pixels of one colour.
-QRect AreaOf(const QImage &image, QRgb colour)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xffffff) == (colour & 0xffffff))
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
 } // namespace
 
 class TestE2ERecovery : public QObject
