@@ -2,6 +2,7 @@
 // the keyboard as a user without a mouse would: a label gets its text and an
 // edit field its policy field through the element inspector, the template is
 // saved with Ctrl+S, and the file holds both.
+#include "democonfig.h"
 #include "screenfind.h"
 #include "x11session.h"
 
@@ -75,18 +76,9 @@ void TestE2EInspector::labelTextAndPolicyFieldThroughInspector()
     const QString saved = folder + QStringLiteral("/inspector.xml");
     QFile::remove(saved);
 
-    const QString policy = temp.filePath(QStringLiteral("policy"));
-    QProcess refdata;
-    refdata.start(QStringLiteral(FORMTRAK_REFDATA_TOOL),
-                  {QStringLiteral("build-demo"), QStringLiteral(FORMTRAK_SOURCE_DIR "/data"), policy});
-    QVERIFY(refdata.waitForFinished(60000));
-    QVERIFY2(refdata.exitCode() == 0, refdata.readAllStandardError().constData());
-    const QString config = temp.filePath(QStringLiteral("config"));
-    QVERIFY(QDir().mkpath(config + QStringLiteral("/Korvell")));
-    QFile assurix(config + QStringLiteral("/Korvell/Assurix.conf"));
-    QVERIFY(assurix.open(QIODevice::WriteOnly));
-    assurix.write("[General]\nPolicy=" + policy.toUtf8() + "\n\n[Settings]\nLanguage=0\n");
-    assurix.close();
+    QString demoError;
+    const QString config = WriteDemoConfig(temp.path(), &demoError);
+    QVERIFY2(!config.isEmpty(), qPrintable(demoError));
 
     QString error;
     QVERIFY2(x.Start(QStringLiteral(FORMTRAK_XVFB), &error), qPrintable(error));

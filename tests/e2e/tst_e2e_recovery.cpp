@@ -1,6 +1,7 @@
 // Starts the real designer with a template on its command line, changes it,
 // waits for the recovery copy and kills the program; the next start offers
 // the copy back (answered "no" unattended, which removes it) and ends normally.
+#include "democonfig.h"
 #include "screenfind.h"
 #include "x11session.h"
 
@@ -50,18 +51,9 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
     const QByteArray ownBytes = own.readAll();
     own.close();
 
-    const QString policy = temp.filePath(QStringLiteral("policy"));
-    QProcess refdata;
-    refdata.start(QStringLiteral(FORMTRAK_REFDATA_TOOL),
-                  {QStringLiteral("build-demo"), QStringLiteral(FORMTRAK_SOURCE_DIR "/data"), policy});
-    QVERIFY(refdata.waitForFinished(60000));
-    QVERIFY2(refdata.exitCode() == 0, refdata.readAllStandardError().constData());
-    const QString config = temp.filePath(QStringLiteral("config"));
-    QVERIFY(QDir().mkpath(config + QStringLiteral("/Korvell")));
-    QFile assurix(config + QStringLiteral("/Korvell/Assurix.conf"));
-    QVERIFY(assurix.open(QIODevice::WriteOnly));
-    assurix.write("[General]\nPolicy=" + policy.toUtf8() + "\n\n[Settings]\nLanguage=0\n");
-    assurix.close();
+    QString demoError;
+    const QString config = WriteDemoConfig(temp.path(), &demoError);
+    QVERIFY2(!config.isEmpty(), qPrintable(demoError));
     // A copy every second instead of every two minutes.
     QFile designer(config + QStringLiteral("/Korvell/Formtrak.conf"));
     QVERIFY(designer.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 // alignment with Ctrl+Z and saves again, checks both files, keeps a
 // screenshot and closes the program
 // from its title bar.
+#include "democonfig.h"
 #include "screenfind.h"
 #include "x11session.h"
 
@@ -63,18 +64,9 @@ void TestE2ESmoke::placeSaveAndClose()
     QFile::remove(saved);
 
     // The demo database and settings that point the designer at it.
-    const QString policy = temp.filePath(QStringLiteral("policy"));
-    QProcess refdata;
-    refdata.start(QStringLiteral(FORMTRAK_REFDATA_TOOL),
-                  {QStringLiteral("build-demo"), QStringLiteral(FORMTRAK_SOURCE_DIR "/data"), policy});
-    QVERIFY(refdata.waitForFinished(60000));
-    QVERIFY2(refdata.exitCode() == 0, refdata.readAllStandardError().constData());
-    const QString config = temp.filePath(QStringLiteral("config"));
-    QVERIFY(QDir().mkpath(config + QStringLiteral("/Korvell")));
-    QFile assurix(config + QStringLiteral("/Korvell/Assurix.conf"));
-    QVERIFY(assurix.open(QIODevice::WriteOnly));
-    assurix.write("[General]\nPolicy=" + policy.toUtf8() + "\n\n[Settings]\nLanguage=0\n");
-    assurix.close();
+    QString demoError;
+    const QString config = WriteDemoConfig(temp.path(), &demoError);
+    QVERIFY2(!config.isEmpty(), qPrintable(demoError));
 
     TX11Session x;
     QString error;

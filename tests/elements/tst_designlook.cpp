@@ -8,7 +8,7 @@
 #include "elements/designlook.h"
 #include "elements/elementcolor.h"
 #include "paintprobe.h"
-#include "refdata/propertyaccess.h"
+#include "core/propertyaccess.h"
 
 #include <QBuffer>
 #include <QPainter>
