@@ -364,7 +364,10 @@ void TScriptCheck::DoElse(int pos, int length, bool russian)
             QStringLiteral("Некорректный синтаксис:  не хватает \"}\" перед %1 с %2").arg(word).arg(pos));
         return;
     }
-    const int brace = FirstNonBlank(pos + length);
+    // Skipped as the interpreter skips it, so the check says what a run says.
+    int brace = pos + length;
+    while (brace <= m_length && FormulaText::IsBlank(At(brace)))
+        ++brace;
     if (At(brace) != u'{') {
         Stop(brace,
             QStringLiteral("Некорректный синтаксис: не хватает \"{\" после %1 с %2").arg(word).arg(brace));

@@ -74,6 +74,9 @@ void TstFormulaCheck::faults_data()
     QTest::newRow("brace without its pair")
         << Declarations + "[Расчет]\r\nИтог:=1 }\r\nКОНЕЦ.\r\n"
         << QStringList { "6:9: Неверный синтаксис: количество угловых скобок, от 9" };
+    QTest::newRow("control character before ELSE's brace, which a run skips")
+        << Declarations + QString::fromUtf8("[Расчет]\r\nIF 1 THEN { Итог:=1 } ELSE \x0e{ Итог:=2 } END.\r\n")
+        << QStringList {};
     QTest::newRow("ELSE after a plain block")
         << Declarations + "[Расчет]\r\n{ Итог:=1 } ИНАЧЕ { }\r\nКОНЕЦ.\r\n"
         << QStringList { "6:18: Некорректный синтаксис ?ИНАЧЕ с 18" };
