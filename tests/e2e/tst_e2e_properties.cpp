@@ -195,4 +195,4 @@ void TestE2EInspector::labelTextAndPolicyFieldThroughInspector()
 }
 
 QTEST_MAIN(TestE2EInspector)
-#include "tst_e2e_inspector.moc"
+#include "tst_e2e_properties.moc"

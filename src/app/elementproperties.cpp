@@ -1,7 +1,7 @@
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 
 #include "app/fontcolordialog.h"
-#include "app/inspectorcatalog.h"
+#include "app/propertycatalog.h"
 #include "app/mainwindow.h"
 #include "app/propertygrid.h"
 #include "app/stringlistdialog.h"

@@ -1,8 +1,8 @@
 // Filling the element inspector: which rows, with which editors and lists,
 // and the values the inspected elements hold.
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 
-#include "app/inspectorcatalog.h"
+#include "app/propertycatalog.h"
 #include "app/mainwindow.h"
 #include "app/propertygrid.h"
 #include "app/propertytext.h"

@@ -1,4 +1,4 @@
-#include "app/inspectorcatalog.h"
+#include "app/propertycatalog.h"
 
 #include "document/graphfield.h"
 

@@ -70,7 +70,7 @@ public:
     void RowButtonClicked(const QString &name);
 
 private:
-    // Filling (elementinspectorrows.cpp).
+    // Filling (elementpropertyrows.cpp).
     QStringList RowNames() const;
     TPropertyRow MakeRow(const QMetaProperty &property) const;
     void BuildRows();
@@ -78,7 +78,7 @@ private:
     QString RowText(const QObject *element, const QString &name) const;
     void FillRefFieldItems(bool withEmptyEntry);
 
-    // Changes (elementinspectorchanges.cpp).
+    // Changes (elementpropertychanges.cpp).
     void RowValueChanged(const QString &name, const QString &value);
     void Apply(const QList<std::pair<QString, QVariant>> &changes);
     QUndoCommand *MakeCommand(const QList<QObject *> &targets, const QString &property, const QVariant &value);
