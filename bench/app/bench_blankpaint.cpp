@@ -24,7 +24,7 @@
 namespace {
 const int ElementCount = 1000;
 const int Runs = 7;
-const int Kinds[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};
+const int Kinds[] = { 1, 2, 3, 4, 5, 6, 8, 9, 10 };
 
 bool WriteTemplate(const QString &path)
 {
@@ -64,7 +64,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
     const QString source = dir.filePath(QStringLiteral("big.xml"));
     const QString scan = dir.filePath(QStringLiteral("a4.png"));
     QImage a4(2480, 3508, QImage::Format_RGB32);
@@ -117,8 +118,8 @@ int main(int argc, char *argv[])
     QList<double> copyMs;
     for (int run = 0; run < Runs; ++run) {
         TTemplateDocument &doc = window.Doc();
-        window.PushEdit(new TPropertyChangeCommand({&doc}, QStringLiteral("TemplateName"),
-                                                   QStringLiteral("Шаблон %1").arg(run)));
+        window.PushEdit(new TPropertyChangeCommand(
+            { &doc }, QStringLiteral("TemplateName"), QStringLiteral("Шаблон %1").arg(run)));
         QElapsedTimer timer;
         timer.start();
         keeper->SaveRecoveryCopy();
@@ -128,6 +129,7 @@ int main(int argc, char *argv[])
     std::printf("elements on the page: %d of %d\n", shown, ElementCount);
     std::printf("paint one page without a scan: median %.1f ms\n", bareMs);
     std::printf("paint one page over a 2480 x 3508 scan at 100 %%: median %.1f ms (target 30 ms)\n", scanMs);
-    std::printf("recovery copy of %d elements: median %.1f ms (target 50 ms)\n", ElementCount, Median(copyMs));
+    std::printf(
+        "recovery copy of %d elements: median %.1f ms (target 50 ms)\n", ElementCount, Median(copyMs));
     return shown == ElementCount ? 0 : 1;
 }

@@ -47,7 +47,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
 
     TfrmTemplate window;
     window.SetAsker([](const QString &, const QString &, int, int) { return int(mrNo); });
@@ -97,17 +98,20 @@ int main(int argc, char *argv[])
         paintedMs << Ms(timer);
     }
     const int written = int(window.Doc().UndoStack()->count());
-    std::printf("rows shown for %d text fields: %d; changes on the history: %d of %d\n", Many, rows, written, Runs);
+    std::printf(
+        "rows shown for %d text fields: %d; changes on the history: %d of %d\n", Many, rows, written, Runs);
     // The best run shows the cost on a machine nobody else is using.
     std::printf("select one element, inspector filled: median %.2f ms, best %.2f ms (target 5 ms)\n",
-                Median(oneMs), Best(oneMs));
+        Median(oneMs), Best(oneMs));
     std::printf("select %d elements, inspector filled: median %.2f ms, best %.2f ms (target 16 ms)\n", Many,
-                Median(manyMs), Best(manyMs));
-    std::printf("change on %d selected elements, written and inspector filled again: median %.2f ms, best %.2f ms "
-                "(target 16 ms)\n",
-                Many, Median(changeMs), Best(changeMs));
-    std::printf("  the same until the page has repainted the %d moved elements: median %.2f ms, best %.2f ms\n", Many,
-                Median(paintedMs), Best(paintedMs));
+        Median(manyMs), Best(manyMs));
+    std::printf(
+        "change on %d selected elements, written and inspector filled again: median %.2f ms, best %.2f ms "
+        "(target 16 ms)\n",
+        Many, Median(changeMs), Best(changeMs));
+    std::printf(
+        "  the same until the page has repainted the %d moved elements: median %.2f ms, best %.2f ms\n", Many,
+        Median(paintedMs), Best(paintedMs));
     window.Doc().SetSaved();
     return written == Runs ? 0 : 1;
 }

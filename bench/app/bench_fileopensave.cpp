@@ -19,7 +19,7 @@
 namespace {
 const int ElementCount = 1000;
 const int Runs = 5;
-const int Kinds[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};
+const int Kinds[] = { 1, 2, 3, 4, 5, 6, 8, 9, 10 };
 
 bool WriteTemplate(const QString &path)
 {
@@ -62,7 +62,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
     const QString source = dir.filePath(QStringLiteral("big.xml"));
     if (!WriteTemplate(source)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(source));
@@ -99,7 +100,9 @@ int main(int argc, char *argv[])
         window.Doc().SetSaved();
     }
     std::printf("elements read into the window: %d of %d\n", shown, ElementCount);
-    std::printf("open  two pages, %d elements: median %.1f ms (target 300 ms)\n", ElementCount, Median(openMs));
-    std::printf("save  two pages, %d elements: median %.1f ms (target 50 ms)\n", ElementCount, Median(saveMs));
+    std::printf(
+        "open  two pages, %d elements: median %.1f ms (target 300 ms)\n", ElementCount, Median(openMs));
+    std::printf(
+        "save  two pages, %d elements: median %.1f ms (target 50 ms)\n", ElementCount, Median(saveMs));
     return shown == ElementCount ? 0 : 1;
 }

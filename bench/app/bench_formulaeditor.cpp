@@ -27,13 +27,25 @@ QString MakeFormula(int lines)
         ++written;
         for (int i = 0; i < 48 && written < lines; ++i, ++written) {
             switch (i % 6) {
-            case 0: text += QStringLiteral("Итог:=Сумма * Тариф + %1;\r\n").arg(i); break;
-            case 1: text += QStringLiteral("ЕСЛИ Итог > 100 ТОГДА { Счет:=Счет+1 } ИНАЧЕ { Счет:=0 }\r\n"); break;
-            case 2: text += QStringLiteral("ПОКА Счет < 3 ТО { Счет:=Счет+1 } /* цикл */\r\n"); break;
-            case 3: text += QStringLiteral("s:=copy(\"полис %1\", 1, 5) | trim(\" x \");\r\n").arg(i); break;
-            case 4: text += (written % 500 < 6 ? QStringLiteral("x:=нет%1;\r\n").arg(written)
-                                               : QStringLiteral("x:=abs(Итог - 2) / 3;\r\n")); break;
-            default: text += QStringLiteral("ВЫПОЛНИТЬ Шаг\r\n"); break;
+            case 0:
+                text += QStringLiteral("Итог:=Сумма * Тариф + %1;\r\n").arg(i);
+                break;
+            case 1:
+                text += QStringLiteral("ЕСЛИ Итог > 100 ТОГДА { Счет:=Счет+1 } ИНАЧЕ { Счет:=0 }\r\n");
+                break;
+            case 2:
+                text += QStringLiteral("ПОКА Счет < 3 ТО { Счет:=Счет+1 } /* цикл */\r\n");
+                break;
+            case 3:
+                text += QStringLiteral("s:=copy(\"полис %1\", 1, 5) | trim(\" x \");\r\n").arg(i);
+                break;
+            case 4:
+                text += (written % 500 < 6 ? QStringLiteral("x:=нет%1;\r\n").arg(written)
+                                           : QStringLiteral("x:=abs(Итог - 2) / 3;\r\n"));
+                break;
+            default:
+                text += QStringLiteral("ВЫПОЛНИТЬ Шаг\r\n");
+                break;
             }
         }
         if (written < lines) {
@@ -76,7 +88,7 @@ int main(int argc, char *argv[])
         highlighter.rehighlight(); // every block, as on opening the editor
     });
     std::printf("colouring %d lines: %.1f ms (best of %d), target < 100 ms: %s\n", lines, colouring, rounds,
-                colouring < 100 ? "met" : "MISSED");
+        colouring < 100 ? "met" : "MISSED");
 
     if (argc > 1) {
         for (const TFormulaCheck::Problem &problem : TFormulaCheck::Run(formula).mid(0, 8))
@@ -85,6 +97,6 @@ int main(int argc, char *argv[])
     qsizetype faults = 0;
     const double checking = Best(rounds, [&] { faults = TFormulaCheck::Run(formula).size(); });
     std::printf("checking %d lines: %.1f ms (best of %d), %lld faults listed, target < 100 ms: %s\n", lines,
-                checking, rounds, qlonglong(faults), checking < 100 ? "met" : "MISSED");
+        checking, rounds, qlonglong(faults), checking < 100 ? "met" : "MISSED");
     return 0;
 }

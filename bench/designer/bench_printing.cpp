@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     // 500 elements on each of two A4 pages, in rows of 10.
-    const int kinds[] = {2, 2, 9, 8, 10, 4, 5, 2, 1, 3};
+    const int kinds[] = { 2, 2, 9, 8, 10, 4, 5, 2, 1, 3 };
     QWidget pages[2];
     QList<SheetPrinter::TPage> sheets(2);
     QByteArray values;
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
             const QString name = QStringLiteral("E%1_%2").arg(p + 1).arg(i);
             e->setObjectName(name);
             e->setGeometry(Units::MMToPixels(10 + (i % 10) * 19), Units::MMToPixels(10 + (i / 10) * 5.5),
-                           Units::MMToPixels(18), Units::MMToPixels(5));
+                Units::MMToPixels(18), Units::MMToPixels(5));
             e->setProperty("Printable", true);
             if (i % 2 == 0)
                 values += name.toUtf8() + "=Значение " + QByteArray::number(i) + "\n";
@@ -92,17 +92,17 @@ int main(int argc, char *argv[])
     const TTimes print = Measure(3, [&] {
         printed = SheetPrinter::PrintToPdf(pdf, TPageFormat::NewSheet(), sheets, options, &error) && printed;
     });
-    std::printf("print 2 pages x 500 elements into a PDF: first %.1f ms, best %.1f ms (target < 1000 ms), %lld bytes%s\n",
-                print.first, print.best,
-                static_cast<long long>(QFileInfo(pdf).size()), printed ? "" : " FAILED");
+    std::printf("print 2 pages x 500 elements into a PDF: first %.1f ms, best %.1f ms (target < 1000 ms), "
+                "%lld bytes%s\n",
+        print.first, print.best, static_cast<long long>(QFileInfo(pdf).size()), printed ? "" : " FAILED");
 
     if (QPrinterInfo::printerInfo(QStringLiteral("FormtrakPDF")).isNull()) {
         std::printf("page set-up on FormtrakPDF: printer missing (scripts/setup-printer.sh)\n");
         return printed ? 0 : 1;
     }
     TPdfPrinterSource source;
-    const TPageSetupInput a4{Units::MMToPixels(297), Units::MMToPixels(210), Units::MMToPixels(10),
-                             Units::MMToPixels(10), Units::MMToPixels(10), Units::MMToPixels(10), true};
+    const TPageSetupInput a4 { Units::MMToPixels(297), Units::MMToPixels(210), Units::MMToPixels(10),
+        Units::MMToPixels(10), Units::MMToPixels(10), Units::MMToPixels(10), true };
     int papers = 0;
     const TTimes dialog = Measure(5, [&] {
         TPageSetup setup(source, {});
@@ -111,7 +111,8 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         papers = int(setup.PaperSizes().size());
     });
-    std::printf("open the page set-up on FormtrakPDF (%d papers): first %.1f ms, best %.1f ms (target < 200 ms)\n",
-                papers, dialog.first, dialog.best);
+    std::printf(
+        "open the page set-up on FormtrakPDF (%d papers): first %.1f ms, best %.1f ms (target < 200 ms)\n",
+        papers, dialog.first, dialog.best);
     return printed ? 0 : 1;
 }

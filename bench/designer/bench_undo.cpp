@@ -56,7 +56,8 @@ int main(int argc, char **argv)
 
     QList<QWidget *> elements;
     for (int i = 0; i < 1000; ++i)
-        elements.append(editor->CreateElement(i % 2 ? 2 : 3, QString(), 10 + (i % 25) * 28, 10 + (i / 25) * 25, 26, 20));
+        elements.append(
+            editor->CreateElement(i % 2 ? 2 : 3, QString(), 10 + (i % 25) * 28, 10 + (i / 25) * 25, 26, 20));
 
     std::vector<double> selectAll;
     for (int run = 0; run < 15; ++run) {

@@ -23,7 +23,7 @@ using F = TGraphField;
 
 constexpr int kElements = 1000;
 constexpr int kRuns = 15;
-constexpr int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kKinds[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
 
 void Fill(TGraph &g, int kind, int n)
 {
@@ -172,7 +172,9 @@ int main(int argc, char *argv[])
     });
 
     const double megabytes = bytes.size() / 1e6;
-    out << QStringLiteral("template: 2 pages, %1 records, %2 bytes\n").arg(loaded.Graphs().Count()).arg(bytes.size());
+    out << QStringLiteral("template: 2 pages, %1 records, %2 bytes\n")
+               .arg(loaded.Graphs().Count())
+               .arg(bytes.size());
     out << QStringLiteral("read:   %1; %2 MB/s (processor %3 MB/s), target over 20\n")
                .arg(Figure(read))
                .arg(megabytes / (read.wallMs / 1000.0), 0, 'f', 1)

@@ -1,7 +1,7 @@
 // Times the template check on a template of 1,000 elements on two pages
 // (target under 50 ms).
-#include "document/doctemplate.h"
 #include "core/elementkind.h"
+#include "document/doctemplate.h"
 #include "document/templatecheck.h"
 
 #include <QElapsedTimer>
@@ -17,8 +17,8 @@ int main()
     g.SetPageParam(TGraphList::PageWidth, 210);
     g.SetPageParam(TGraphList::PageHeight, 297);
     g.SetEvalFunc(QStringLiteral("[ПАРАМЕТРЫ]\r\nТариф=1\r\n[Расчет]\r\nИтог:=Тариф * 2 КОНЕЦ.\r\n"));
-    const int kinds[] = { ElementKind::Edit, ElementKind::DateEdit, ElementKind::ComboEdit, ElementKind::Label,
-                          ElementKind::CheckBox };
+    const int kinds[] = { ElementKind::Edit, ElementKind::DateEdit, ElementKind::ComboEdit,
+        ElementKind::Label, ElementKind::CheckBox };
     for (int i = 0; i < 1000; ++i) {
         TGraph record;
         record.SetCellType(kinds[i % 5]);
@@ -45,7 +45,8 @@ int main()
         problems = TTemplateCheck::Run(doc, nullptr).size();
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }
-    std::printf("checking a template of %d elements: %.1f ms (best of %d), %lld problems listed, target < 50 ms: %s\n",
-                g.Count(), best, rounds, qlonglong(problems), best < 50 ? "met" : "MISSED");
+    std::printf("checking a template of %d elements: %.1f ms (best of %d), %lld problems listed, target < 50 "
+                "ms: %s\n",
+        g.Count(), best, rounds, qlonglong(problems), best < 50 ? "met" : "MISSED");
     return 0;
 }

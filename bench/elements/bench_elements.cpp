@@ -17,7 +17,8 @@ using namespace PropertyAccess;
 
 namespace {
 
-const int kElements = qEnvironmentVariableIsSet("BENCH_COUNT") ? qEnvironmentVariableIntValue("BENCH_COUNT") : 1000;
+const int kElements
+    = qEnvironmentVariableIsSet("BENCH_COUNT") ? qEnvironmentVariableIntValue("BENCH_COUNT") : 1000;
 
 // Processor time of this process: the figure to read on a busy machine,
 // where the wall clock also counts other programs.
@@ -72,7 +73,8 @@ void setUp(QWidget *element, int kind, int index, const QFont &font)
         WriteBool(element, QStringLiteral("ReadOnly"), false);
         WriteOrdinal(element, QStringLiteral("Alignment"), 0);
         if (kind == 9)
-            WriteProperty(element, QStringLiteral("StrItems"), QStringList { QStringLiteral("да"), QStringLiteral("нет") });
+            WriteProperty(element, QStringLiteral("StrItems"),
+                QStringList { QStringLiteral("да"), QStringLiteral("нет") });
         break;
     case 10:
         WriteBool(element, QStringLiteral("Checked"), index % 2 == 0);
@@ -124,7 +126,7 @@ int main(int argc, char **argv)
             for (int i = 0; i < 100; ++i)
                 setUp(ElementRegistry::CreateByKind(kind, &set), kind, i, font);
             std::printf("kind %d: create %.1f us, create and set %.1f us (processor time)\n", kind, created,
-                        (cpuMillis() - t) * 10);
+                (cpuMillis() - t) * 10);
         }
     }
 
@@ -138,7 +140,7 @@ int main(int argc, char **argv)
 
     std::printf("elements: %d\n", kElements);
     std::printf("create and set by name: %.1f us per element, processor %.1f us (target < 50)\n",
-                createMicros / kElements, createCpuMicros / kElements);
+        createMicros / kElements, createCpuMicros / kElements);
     std::printf("paint page once: %.1f ms, processor %.1f ms (target < 30)\n", paintMillis, paintCpuMillis);
     return 0;
 }

@@ -24,7 +24,8 @@ long residentKiB()
     return -1; // no cheap figure on this platform
 }
 
-double evaluationsPerSecond(TCalcul &calc, const QString &formula, int count, bool *allRight, const QString &expected)
+double evaluationsPerSecond(
+    TCalcul &calc, const QString &formula, int count, bool *allRight, const QString &expected)
 {
     QString result;
     QElapsedTimer timer;
@@ -54,14 +55,15 @@ int main()
     std::printf("formula: %s\n", qPrintable(formula));
     std::printf("evaluations per second: %.0f (%d evaluations)\n", rate, count);
     if (before >= 0)
-        std::printf("resident memory: %ld KiB before, %ld KiB after, growth %ld KiB\n", before, after, after - before);
+        std::printf("resident memory: %ld KiB before, %ld KiB after, growth %ld KiB\n", before, after,
+            after - before);
     else
         std::printf("resident memory: not measured on this platform\n");
 
     const QString functions = QStringLiteral("copy(upper(s), 2, length(s) - 2) | iff(x < 10, \"a\", \"b\")");
     calc.SetVariables(QStringLiteral("s=\"abcdef\"\nx=5"));
-    const double functionRate =
-        evaluationsPerSecond(calc, functions, 200000, &allRight, QStringLiteral("\"BCDEa\""));
+    const double functionRate
+        = evaluationsPerSecond(calc, functions, 200000, &allRight, QStringLiteral("\"BCDEa\""));
     std::printf("evaluations per second of %s: %.0f\n", qPrintable(functions), functionRate);
 
     std::printf("results right: %s\n", allRight ? "yes" : "NO");

@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     if (!dir.isValid())
         return 1;
     // Private settings: the user's real ones are never touched.
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    for (auto format : { QSettings::NativeFormat, QSettings::IniFormat }) {
         QSettings::setPath(format, QSettings::UserScope, dir.path() + QStringLiteral("/user"));
         QSettings::setPath(format, QSettings::SystemScope, dir.path() + QStringLiteral("/system"));
     }
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("synthetic database: %d policy fields, %d books x %d fields, built in %.0f ms\n",
-                size.policyFields, size.books, size.fieldsPerBook, timer.nsecsElapsed() / 1e6);
+        size.policyFields, size.books, size.fieldsPerBook, timer.nsecsElapsed() / 1e6);
     {
         QSettings s(QSettings::UserScope, QStringLiteral("Korvell"), QStringLiteral("Assurix"));
         s.setValue(QStringLiteral("Policy"), db);
@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
     cpu = cpuMs() - cpu;
     std::printf("load, first open (lock, integrity check): %.1f ms wall, %.1f ms cpu, %.0f rows/s "
                 "(target: under 500 ms)\n",
-                wallMs, cpu, rows / (wallMs / 1000.0));
+        wallMs, cpu, rows / (wallMs / 1000.0));
 
     // A second load in the same process: tables already checked.
     FreeReferenceDictionaries();
@@ -77,25 +77,27 @@ int main(int argc, char *argv[])
     LoadReferenceDictionaries();
     wallMs = timer.nsecsElapsed() / 1e6;
     cpu = cpuMs() - cpu;
-    std::printf("load, tables already checked:             %.1f ms wall, %.1f ms cpu, %.0f rows/s\n", wallMs, cpu,
-                rows / (wallMs / 1000.0));
+    std::printf("load, tables already checked:             %.1f ms wall, %.1f ms cpu, %.0f rows/s\n", wallMs,
+        cpu, rows / (wallMs / 1000.0));
 
     // The two table-backed dictionaries on their own.
     TCertFields certFields;
     timer.restart();
     cpu = cpuMs();
     certFields.Load();
-    std::printf("  policy fields alone:     %.1f ms wall, %.1f ms cpu\n", timer.nsecsElapsed() / 1e6, cpuMs() - cpu);
+    std::printf(
+        "  policy fields alone:     %.1f ms wall, %.1f ms cpu\n", timer.nsecsElapsed() / 1e6, cpuMs() - cpu);
     TGraphReference graph;
     timer.restart();
     cpu = cpuMs();
     graph.Load();
-    std::printf("  books with fields alone: %.1f ms wall, %.1f ms cpu\n", timer.nsecsElapsed() / 1e6, cpuMs() - cpu);
+    std::printf(
+        "  books with fields alone: %.1f ms wall, %.1f ms cpu\n", timer.nsecsElapsed() / 1e6, cpuMs() - cpu);
 
     const TCertFields *fields = CertFields();
     const TGraphReference *books = GraphReference();
     std::printf("dictionaries: %d captions, %lld offered, %d books\n", fields->Count(),
-                qlonglong(fields->CaptionsOfDataset().size()), books->Count());
+        qlonglong(fields->CaptionsOfDataset().size()), books->Count());
 
     std::vector<QString> captions;
     std::vector<QString> names;
@@ -114,15 +116,16 @@ int main(int argc, char *argv[])
         for (int i = 0; i < calls; ++i)
             found += lookup(i) != nullptr;
         const double cpuNs = (cpuMs() - start) * 1e6 / calls;
-        std::printf("%-20s %5.0f ns wall, %5.0f ns cpu%s\n", what, perCallNs(timer.nsecsElapsed(), calls), cpuNs,
-                    target);
+        std::printf("%-20s %5.0f ns wall, %5.0f ns cpu%s\n", what, perCallNs(timer.nsecsElapsed(), calls),
+            cpuNs, target);
     };
     measure("caption look-up:", " (target: under 1000 ns)",
-            [&](int i) { return fields->FindByCaption(captions[size_t(i) & 4095]); });
+        [&](int i) { return fields->FindByCaption(captions[size_t(i) & 4095]); });
     measure("field-name look-up:", " (target: under 1000 ns)",
-            [&](int i) { return fields->FindByFieldName(names[size_t(i) & 4095]); });
+        [&](int i) { return fields->FindByFieldName(names[size_t(i) & 4095]); });
     const QStringList bookNames = books->Names();
-    measure("book-name look-up:", "", [&](int i) { return books->FindByName(bookNames[i % bookNames.size()]); });
+    measure(
+        "book-name look-up:", "", [&](int i) { return books->FindByName(bookNames[i % bookNames.size()]); });
     if (found != 3 * calls)
         std::printf("warning: %d of %d look-ups missed\n", 3 * calls - found, 3 * calls);
 

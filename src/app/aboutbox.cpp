@@ -34,8 +34,9 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int pointSize)
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -61,8 +62,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     versLabel = MakeLabel(this, "VersLabel", 8);
     versLabel->move(243, 101);
     const QString fileVersion = FileVersionText();
-    versLabel->setText(fileVersion.isEmpty() ? QString()
-                                             : QStringLiteral("Версия: %1").arg(FormatVersion(fileVersion)));
+    versLabel->setText(
+        fileVersion.isEmpty() ? QString() : QStringLiteral("Версия: %1").arg(FormatVersion(fileVersion)));
     versLabel->adjustSize();
 
     cprtLabel = MakeLabel(this, "CprtLabel", 7);
@@ -82,7 +83,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     timer1->setSingleShot(true);
     connect(timer1, &QTimer::timeout, this, &QDialog::accept);
 
-    for (QLabel *label : {image1, image2, versLabel, cprtLabel, httpLabel})
+    for (QLabel *label : { image1, image2, versLabel, cprtLabel, httpLabel })
         label->installEventFilter(this);
 }
 
@@ -142,6 +143,6 @@ void ShowAboutBox()
 {
     TfrmAbout box(QApplication::activeWindow());
     QObject::connect(&box, &TfrmAbout::AddressClicked, &box,
-                     [](const QUrl &address) { QDesktopServices::openUrl(address); });
+        [](const QUrl &address) { QDesktopServices::openUrl(address); });
     box.Execute();
 }

@@ -64,8 +64,8 @@ QPixmap AboutProductPicture()
     subtitle.setPixelSize(13);
     p.setFont(subtitle);
     p.setPen(QColor(70, 90, 110));
-    p.drawText(QRectF(162, 70, 230, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Конструктор шаблонов"));
+    p.drawText(
+        QRectF(162, 70, 230, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Конструктор шаблонов"));
 
     p.setPen(QPen(QColor(1, 116, 177, 90), 1));
     p.drawLine(QPointF(10, 140), QPointF(390, 140));

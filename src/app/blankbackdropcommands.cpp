@@ -50,14 +50,15 @@ TBlankBackdropCommands::TBlankBackdropCommands(TfrmTemplate &window)
         menu->insertAction(before, m_set);
         menu->insertAction(before, m_remove);
     }
-    m_askPlacement = [this](TBackdropPlacement &placement, std::function<void(const TBackdropPlacement &)> preview) {
-        TBlankBackdropDialog dialog(placement, &m_window);
-        connect(&dialog, &TBlankBackdropDialog::PlacementChanged, &dialog, preview);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        placement = dialog.Placement();
-        return true;
-    };
+    m_askPlacement
+        = [this](TBackdropPlacement &placement, std::function<void(const TBackdropPlacement &)> preview) {
+              TBlankBackdropDialog dialog(placement, &m_window);
+              connect(&dialog, &TBlankBackdropDialog::PlacementChanged, &dialog, preview);
+              if (dialog.exec() != QDialog::Accepted)
+                  return false;
+              placement = dialog.Placement();
+              return true;
+          };
     connect(m_set, &QAction::triggered, this, &TBlankBackdropCommands::acBackdropExecute);
     connect(m_remove, &QAction::triggered, this, &TBlankBackdropCommands::acRemoveBackdropExecute);
     connect(&window, &TfrmTemplate::UpdateActions, this, &TBlankBackdropCommands::UpdateActions);
@@ -118,9 +119,9 @@ bool TBlankBackdropCommands::SetBackdrop(int pageIndex, const TBackdropPlacement
         const QImage image = ReadImage(placement.ImagePath, &error);
         if (image.isNull()) {
             m_window.ShowMessage(QStringLiteral("Ошибка"),
-                                 QStringLiteral("Не удалось прочитать изображение бланка %1\r\n%2")
-                                     .arg(QDir::toNativeSeparators(placement.ImagePath), error),
-                                 mbsOk, mkError);
+                QStringLiteral("Не удалось прочитать изображение бланка %1\r\n%2")
+                    .arg(QDir::toNativeSeparators(placement.ImagePath), error),
+                mbsOk, mkError);
             return false;
         }
         TBlankBackdrop::Set(page, image, placement);
@@ -154,7 +155,8 @@ void TBlankBackdropCommands::acBackdropExecute()
     TBackdropPlacement placement = before;
     // Shift, size and opacity show at once; a new file only on OK.
     const auto preview = [page](const TBackdropPlacement &p) {
-        if (TBlankBackdrop *shown = TBlankBackdrop::Of(page); shown && shown->Placement().ImagePath == p.ImagePath)
+        if (TBlankBackdrop *shown = TBlankBackdrop::Of(page);
+            shown && shown->Placement().ImagePath == p.ImagePath)
             shown->SetPlacement(p);
     };
     if (!m_askPlacement(placement, preview)) {

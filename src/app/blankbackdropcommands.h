@@ -21,8 +21,8 @@ class TBlankBackdropCommands : public QObject
 public:
     // Asks for the placement (the dialog); false when cancelled. Every
     // change it reports is shown at once.
-    using PlacementAsker
-        = std::function<bool(TBackdropPlacement &placement, std::function<void(const TBackdropPlacement &)> preview)>;
+    using PlacementAsker = std::function<bool(
+        TBackdropPlacement &placement, std::function<void(const TBackdropPlacement &)> preview)>;
 
     static TBlankBackdropCommands *Install(TfrmTemplate &window);
     explicit TBlankBackdropCommands(TfrmTemplate &window);

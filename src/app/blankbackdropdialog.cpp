@@ -13,7 +13,8 @@
 #include <QSlider>
 
 namespace {
-QDoubleSpinBox *MillimetreBox(QWidget *parent, const char *name, double low, double value, const QString &special)
+QDoubleSpinBox *MillimetreBox(
+    QWidget *parent, const char *name, double low, double value, const QString &special)
 {
     auto *box = new QDoubleSpinBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -69,7 +70,7 @@ TBlankBackdropDialog::TBlankBackdropDialog(const TBackdropPlacement &placement, 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     const auto announce = [this] { Q_EMIT PlacementChanged(Placement()); };
-    for (QDoubleSpinBox *box : {m_left, m_top, m_width, m_height})
+    for (QDoubleSpinBox *box : { m_left, m_top, m_width, m_height })
         connect(box, &QDoubleSpinBox::valueChanged, this, announce);
     connect(m_opacity, &QSlider::valueChanged, this, [this, announce](int value) {
         m_opacityText->setText(QStringLiteral("%1 %").arg(value));
@@ -89,7 +90,8 @@ QString TBlankBackdropDialog::ImageFilter()
 TBackdropPlacement TBlankBackdropDialog::Placement() const
 {
     TBackdropPlacement p;
-    p.ImagePath = m_path->text().trimmed().isEmpty() ? QString() : QFileInfo(m_path->text().trimmed()).absoluteFilePath();
+    p.ImagePath = m_path->text().trimmed().isEmpty() ? QString()
+                                                     : QFileInfo(m_path->text().trimmed()).absoluteFilePath();
     p.LeftMM = m_left->value();
     p.TopMM = m_top->value();
     p.WidthMM = m_width->value();
@@ -100,8 +102,8 @@ TBackdropPlacement TBlankBackdropDialog::Placement() const
 
 void TBlankBackdropDialog::Browse()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Изображение бланка"),
-                                                      QFileInfo(m_path->text()).absolutePath(), ImageFilter());
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Изображение бланка"), QFileInfo(m_path->text()).absolutePath(), ImageFilter());
     if (file.isEmpty())
         return;
     m_path->setText(file);

@@ -32,7 +32,8 @@ bool Write(const QString &templateFile, const TPages &pages, QString *error)
         QJsonObject page;
         page.insert(QStringLiteral("page"), it.key());
         // Relative, so that the template and its scans can move together.
-        page.insert(QStringLiteral("image"), QDir::fromNativeSeparators(folder.relativeFilePath(p.ImagePath)));
+        page.insert(
+            QStringLiteral("image"), QDir::fromNativeSeparators(folder.relativeFilePath(p.ImagePath)));
         page.insert(QStringLiteral("left"), p.LeftMM);
         page.insert(QStringLiteral("top"), p.TopMM);
         page.insert(QStringLiteral("width"), p.WidthMM);
@@ -58,7 +59,8 @@ TPages Read(const QString &templateFile)
     if (templateFile.isEmpty() || !file.open(QIODevice::ReadOnly))
         return pages;
     const QDir folder = QFileInfo(file.fileName()).absoluteDir();
-    const QJsonArray list = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("pages")).toArray();
+    const QJsonArray list
+        = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("pages")).toArray();
     for (const QJsonValue &value : list) {
         const QJsonObject page = value.toObject();
         const int number = page.value(QStringLiteral("page")).toInt();

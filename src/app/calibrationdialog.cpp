@@ -32,8 +32,9 @@ TCalibrationDialog::TCalibrationDialog(const QString &printer, const QPointF &sh
     setWindowTitle(QStringLiteral("Калибровка принтера"));
     auto *layout = new QVBoxLayout(this);
     auto *hint = new QLabel(
-        QStringLiteral("Принтер: %1\nИзмерьте, на сколько напечатанный крест 20,20 мм смещён от своего места "
-                       "(вправо и вниз — со знаком плюс). Пробная печать на этом принтере будет сдвинута обратно.")
+        QStringLiteral(
+            "Принтер: %1\nИзмерьте, на сколько напечатанный крест 20,20 мм смещён от своего места "
+            "(вправо и вниз — со знаком плюс). Пробная печать на этом принтере будет сдвинута обратно.")
             .arg(printer),
         this);
     hint->setWordWrap(true);
@@ -53,5 +54,5 @@ TCalibrationDialog::TCalibrationDialog(const QString &printer, const QPointF &sh
 
 QPointF TCalibrationDialog::Shift() const
 {
-    return {m_x->value(), m_y->value()};
+    return { m_x->value(), m_y->value() };
 }

@@ -22,7 +22,7 @@ void TfrmTemplate::ReadDesignerState()
     const int width = ReadSettingInteger(QStringLiteral("LeftPanel"), DefaultLeftPanelWidth);
     // A width the panel cannot have keeps the default.
     leftPanelWidth = width > 0 ? width : DefaultLeftPanelWidth;
-    resizeDocks({leftPanel}, {leftPanelWidth}, Qt::Horizontal);
+    resizeDocks({ leftPanel }, { leftPanelWidth }, Qt::Horizontal);
     CloseSettingsKey();
     if (lastFolder.isEmpty())
         lastFolder = QCoreApplication::applicationDirPath();

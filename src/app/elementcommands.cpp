@@ -146,7 +146,8 @@ void TElementCommands::UpdateActions()
         }
     }
     a.acLock->setChecked(locked);
-    a.acLock->setToolTip(locked ? QStringLiteral("Разблокировать элемент") : QStringLiteral("Заблокировать элемент"));
+    a.acLock->setToolTip(
+        locked ? QStringLiteral("Разблокировать элемент") : QStringLiteral("Заблокировать элемент"));
 }
 
 void TElementCommands::AcCutExecute()

@@ -24,8 +24,8 @@ QString TElementKindDelegate::KindText(const QModelIndex &index)
     return ElementRegistry::StatusTypeName(element);
 }
 
-void TElementKindDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void TElementKindDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     const QString kind = KindText(index);

@@ -1,8 +1,8 @@
 #include "app/elementproperties.h"
 
 #include "app/fontcolordialog.h"
-#include "app/propertycatalog.h"
 #include "app/mainwindow.h"
+#include "app/propertycatalog.h"
 #include "app/propertygrid.h"
 #include "app/stringlistdialog.h"
 #include "designer/designsurface.h"
@@ -31,7 +31,8 @@ TElementInspector::TElementInspector(TfrmTemplate &window, QWidget *parent)
     InstallDefaultDialogs();
     connect(m_grid, &TPropertyGrid::ValueChanged, this, &TElementInspector::RowValueChanged);
     connect(m_grid, &TPropertyGrid::ButtonClicked, this, &TElementInspector::RowButtonClicked);
-    connect(&m_window, &TfrmTemplate::InspectedElementChanged, this, &TElementInspector::InspectedElementChanged);
+    connect(
+        &m_window, &TfrmTemplate::InspectedElementChanged, this, &TElementInspector::InspectedElementChanged);
     connect(&m_window, &TfrmTemplate::InspectorEditorsCloseRequested, this, &TElementInspector::PostEdit);
 }
 
@@ -63,7 +64,7 @@ QList<QObject *> TElementInspector::CurrentSelection(QObject *element) const
 {
     const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
     if (!editor)
-        return qobject_cast<TctControl *>(element) ? QList<QObject *>{element} : QList<QObject *>{};
+        return qobject_cast<TctControl *>(element) ? QList<QObject *> { element } : QList<QObject *> {};
     const TDesignSurface *surface = editor->Surface();
     QList<QObject *> selected;
     for (QWidget *control : surface->Selection().Items()) {
@@ -73,7 +74,7 @@ QList<QObject *> TElementInspector::CurrentSelection(QObject *element) const
     if (selected.size() > 1)
         return selected;
     if (element && surface->IsElement(element))
-        return {element};
+        return { element };
     return {};
 }
 
@@ -180,7 +181,7 @@ void TElementInspector::InstallDefaultDialogs()
         if (chosen != load)
             return PictureChoice::Cancel;
         *path = QFileDialog::getOpenFileName(this, QStringLiteral("Загрузить рисунок"), m_window.LastFolder(),
-                                             QStringLiteral("Рисунки (*.png *.bmp *.jpg *.jpeg)"));
+            QStringLiteral("Рисунки (*.png *.bmp *.jpg *.jpeg)"));
         return path->isEmpty() ? PictureChoice::Cancel : PictureChoice::Load;
     };
 }

@@ -81,7 +81,8 @@ private:
     // Changes (elementpropertychanges.cpp).
     void RowValueChanged(const QString &name, const QString &value);
     void Apply(const QList<std::pair<QString, QVariant>> &changes);
-    QUndoCommand *MakeCommand(const QList<QObject *> &targets, const QString &property, const QVariant &value);
+    QUndoCommand *MakeCommand(
+        const QList<QObject *> &targets, const QString &property, const QVariant &value);
     void Push(const QList<QUndoCommand *> &commands);
     void EditLinks();
     void EditFont();

@@ -3,13 +3,13 @@
 // undo step), and the dialogs behind the button rows.
 #include "app/elementproperties.h"
 
-#include "app/propertycatalog.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
+#include "app/propertycatalog.h"
 #include "app/propertygrid.h"
 #include "app/propertytext.h"
-#include "designer/propertycommand.h"
 #include "core/propertyaccess.h"
+#include "designer/propertycommand.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QFileInfo>
@@ -34,14 +34,15 @@ QString TElementInspector::CommandText(const QString &property) const
     return QStringLiteral("свойство «%1»").arg(InspectorCatalog::Caption(property));
 }
 
-QUndoCommand *TElementInspector::MakeCommand(const QList<QObject *> &targets, const QString &property,
-                                             const QVariant &value)
+QUndoCommand *TElementInspector::MakeCommand(
+    const QList<QObject *> &targets, const QString &property, const QVariant &value)
 {
     QPointer<TElementInspector> self(this);
-    auto *command = new TPropertyChangeCommand(targets, property, value, [self](const QList<QObject *> &, const QString &) {
-        if (self)
-            self->ScheduleRefresh();
-    });
+    auto *command = new TPropertyChangeCommand(
+        targets, property, value, [self](const QList<QObject *> &, const QString &) {
+            if (self)
+                self->ScheduleRefresh();
+        });
     if (!command->IsEffective()) {
         delete command;
         return nullptr;
@@ -100,9 +101,10 @@ void TElementInspector::RowValueChanged(const QString &name, const QString &valu
     else if (name == QLatin1String("ConstValue"))
         PropertyChangeConstValue(value);
     else {
-        const QVariant typed = PropertyText::Value(PropertyAccess::FindProperty(Inspected().first(), name), value);
+        const QVariant typed
+            = PropertyText::Value(PropertyAccess::FindProperty(Inspected().first(), name), value);
         if (typed.isValid())
-            Apply({{name, typed}});
+            Apply({ { name, typed } });
         else
             ScheduleRefresh();
     }
@@ -111,7 +113,7 @@ void TElementInspector::RowValueChanged(const QString &name, const QString &valu
 void TElementInspector::PropertyChangeFieldName(const QString &text)
 {
     // The binding keys follow the caption when the template is saved.
-    Apply({{QStringLiteral("FieldName"), text}});
+    Apply({ { QStringLiteral("FieldName"), text } });
 }
 
 void TElementInspector::PropertyChangeRefName(const QString &text)
@@ -121,37 +123,37 @@ void TElementInspector::PropertyChangeRefName(const QString &text)
         m_grid->SetRowItems(kRefFieldName, {});
         m_grid->SetValue(kRefFieldName, QString());
         m_shownRefName.clear();
-        Apply({{kRefName, text}, {kRefFieldName, QString()}});
+        Apply({ { kRefName, text }, { kRefFieldName, QString() } });
         return;
     }
-    Apply({{kRefName, text}});
+    Apply({ { kRefName, text } });
     // The field list follows the book; the field keeps its text until one is chosen.
     FillRefFieldItems(true);
 }
 
 void TElementInspector::PropertyChangeRefFieldName(const QString &text)
 {
-    Apply({{kRefFieldName, text}});
+    Apply({ { kRefFieldName, text } });
 }
 
 void TElementInspector::PropertyChangeEvalFunc(const QString &text)
 {
-    Apply({{QStringLiteral("EvaluateFunc"), FunctionCode(EvaluateFuncList(), text)}});
+    Apply({ { QStringLiteral("EvaluateFunc"), FunctionCode(EvaluateFuncList(), text) } });
 }
 
 void TElementInspector::PropertyChangeValidFunc(const QString &text)
 {
-    Apply({{QStringLiteral("ValidateFunc"), FunctionCode(ValidateFuncList(), text)}});
+    Apply({ { QStringLiteral("ValidateFunc"), FunctionCode(ValidateFuncList(), text) } });
 }
 
 void TElementInspector::PropertyChangeFormuleField(const QString &text)
 {
-    Apply({{QStringLiteral("FormuleField"), text}});
+    Apply({ { QStringLiteral("FormuleField"), text } });
 }
 
 void TElementInspector::PropertyChangeConstValue(const QString &text)
 {
-    Apply({{QStringLiteral("ConstValue"), text}});
+    Apply({ { QStringLiteral("ConstValue"), text } });
 }
 
 void TElementInspector::RowButtonClicked(const QString &name)
@@ -191,7 +193,7 @@ void TElementInspector::EditLinks()
     if (m_linkEditor && m_linkEditor(links)) {
         if (QUndoCommand *command = MakeCommand(lists, QStringLiteral("Text"), ConvertItemsToText(links))) {
             command->setText(CommandText(QStringLiteral("ConvertItems")));
-            Push({command});
+            Push({ command });
         }
     }
     ScheduleRefresh();
@@ -210,8 +212,8 @@ void TElementInspector::EditFont()
     const int limit = InspectorCatalog::TextLimit(QStringLiteral("FontName"));
     if (limit > 0 && font.family().size() > limit) {
         m_window.ShowMessage(QStringLiteral("Внимание"),
-                             QStringLiteral("Имя шрифта длиннее %1 знаков не сохраняется в шаблоне.").arg(limit),
-                             mbsOk, mkWarning);
+            QStringLiteral("Имя шрифта длиннее %1 знаков не сохраняется в шаблоне.").arg(limit), mbsOk,
+            mkWarning);
         return;
     }
     QList<std::pair<QString, QVariant>> changes;
@@ -219,9 +221,9 @@ void TElementInspector::EditFont()
     // still sets what the first one had on all of them.
     const bool several = Inspected().size() > 1;
     if (font != fontBefore || several)
-        changes.append({QStringLiteral("Font"), font});
+        changes.append({ QStringLiteral("Font"), font });
     if (color != colorBefore || (several && m_grid->IsMixed(QStringLiteral("Font"))))
-        changes.append({QStringLiteral("FontColor"), color});
+        changes.append({ QStringLiteral("FontColor"), color });
     Apply(changes);
 }
 
@@ -229,7 +231,7 @@ void TElementInspector::EditColor(const QString &name)
 {
     qint32 color = qint32(PropertyAccess::ReadInteger(Inspected().first(), name));
     if (m_colorEditor && m_colorEditor(color))
-        Apply({{name, color}});
+        Apply({ { name, color } });
 }
 
 void TElementInspector::EditList(const QString &name)
@@ -238,7 +240,7 @@ void TElementInspector::EditList(const QString &name)
         ? QStringList()
         : PropertyAccess::ReadProperty(Inspected().first(), name).toStringList();
     if (m_listEditor && m_listEditor(items))
-        Apply({{name, items}});
+        Apply({ { name, items } });
 }
 
 void TElementInspector::EditPicture(const QString &name)
@@ -246,7 +248,7 @@ void TElementInspector::EditPicture(const QString &name)
     QString path;
     const PictureChoice choice = m_pictureAsker ? m_pictureAsker(&path) : PictureChoice::Cancel;
     if (choice == PictureChoice::Clear) {
-        Apply({{name, QImage()}, {QStringLiteral("FileExt"), QString()}});
+        Apply({ { name, QImage() }, { QStringLiteral("FileExt"), QString() } });
         return;
     }
     if (choice != PictureChoice::Load)
@@ -256,13 +258,12 @@ void TElementInspector::EditPicture(const QString &name)
     const QImage image = (format == "png" || format == "bmp" || format == "jpeg") ? reader.read() : QImage();
     if (image.isNull()) {
         m_window.ShowMessage(QStringLiteral("Ошибка"),
-                             QStringLiteral("Файл %1 не содержит рисунка PNG, BMP или JPEG.")
-                                 .arg(QFileInfo(path).fileName()),
-                             mbsOk, mkError);
+            QStringLiteral("Файл %1 не содержит рисунка PNG, BMP или JPEG.").arg(QFileInfo(path).fileName()),
+            mbsOk, mkError);
         return;
     }
     QString ext = QFileInfo(path).suffix().toLower();
     if (ext.isEmpty() || ext.size() > InspectorCatalog::TextLimit(QStringLiteral("FileExt")))
         ext = QString::fromLatin1(format);
-    Apply({{name, image}, {QStringLiteral("FileExt"), ext}});
+    Apply({ { name, image }, { QStringLiteral("FileExt"), ext } });
 }

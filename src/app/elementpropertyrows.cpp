@@ -2,14 +2,14 @@
 // and the values the inspected elements hold.
 #include "app/elementproperties.h"
 
-#include "app/propertycatalog.h"
 #include "app/mainwindow.h"
+#include "app/propertycatalog.h"
 #include "app/propertygrid.h"
 #include "app/propertytext.h"
+#include "core/propertyaccess.h"
 #include "elements/elementcolor.h"
 #include "elements/enumcaptions.h"
 #include "formula/formulaparser.h"
-#include "core/propertyaccess.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QFont>
@@ -91,10 +91,12 @@ TPropertyRow TElementInspector::MakeRow(const QMetaProperty &p) const
     row.Category = InspectorCatalog::Category(name);
     if (name == kFieldName) {
         row.Editor = E::DropDown;
-        row.Items = QStringList{QString()} + (CertFields() ? CertFields()->CaptionsOfDataset() : QStringList());
+        row.Items
+            = QStringList { QString() } + (CertFields() ? CertFields()->CaptionsOfDataset() : QStringList());
     } else if (name == kRefName) {
         row.Editor = E::DropDown;
-        row.Items = QStringList{QString()} + (GraphReference() ? GraphReference()->Names() : QStringList());
+        row.Items
+            = QStringList { QString() } + (GraphReference() ? GraphReference()->Names() : QStringList());
     } else if (name == kRefFieldName) {
         row.Editor = E::DropDown; // items follow the book (FillRefFieldItems)
     } else if (name == kEvaluateFunc || name == kValidateFunc) {
@@ -102,10 +104,10 @@ TPropertyRow TElementInspector::MakeRow(const QMetaProperty &p) const
         if (const TFuncList *list = FunctionList(name))
             row.Items = list->Names();
         else
-            row.Items = QStringList{QString()};
+            row.Items = QStringList { QString() };
     } else if (name == kFormuleField || name == kConstValue) {
         row.Editor = E::DropDown;
-        row.Items = QStringList{QString()};
+        row.Items = QStringList { QString() };
         if (const TFormulaParser *parser = m_window.FormulaParser()) {
             const bool sections = name == kFormuleField;
             const int count = sections ? parser->SectionCount() : parser->ParamCount();
@@ -114,7 +116,8 @@ TPropertyRow TElementInspector::MakeRow(const QMetaProperty &p) const
         }
     } else if (name == kConvertItems) {
         row.Editor = E::Button;
-        row.DisplayText = [](const QString &value) { return EmptyOrMore(value, QStringLiteral("(связи...)")); };
+        row.DisplayText
+            = [](const QString &value) { return EmptyOrMore(value, QStringLiteral("(связи...)")); };
     } else if (p.isEnumType()) {
         row.Editor = E::DropDown;
         row.Items = EnumCaptions::Captions(p.enumerator());
@@ -134,7 +137,8 @@ TPropertyRow TElementInspector::MakeRow(const QMetaProperty &p) const
         case QMetaType::QStringList:
         case QMetaType::QImage:
             row.Editor = E::Button;
-            row.DisplayText = [](const QString &value) { return EmptyOrMore(value, QStringLiteral("(...)")); };
+            row.DisplayText
+                = [](const QString &value) { return EmptyOrMore(value, QStringLiteral("(...)")); };
             break;
         case QMetaType::Double:
             row.Editor = E::Decimal;
@@ -232,5 +236,5 @@ void TElementInspector::FillRefFieldItems(bool withEmptyEntry)
         return;
     }
     const QStringList fields = BookFields(book);
-    m_grid->SetRowItems(kRefFieldName, withEmptyEntry ? QStringList{QString()} + fields : fields);
+    m_grid->SetRowItems(kRefFieldName, withEmptyEntry ? QStringList { QString() } + fields : fields);
 }

@@ -65,7 +65,7 @@ void TFormulaMemo::PaintLineNumbers(QPaintEvent *event)
         const int height = qRound(blockBoundingRect(block).height());
         if (block.isVisible() && top + height >= event->rect().top())
             painter.drawText(0, top, width, fontMetrics().height(), Qt::AlignRight,
-                             QString::number(block.blockNumber() + 1));
+                QString::number(block.blockNumber() + 1));
         top += height;
         block = block.next();
     }
@@ -77,7 +77,8 @@ void TFormulaMemo::GoTo(int line, int column)
     if (!block.isValid())
         return;
     QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, qBound(0, column - 1, block.length() - 1));
+    cursor.movePosition(
+        QTextCursor::Right, QTextCursor::MoveAnchor, qBound(0, column - 1, block.length() - 1));
     setTextCursor(cursor);
     ensureCursorVisible();
     setFocus();

@@ -7,7 +7,8 @@
 
 namespace {
 
-const QString FaultText = QStringLiteral("Формула шаблона содержит ошибку !||Формула шаблону містить помилку !");
+const QString FaultText
+    = QStringLiteral("Формула шаблона содержит ошибку !||Формула шаблону містить помилку !");
 // More would not fit a message box; the editor's check lists them all.
 constexpr int ListedFaults = 10;
 
@@ -17,8 +18,8 @@ bool ParseTemplateFormula(TFormulaParser &parser, const QString &formula)
 {
     if (parser.Parse(formula))
         return true;
-    ShowMessageBox(LangText(QStringLiteral("Внимание||Увага")), QStringLiteral("%s"), { LangText(FaultText) }, mbsOk,
-                   mkWarning);
+    ShowMessageBox(LangText(QStringLiteral("Внимание||Увага")), QStringLiteral("%s"), { LangText(FaultText) },
+        mbsOk, mkWarning);
     return false;
 }
 

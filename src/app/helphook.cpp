@@ -21,11 +21,11 @@ struct ContextPage
 };
 
 constexpr ContextPage ContextPages[] = {
-    {1, "index.html"},
-    {2, "page-setup.html"},
-    {4, "element-order.html"},
-    {1025, "main-window.html"},
-    {1130, "formula-editor.html"},
+    { 1, "index.html" },
+    { 2, "page-setup.html" },
+    { 4, "element-order.html" },
+    { 1025, "main-window.html" },
+    { 1130, "formula-editor.html" },
 };
 
 bool HasPages(const QString &folder)
@@ -38,8 +38,8 @@ bool HasPages(const QString &folder)
 QString LocateHelpFolder()
 {
     const QString appDir = QCoreApplication::applicationDirPath();
-    QStringList candidates = {QDir(appDir).filePath(QStringLiteral("help")),
-                              QDir(appDir).filePath(QStringLiteral("../share/formtrak/help"))};
+    QStringList candidates = { QDir(appDir).filePath(QStringLiteral("help")),
+        QDir(appDir).filePath(QStringLiteral("../share/formtrak/help")) };
 #ifdef FORMTRAK_HELP_DIR
     candidates.append(QStringLiteral(FORMTRAK_HELP_DIR));
 #endif

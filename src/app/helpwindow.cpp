@@ -34,7 +34,7 @@ THelpWindow::THelpWindow(const QString &folder, QWidget *parent)
     resize(900, 640);
 
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
-    m_browser->setSearchPaths({folder});
+    m_browser->setSearchPaths({ folder });
     m_browser->setOpenExternalLinks(true);
     m_pages->setObjectName(QStringLiteral("HelpPages"));
     m_search->setObjectName(QStringLiteral("HelpSearch"));
@@ -43,8 +43,10 @@ THelpWindow::THelpWindow(const QString &folder, QWidget *parent)
 
     auto *bar = new QToolBar(this);
     QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Назад"));
-    QAction *forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Вперёд"));
-    QAction *contents = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Содержание"));
+    QAction *forward
+        = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Вперёд"));
+    QAction *contents
+        = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Содержание"));
     back->setObjectName(QStringLiteral("HelpBack"));
     forward->setObjectName(QStringLiteral("HelpForward"));
     contents->setObjectName(QStringLiteral("HelpContents"));
@@ -67,7 +69,7 @@ THelpWindow::THelpWindow(const QString &folder, QWidget *parent)
     split->addWidget(side);
     split->addWidget(m_browser);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 680});
+    split->setSizes({ 220, 680 });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -114,7 +116,7 @@ QUrl THelpWindow::CurrentPage() const
 void THelpWindow::ReadPages()
 {
     const QDir dir(m_folder);
-    const QStringList files = dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    const QStringList files = dir.entryList({ QStringLiteral("*.html") }, QDir::Files, QDir::Name);
     for (const QString &name : files) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
@@ -138,7 +140,8 @@ void THelpWindow::ReadPages()
 
 void THelpWindow::Search(const QString &text)
 {
-    const QStringList words = text.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words
+        = text.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     m_pages->clear();
     for (const TPage &page : std::as_const(m_allPages)) {
         bool all = true;

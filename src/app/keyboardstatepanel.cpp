@@ -41,7 +41,7 @@ TKeyboardStatePanel::TKeyboardStatePanel(QWidget *parent)
     num = MakeIndicator(this, QStringLiteral("NUM"), "NumIndicator");
     scroll = MakeIndicator(this, QStringLiteral("SCRL"), "ScrollIndicator");
     insertMode = MakeIndicator(this, QStringLiteral("INS"), "InsertIndicator");
-    for (QLabel *label : {caps, num, scroll, insertMode})
+    for (QLabel *label : { caps, num, scroll, insertMode })
         layout->addWidget(label);
     ReadSystemState();
     Show();
@@ -77,8 +77,8 @@ void TKeyboardStatePanel::ReadSystemState()
     // Elsewhere the lock states are learned from the key events themselves.
 }
 
-TKeyboardIndicators TKeyboardStatePanel::Follow(const TKeyboardIndicators &before, const QKeyEvent &event,
-                                                bool press)
+TKeyboardIndicators TKeyboardStatePanel::Follow(
+    const TKeyboardIndicators &before, const QKeyEvent &event, bool press)
 {
     TKeyboardIndicators after = before;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {

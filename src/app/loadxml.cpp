@@ -97,9 +97,10 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
                 doc.Tables.push_back(record->PassThroughCopy());
                 continue;
             }
-            QWidget *element = editor->CreateElement(
-                record->CellType(), record->ElemName(), Units::MMToPixels(record->MM(TGraphField::Left)),
-                Units::MMToPixels(record->MM(TGraphField::Top)), Units::MMToPixels(record->MM(TGraphField::Width)),
+            QWidget *element = editor->CreateElement(record->CellType(), record->ElemName(),
+                Units::MMToPixels(record->MM(TGraphField::Left)),
+                Units::MMToPixels(record->MM(TGraphField::Top)),
+                Units::MMToPixels(record->MM(TGraphField::Width)),
                 Units::MMToPixels(record->MM(TGraphField::Height)));
             if (!element)
                 continue;
@@ -128,8 +129,9 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
         return false;
     }
     if (doc.DocState == dsTouched) {
-        if (Ask(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"),
-                mbsYesNo, mkQuestion)
+        if (Ask(QStringLiteral("Внимание"),
+                QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"), mbsYesNo,
+                mkQuestion)
             == mrYes) {
             // A save that did not complete keeps the template shown.
             if (!SaveDocument())

@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     InstallQtTranslation(ReadDictionaryLanguage());
 
     if (!LoadDictionariesAtStart()) {
-        ShowMessageBox(QStringLiteral("Ошибка"), QStringLiteral("Нет доступа к данным. Приложение аварийно завершено."),
-                       {}, mbsOk, mkError);
+        ShowMessageBox(QStringLiteral("Ошибка"),
+            QStringLiteral("Нет доступа к данным. Приложение аварийно завершено."), {}, mbsOk, mkError);
         FreeDataAtEnd();
         return 1;
     }

@@ -12,7 +12,7 @@
 namespace {
 
 QAction *Make(QObject *owner, const char *name, const char *caption, const char *hint = nullptr,
-              const QKeySequence &shortcut = {})
+    const QKeySequence &shortcut = {})
 {
     auto *action = new QAction(QString::fromUtf8(caption), owner);
     action->setObjectName(QLatin1String(name));
@@ -52,23 +52,28 @@ TMainActions CreateMainActions(QObject *owner)
     a.acAddList = Make(owner, "acAddList", "Добавить лист", "Добавить лист");
     a.acDeleteList = Make(owner, "acDeleteList", "Удалить лист", "Удалить лист");
     a.acOpen = Make(owner, "acOpen", "Открыть шаблон", "Открыть шаблон", QKeySequence(Qt::CTRL | Qt::Key_O));
-    a.acSave = Make(owner, "acSave", "Сохранить шаблон", "Сохранить шаблон", QKeySequence(Qt::CTRL | Qt::Key_S));
+    a.acSave
+        = Make(owner, "acSave", "Сохранить шаблон", "Сохранить шаблон", QKeySequence(Qt::CTRL | Qt::Key_S));
     a.acSaveAs = Make(owner, "acSaveAs", "Сохранить как ...", "Сохранить шаблон как");
     a.acExit = Make(owner, "acExit", "Выход", "Выход");
 
     a.acUndo = Make(owner, "acUndo", "Отменить", "Отменить", QKeySequence::Undo);
     a.acRedo = Make(owner, "acRedo", "Повторить", "Повторить");
-    a.acRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    a.acRedo->setShortcuts(
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
     a.mmNext = Make(owner, "mmNext", "Следующий", "Следующий элемент", QKeySequence(Qt::Key_F2));
     a.mmPrevious = Make(owner, "mmPrevious", "Предыдущий", "Предыдущий элемент", QKeySequence(Qt::Key_F3));
     a.AcCut = Make(owner, "AcCut", "Вырезать", "Вырезать элемент", QKeySequence::Cut);
     a.acCopy = Make(owner, "acCopy", "Копировать", "Копировать элемент", QKeySequence::Copy);
     a.acPaste = Make(owner, "acPaste", "Вставить", "Вставить элемент", QKeySequence::Paste);
     a.acDelete = Make(owner, "acDelete", "Удалить", "Удалить элемент", QKeySequence::Delete);
-    a.acSelectAll = Make(owner, "acSelectAll", "Выделить все ", "Выделить все элементы", QKeySequence::SelectAll);
+    a.acSelectAll
+        = Make(owner, "acSelectAll", "Выделить все ", "Выделить все элементы", QKeySequence::SelectAll);
     a.acAlign = Make(owner, "acAlign", "Выравнивание", "Выровнять элементы");
-    a.acSnapToGrid = Make(owner, "acSnapToGrid", "Выровнять по сетке", "Выровнять элементы по контурной сетке");
-    a.acBringToFront = Make(owner, "acBringToFront", "Поместить на передний план", "Поместить на передний план");
+    a.acSnapToGrid
+        = Make(owner, "acSnapToGrid", "Выровнять по сетке", "Выровнять элементы по контурной сетке");
+    a.acBringToFront
+        = Make(owner, "acBringToFront", "Поместить на передний план", "Поместить на передний план");
     a.acSendToBack = Make(owner, "acSendToBack", "Поместить на задний план", "Поместить на задний план");
     a.acLock = Make(owner, "acLock", "Блокировка", "Заблокировать элемент");
     a.acLock->setCheckable(true);
@@ -76,8 +81,8 @@ TMainActions CreateMainActions(QObject *owner)
     a.tbProperty = Make(owner, "tbProperty", "Панель свойств", "Панель свойств", QKeySequence(Qt::Key_F11));
 
     a.acPageSetup = Make(owner, "acPageSetup", "Параметры страницы...", "Параметры страницы");
-    a.ConturGridAction = Make(owner, "ConturGridAction", "Контурная сетка", "показать/спраятать контурную сетку",
-                              QKeySequence(Qt::CTRL | Qt::Key_G));
+    a.ConturGridAction = Make(owner, "ConturGridAction", "Контурная сетка",
+        "показать/спраятать контурную сетку", QKeySequence(Qt::CTRL | Qt::Key_G));
     a.ConturGridAction->setCheckable(true);
     a.ConturGridAction->setChecked(true);
 
@@ -120,8 +125,7 @@ TMainActions CreateMainActions(QObject *owner)
 
 QList<QAction *> TMainActions::Pending() const
 {
-    return {acUndo,      acRedo,       acNew,       acAddList,    acDeleteList,   acOpen,       acSave,  acSaveAs,
-            mmNext,      mmPrevious,   AcCut,          acCopy,       acPaste, acDelete,
-            acSelectAll, acAlign,      acSnapToGrid,   acBringToFront, acSendToBack, acLock,
-            mmOrder,     acPageSetup,  ConturGridAction};
+    return { acUndo, acRedo, acNew, acAddList, acDeleteList, acOpen, acSave, acSaveAs, mmNext, mmPrevious,
+        AcCut, acCopy, acPaste, acDelete, acSelectAll, acAlign, acSnapToGrid, acBringToFront, acSendToBack,
+        acLock, mmOrder, acPageSetup, ConturGridAction };
 }

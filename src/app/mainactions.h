@@ -13,19 +13,19 @@ class QObject;
 struct TMainActions
 {
     // "Файл"
-    QAction *acNew = nullptr;        // Ctrl+N
+    QAction *acNew = nullptr; // Ctrl+N
     QAction *acAddList = nullptr;
     QAction *acDeleteList = nullptr;
-    QAction *acOpen = nullptr;       // Ctrl+O
-    QAction *acSave = nullptr;       // Ctrl+S
+    QAction *acOpen = nullptr; // Ctrl+O
+    QAction *acSave = nullptr; // Ctrl+S
     QAction *acSaveAs = nullptr;
     QAction *acExit = nullptr;
 
     // "Элемент"
-    QAction *acUndo = nullptr;       // Ctrl+Z
-    QAction *acRedo = nullptr;       // Ctrl+Y, Ctrl+Shift+Z
-    QAction *mmNext = nullptr;       // F2
-    QAction *mmPrevious = nullptr;   // F3
+    QAction *acUndo = nullptr; // Ctrl+Z
+    QAction *acRedo = nullptr; // Ctrl+Y, Ctrl+Shift+Z
+    QAction *mmNext = nullptr; // F2
+    QAction *mmPrevious = nullptr; // F3
     QAction *AcCut = nullptr;
     QAction *acCopy = nullptr;
     QAction *acPaste = nullptr;
@@ -35,16 +35,16 @@ struct TMainActions
     QAction *acSnapToGrid = nullptr;
     QAction *acBringToFront = nullptr;
     QAction *acSendToBack = nullptr;
-    QAction *acLock = nullptr;       // checkable
+    QAction *acLock = nullptr; // checkable
     QAction *mmOrder = nullptr;
-    QAction *tbProperty = nullptr;   // F11
+    QAction *tbProperty = nullptr; // F11
 
     // "Формат"
     QAction *acPageSetup = nullptr;
     QAction *ConturGridAction = nullptr; // Ctrl+G, checkable, on at start
 
     // "?"
-    QAction *HelpClick = nullptr;    // F1
+    QAction *HelpClick = nullptr; // F1
     QAction *acAbout = nullptr;
 
     // Element tool bar: one exclusive group, the cursor first and checked.

@@ -91,7 +91,8 @@ void TfrmTemplate::CloseAllPages()
 
 void TfrmTemplate::UpdateCaption()
 {
-    const QString name = doc->FileName.isEmpty() ? QStringLiteral("Новый шаблон") : QFileInfo(doc->FileName).fileName();
+    const QString name
+        = doc->FileName.isEmpty() ? QStringLiteral("Новый шаблон") : QFileInfo(doc->FileName).fileName();
     setWindowTitle(QStringLiteral("%1 - %2").arg(QStringLiteral("Конструктор шаблонов"), name));
 }
 
@@ -165,7 +166,7 @@ void TfrmTemplate::showEvent(QShowEvent *event)
 
 void TfrmTemplate::FormShow()
 {
-    resizeDocks({leftPanel}, {leftPanelWidth}, Qt::Horizontal);
+    resizeDocks({ leftPanel }, { leftPanelWidth }, Qt::Horizontal);
     NewDocumentProcedure();
 }
 
@@ -173,8 +174,8 @@ bool TfrmTemplate::FormCloseQuery()
 {
     if (!doc->IsModified())
         return true;
-    switch (ShowMessageBox(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем закрыть окно ?"),
-                           {}, mbsYesNoCancel, mkQuestion)) {
+    switch (ShowMessageBox(QStringLiteral("Внимание"),
+        QStringLiteral("Сохранить данные прежде чем закрыть окно ?"), {}, mbsYesNoCancel, mkQuestion)) {
     case mrYes:
         // A save that did not complete (dialog cancelled, no description,
         // write failed) keeps the window and its changes.

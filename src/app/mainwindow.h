@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/templatedocument.h"
 #include "app/mainactions.h"
+#include "app/templatedocument.h"
 #include "designer/editorhost.h"
 
 #include <QMainWindow>
@@ -48,17 +48,17 @@ public:
     bool IsDestroying() const { return destroying; }
 
     // Components other command families work with.
-    QTabWidget *PageControl() const { return pcEditor; }          // pcEditor, tabs at the bottom
+    QTabWidget *PageControl() const { return pcEditor; } // pcEditor, tabs at the bottom
     QComboBox *ElementList() const { return cbElemList; }
     QTabWidget *PropertyTabs() const { return cxPagePropControl; }
     QDockWidget *LeftPanel() const { return leftPanel; }
-    QMenu *ElementMenu() const { return elemMenu; }                // ElemMenu
+    QMenu *ElementMenu() const { return elemMenu; } // ElemMenu
     QSpinBox *GridSizeEdit() const { return seGridSize; }
     QToolButton *ColorButton() const { return bgColorButton; }
-    QToolBar *BlankBar() const { return blankBar; }                // "Панель бланков"
-    QToolBar *ElementBar() const { return elementBar; }            // "Панель элементов"
-    QToolBar *ToolsBar() const { return toolsBar; }                // "Панель инструментов"
-    QLabel *StatusPanel(int index) const;                          // 0 and 1; nullptr otherwise
+    QToolBar *BlankBar() const { return blankBar; } // "Панель бланков"
+    QToolBar *ElementBar() const { return elementBar; } // "Панель элементов"
+    QToolBar *ToolsBar() const { return toolsBar; } // "Панель инструментов"
+    QLabel *StatusPanel(int index) const; // 0 and 1; nullptr otherwise
     TKeyboardStatePanel *KeyboardPanel() const { return keyboardPanel; }
 
     // The inspectors fill the two tabs of the properties panel.
@@ -172,6 +172,6 @@ private:
     QToolBar *blankBar = nullptr;
     QToolBar *elementBar = nullptr;
     QToolBar *toolsBar = nullptr;
-    QLabel *statusPanels[2] = {nullptr, nullptr};
+    QLabel *statusPanels[2] = { nullptr, nullptr };
     TKeyboardStatePanel *keyboardPanel = nullptr;
 };

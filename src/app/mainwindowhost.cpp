@@ -15,7 +15,7 @@ int TfrmTemplate::ShowMessage(const QString &caption, const QString &text, int b
 {
     if (m_asker)
         return m_asker(caption, text, buttons, kind);
-    return ShowMessageBox(caption, QStringLiteral("%s"), {text}, buttons, kind);
+    return ShowMessageBox(caption, QStringLiteral("%s"), { text }, buttons, kind);
 }
 
 void TfrmTemplate::DisarmInsertClass()

@@ -85,9 +85,9 @@ void TfrmTemplate::CreateMenusAndBars()
     TMainActions &a = actions;
     fileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
     fileMenu->setObjectName(QStringLiteral("mmFile"));
-    fileMenu->addActions({a.acNew, a.acAddList, a.acDeleteList});
+    fileMenu->addActions({ a.acNew, a.acAddList, a.acDeleteList });
     fileMenu->addSeparator();
-    fileMenu->addActions({a.acOpen, a.acSave, a.acSaveAs});
+    fileMenu->addActions({ a.acOpen, a.acSave, a.acSaveAs });
     fileMenu->addSeparator();
     fileMenu->addAction(a.acExit);
     mruFiles = new TMRUFileList(this);
@@ -96,19 +96,19 @@ void TfrmTemplate::CreateMenusAndBars()
 
     QMenu *elementMenu = menuBar()->addMenu(QStringLiteral("Элемент"));
     elementMenu->setObjectName(QStringLiteral("mmElement"));
-    elementMenu->addActions({a.acUndo, a.acRedo});
+    elementMenu->addActions({ a.acUndo, a.acRedo });
     elementMenu->addSeparator();
-    elementMenu->addActions({a.mmNext, a.mmPrevious});
+    elementMenu->addActions({ a.mmNext, a.mmPrevious });
     elementMenu->addSeparator();
-    elementMenu->addActions({a.AcCut, a.acCopy, a.acPaste, a.acDelete});
+    elementMenu->addActions({ a.AcCut, a.acCopy, a.acPaste, a.acDelete });
     elementMenu->addSeparator();
-    elementMenu->addActions({a.acSelectAll, a.acAlign, a.acSnapToGrid});
+    elementMenu->addActions({ a.acSelectAll, a.acAlign, a.acSnapToGrid });
     elementMenu->addSeparator();
-    elementMenu->addActions({a.acBringToFront, a.acSendToBack});
+    elementMenu->addActions({ a.acBringToFront, a.acSendToBack });
     elementMenu->addSeparator();
     elementMenu->addAction(a.acLock);
     elementMenu->addSeparator();
-    elementMenu->addActions({a.mmOrder, a.tbProperty});
+    elementMenu->addActions({ a.mmOrder, a.tbProperty });
 
     QMenu *formatMenu = menuBar()->addMenu(QStringLiteral("Формат"));
     formatMenu->setObjectName(QStringLiteral("mmFormat"));
@@ -133,17 +133,17 @@ void TfrmTemplate::CreateMenusAndBars()
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("?"));
     helpMenu->setObjectName(QStringLiteral("mmHelp"));
-    helpMenu->addActions({a.HelpClick, a.acAbout});
+    helpMenu->addActions({ a.HelpClick, a.acAbout });
 
     blankBar = MakeBar(this, "BlankBar", "Панель бланков");
     blankBar->addAction(a.acNew);
     if (auto *newButton = qobject_cast<QToolButton *>(blankBar->widgetForAction(a.acNew))) {
         auto *pages = new QMenu(newButton);
-        pages->addActions({a.acAddList, a.acDeleteList});
+        pages->addActions({ a.acAddList, a.acDeleteList });
         newButton->setMenu(pages);
         newButton->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    blankBar->addActions({a.acOpen, a.acSave, a.acPageSetup});
+    blankBar->addActions({ a.acOpen, a.acSave, a.acPageSetup });
 
     elementBar = MakeBar(this, "ElementBar", "Панель элементов");
     elementBar->addActions(a.elementToolActions);
@@ -154,13 +154,14 @@ void TfrmTemplate::CreateMenusAndBars()
     }
 
     toolsBar = MakeBar(this, "ToolsBar", "Панель инструментов");
-    toolsBar->addActions({a.acUndo, a.acRedo});
+    toolsBar->addActions({ a.acUndo, a.acRedo });
     toolsBar->addSeparator();
-    toolsBar->addActions({a.AcCut, a.acCopy, a.acPaste, a.acDelete});
+    toolsBar->addActions({ a.AcCut, a.acCopy, a.acPaste, a.acDelete });
     toolsBar->addSeparator();
-    toolsBar->addActions({a.acSelectAll, a.acAlign, a.acSnapToGrid, a.acBringToFront, a.acSendToBack, a.acLock});
+    toolsBar->addActions(
+        { a.acSelectAll, a.acAlign, a.acSnapToGrid, a.acBringToFront, a.acSendToBack, a.acLock });
     toolsBar->addSeparator();
-    toolsBar->addActions({a.mmOrder, a.tbProperty});
+    toolsBar->addActions({ a.mmOrder, a.tbProperty });
     bgColorButton = new QToolButton(toolsBar);
     bgColorButton->setObjectName(QStringLiteral("bgColorButton"));
     bgColorButton->setToolTip(QStringLiteral("Изменить цвет страницы"));
@@ -170,13 +171,13 @@ void TfrmTemplate::CreateMenusAndBars()
 
     elemMenu = new QMenu(this);
     elemMenu->setObjectName(QStringLiteral("ElemMenu"));
-    elemMenu->addActions({a.acUndo, a.acRedo});
+    elemMenu->addActions({ a.acUndo, a.acRedo });
     elemMenu->addSeparator();
-    elemMenu->addActions({a.AcCut, a.acCopy, a.acPaste, a.acDelete});
+    elemMenu->addActions({ a.AcCut, a.acCopy, a.acPaste, a.acDelete });
     elemMenu->addSeparator();
-    elemMenu->addActions({a.acSelectAll, a.acAlign, a.acSnapToGrid});
+    elemMenu->addActions({ a.acSelectAll, a.acAlign, a.acSnapToGrid });
     elemMenu->addSeparator();
-    elemMenu->addActions({a.acBringToFront, a.acSendToBack});
+    elemMenu->addActions({ a.acBringToFront, a.acSendToBack });
     elemMenu->addSeparator();
     elemMenu->addAction(a.acLock);
 }
@@ -186,8 +187,8 @@ void TfrmTemplate::CreatePropertiesPanel()
     leftPanel = new QDockWidget(QStringLiteral("Свойства элемента"), this);
     leftPanel->setObjectName(QStringLiteral("LeftPanel"));
     leftPanel->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    leftPanel->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
-                           | QDockWidget::DockWidgetFloatable);
+    leftPanel->setFeatures(
+        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto *content = new QWidget(leftPanel);
     auto *layout = new QVBoxLayout(content);
     // The element list stays 4 pixels narrower than the panel.
@@ -213,7 +214,7 @@ void TfrmTemplate::CreateStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
-    const int widths[2] = {310, 290};
+    const int widths[2] = { 310, 290 };
     for (int i = 0; i < 2; ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
@@ -221,7 +222,8 @@ void TfrmTemplate::CreateStatusBar()
         panel->setFrameShadow(QFrame::Sunken);
         // Wide enough for the longest text the panel shows in this font.
         int width = widths[i];
-        const QStringList longest = i == 0 ? QStringList{StatusTexts::WidestGeometry()} : StatusTexts::AllKindTexts();
+        const QStringList longest
+            = i == 0 ? QStringList { StatusTexts::WidestGeometry() } : StatusTexts::AllKindTexts();
         for (const QString &text : longest) {
             panel->setText(text);
             width = qMax(width, panel->sizeHint().width());
@@ -286,8 +288,9 @@ void TfrmTemplate::cxPagePropControlChange()
 {
     if (destroying)
         return;
-    leftPanel->setWindowTitle(cxPagePropControl->currentWidget() == tsTemplProp ? QStringLiteral("Свойства шаблона")
-                                                                               : QStringLiteral("Свойства элемента"));
+    leftPanel->setWindowTitle(cxPagePropControl->currentWidget() == tsTemplProp
+            ? QStringLiteral("Свойства шаблона")
+            : QStringLiteral("Свойства элемента"));
 }
 
 bool TfrmTemplate::eventFilter(QObject *watched, QEvent *event)

@@ -2,13 +2,13 @@
 
 #include "app/blankbackdropcommands.h"
 #include "app/elementcommands.h"
-#include "app/elementproperties.h"
 #include "app/elementkinddelegate.h"
+#include "app/elementproperties.h"
 #include "app/mainwindow.h"
 #include "app/pagesetupcommands.h"
 #include "app/templatecheckcommand.h"
-#include "app/testprintcommands.h"
 #include "app/templatefilecommands.h"
+#include "app/testprintcommands.h"
 
 // One line per family: each creates its object as a child of the window,
 // connects to window.Actions() and, where it applies, registers itself

@@ -130,8 +130,8 @@ QString NormalizeLineBreaks(const QString &text)
     return result;
 }
 
-int ShowMessageBox(const QString &caption, const QString &format, const QVariantList &arguments,
-                   int buttonSet, int kind)
+int ShowMessageBox(
+    const QString &caption, const QString &format, const QVariantList &arguments, int buttonSet, int kind)
 {
     const QString text = FormatMessageText(format, arguments);
     const int flags = MessageBoxButtonFlag(buttonSet) | MessageBoxIconFlag(kind);
@@ -141,15 +141,22 @@ int ShowMessageBox(const QString &caption, const QString &format, const QVariant
     }
 
     QMessageBox box(MessageBoxIcon(flags), caption, NormalizeLineBreaks(text), MessageBoxButtons(flags),
-                    QApplication::activeWindow());
+        QApplication::activeWindow());
     // File names and other outside text must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     // Captions of the system box of a Russian desktop.
-    static const struct { QMessageBox::StandardButton button; const char *caption; } captions[] = {
-        {QMessageBox::Ok, "OK"},          {QMessageBox::Cancel, "Отмена"},
-        {QMessageBox::Yes, "Да"},         {QMessageBox::No, "Нет"},
-        {QMessageBox::Retry, "Повтор"},   {QMessageBox::Abort, "Прервать"},
-        {QMessageBox::Ignore, "Пропустить"},
+    static const struct
+    {
+        QMessageBox::StandardButton button;
+        const char *caption;
+    } captions[] = {
+        { QMessageBox::Ok, "OK" },
+        { QMessageBox::Cancel, "Отмена" },
+        { QMessageBox::Yes, "Да" },
+        { QMessageBox::No, "Нет" },
+        { QMessageBox::Retry, "Повтор" },
+        { QMessageBox::Abort, "Прервать" },
+        { QMessageBox::Ignore, "Пропустить" },
     };
     for (const auto &c : captions) {
         if (QAbstractButton *button = box.button(c.button))
@@ -157,7 +164,7 @@ int ShowMessageBox(const QString &caption, const QString &format, const QVariant
     }
     // The first button is the default one, as in the system box.
     for (const QMessageBox::StandardButton first :
-         {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Retry, QMessageBox::Abort}) {
+        { QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Retry, QMessageBox::Abort }) {
         if (auto *button = qobject_cast<QPushButton *>(box.button(first))) {
             box.setDefaultButton(button);
             break;

@@ -46,8 +46,8 @@ int MessageResultOf(QMessageBox::StandardButton button);
 // The one way the windows ask and warn. Formats the text (FormatMessageText,
 // which raises EFormatError on a mismatch), shows a modal box owned by the
 // application's active window and returns the pressed button's code.
-int ShowMessageBox(const QString &caption, const QString &format, const QVariantList &arguments,
-                   int buttonSet, int kind);
+int ShowMessageBox(
+    const QString &caption, const QString &format, const QVariantList &arguments, int buttonSet, int kind);
 
 // With the environment variable FORMTRAK_UNATTENDED set, no box is shown:
 // the message goes to the error stream and the answer is the one of closing

@@ -26,23 +26,23 @@ TMessageWindowLayout MessageWindowLayout(const QSize &labelSize, int screenWidth
     int left = 0;
     if (flags & 0x4) {
         left = (w - 2 * bw - 10) / 2;
-        layout.buttons = {{LangText(QStringLiteral("Да||Так")), mrYes, 0},
-                          {LangText(QStringLiteral("Нет||Ні")), mrNo, 0}};
+        layout.buttons = { { LangText(QStringLiteral("Да||Так")), mrYes, 0 },
+            { LangText(QStringLiteral("Нет||Ні")), mrNo, 0 } };
         layout.defaultResult = mrNo;
     } else if ((flags & 0x3) == 0x3) {
         left = (w - 3 * bw - 20) / 2;
-        layout.buttons = {{LangText(QStringLiteral("Да||Так")), mrYes, 0},
-                          {LangText(QStringLiteral("Нет||Ні")), mrNo, 0},
-                          {LangText(QStringLiteral("Отмена||Відміна")), mrCancel, 0}};
+        layout.buttons = { { LangText(QStringLiteral("Да||Так")), mrYes, 0 },
+            { LangText(QStringLiteral("Нет||Ні")), mrNo, 0 },
+            { LangText(QStringLiteral("Отмена||Відміна")), mrCancel, 0 } };
         layout.defaultResult = mrCancel;
     } else if (flags & 0x1) {
         left = (w - 2 * bw - 10) / 2;
-        layout.buttons = {{QStringLiteral("OK"), mrOk, 0},
-                          {LangText(QStringLiteral("Отмена||Відміна")), mrCancel, 0}};
+        layout.buttons = { { QStringLiteral("OK"), mrOk, 0 },
+            { LangText(QStringLiteral("Отмена||Відміна")), mrCancel, 0 } };
         layout.defaultResult = mrCancel;
     } else {
         left = (w - bw) / 2;
-        layout.buttons = {{QStringLiteral("OK"), mrOk, 0}};
+        layout.buttons = { { QStringLiteral("OK"), mrOk, 0 } };
         layout.defaultResult = mrOk;
     }
     for (TMessageWindowButton &button : layout.buttons) {
@@ -54,8 +54,9 @@ TMessageWindowLayout MessageWindowLayout(const QSize &labelSize, int screenWidth
 }
 
 TMessageBoxDlg::TMessageBoxDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("MessageBoxDlg"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -106,8 +107,8 @@ QPushButton *TMessageBoxDlg::Button(int index) const
     }
 }
 
-void TMessageBoxDlg::Prepare(const QString &caption, const QString &text, int maxLength, int flags,
-                             int screenWidth)
+void TMessageBoxDlg::Prepare(
+    const QString &caption, const QString &text, int maxLength, int flags, int screenWidth)
 {
     setWindowTitle(LangText(caption));
     messageLabel->setText(NormalizeLineBreaks(CutMessageText(LangText(text), maxLength)));
@@ -117,7 +118,7 @@ void TMessageBoxDlg::Prepare(const QString &caption, const QString &text, int ma
     setFixedSize(layout.client);
     result = layout.defaultResult;
 
-    QPushButton *buttons[] = {btn1, btn2, btn3};
+    QPushButton *buttons[] = { btn1, btn2, btn3 };
     for (int i = 0; i < 3; ++i) {
         QPushButton *button = buttons[i];
         if (i < layout.buttons.size()) {
@@ -162,8 +163,8 @@ int ShowMessageWindow(const QString &caption, const QString &text, int maxLength
     return dialog.Result();
 }
 
-int ShowFormattedMessage(const QString &caption, const QString &format, const QVariantList &arguments,
-                         int maxLength, int flags)
+int ShowFormattedMessage(
+    const QString &caption, const QString &format, const QVariantList &arguments, int maxLength, int flags)
 {
     const QString text = format.isEmpty() ? FormatMessageText(QStringLiteral("%s"), arguments)
                                           : FormatMessageText(LangText(format), arguments);

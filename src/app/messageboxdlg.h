@@ -24,8 +24,8 @@ struct TMessageWindowLayout
     QSize client;
     int buttonTop = 0;
     QList<TMessageWindowButton> buttons; // left to right, btn1 first
-    int defaultResult = 1;               // the result when closed without a button
-    int picture = 0;                     // index into the eight pictures
+    int defaultResult = 1; // the result when closed without a button
+    int picture = 0; // index into the eight pictures
 };
 
 TMessageWindowLayout MessageWindowLayout(const QSize &labelSize, int screenWidth, int flags);
@@ -71,8 +71,8 @@ int ShowMessageWindow(const QString &caption, const QString &text, int maxLength
 // Formats LangText(format) with the arguments (or the arguments with "%s"
 // when the format is empty), cuts the text to maxLength characters plus
 // "..." when it is longer, and shows it with ShowMessageWindow.
-int ShowFormattedMessage(const QString &caption, const QString &format, const QVariantList &arguments,
-                         int maxLength, int flags);
+int ShowFormattedMessage(
+    const QString &caption, const QString &format, const QVariantList &arguments, int maxLength, int flags);
 
 // The text cut to maxLength characters followed by "..." when it is longer.
 QString CutMessageText(const QString &text, int maxLength);

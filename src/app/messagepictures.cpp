@@ -49,10 +49,10 @@ QImage Flatten(const QImage &drawn)
 QPolygonF Octagon(const QRectF &r)
 {
     const double c = r.width() * (1.0 - 1.0 / std::sqrt(2.0)) / 2.0 + 0.5;
-    return QPolygonF({QPointF(r.left() + c, r.top()), QPointF(r.right() - c, r.top()),
-                      QPointF(r.right(), r.top() + c), QPointF(r.right(), r.bottom() - c),
-                      QPointF(r.right() - c, r.bottom()), QPointF(r.left() + c, r.bottom()),
-                      QPointF(r.left(), r.bottom() - c), QPointF(r.left(), r.top() + c)});
+    return QPolygonF({ QPointF(r.left() + c, r.top()), QPointF(r.right() - c, r.top()),
+        QPointF(r.right(), r.top() + c), QPointF(r.right(), r.bottom() - c),
+        QPointF(r.right() - c, r.bottom()), QPointF(r.left() + c, r.bottom()),
+        QPointF(r.left(), r.bottom() - c), QPointF(r.left(), r.top() + c) });
 }
 
 void DrawCross(QPainter &p, const QRectF &r)
@@ -63,7 +63,7 @@ void DrawCross(QPainter &p, const QRectF &r)
 }
 
 void DrawGlyph(QPainter &p, const QRectF &r, const QString &text, const QColor &colour, int pixelSize,
-               const QString &family = QStringLiteral("Arial"))
+    const QString &family = QStringLiteral("Arial"))
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
@@ -149,7 +149,7 @@ QImage Draw(int index)
         p.setBrush(Qt::white);
         p.drawPath(bubble.united(tail));
         DrawGlyph(p, QRectF(3, 3.5, 26, 20), QStringLiteral("i"), QColor(30, 80, 200), 17,
-                  QStringLiteral("Times New Roman"));
+            QStringLiteral("Times New Roman"));
         break;
     }
     case 7:
@@ -187,8 +187,18 @@ QPixmap TransparentPicture(const QImage &picture)
 
 int MessagePictureIndex(int flags)
 {
-    static const struct { int bit; int picture; } order[] = {
-        {0x10, 0}, {0x20, 1}, {0x40, 3}, {0x100, 4}, {0x200, 5}, {0x400, 6}, {0x800, 7},
+    static const struct
+    {
+        int bit;
+        int picture;
+    } order[] = {
+        { 0x10, 0 },
+        { 0x20, 1 },
+        { 0x40, 3 },
+        { 0x100, 4 },
+        { 0x200, 5 },
+        { 0x400, 6 },
+        { 0x800, 7 },
     };
     for (const auto &entry : order) {
         if (flags & entry.bit)

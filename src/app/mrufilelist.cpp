@@ -57,7 +57,8 @@ void TMRUFileList::SetText(const QString &text)
     for (const QString &line : normalized.split(QLatin1Char('\n'))) {
         if (line.trimmed().isEmpty())
             continue;
-        if (std::any_of(items.cbegin(), items.cend(), [&](const QString &item) { return SamePath(item, line); }))
+        if (std::any_of(
+                items.cbegin(), items.cend(), [&](const QString &item) { return SamePath(item, line); }))
             continue;
         items.append(line);
         if (items.size() == MaxEntries)

@@ -25,10 +25,11 @@ QIcon Swatch(int color, int size)
 
 QList<int> TPageColorMenu::BasicColors()
 {
-    return {FromRgb(255, 255, 255), FromRgb(0xDE, 0xEB, 0xFA), FromRgb(255, 255, 224), FromRgb(224, 255, 224),
-            FromRgb(224, 240, 255), FromRgb(255, 228, 225), FromRgb(240, 240, 240), FromRgb(192, 192, 192),
-            FromRgb(255, 255, 0),   FromRgb(0, 255, 0),     FromRgb(0, 255, 255),   FromRgb(255, 0, 255),
-            FromRgb(255, 0, 0),     FromRgb(0, 0, 255),     FromRgb(128, 128, 128), FromRgb(0, 0, 0)};
+    return { FromRgb(255, 255, 255), FromRgb(0xDE, 0xEB, 0xFA), FromRgb(255, 255, 224),
+        FromRgb(224, 255, 224), FromRgb(224, 240, 255), FromRgb(255, 228, 225), FromRgb(240, 240, 240),
+        FromRgb(192, 192, 192), FromRgb(255, 255, 0), FromRgb(0, 255, 0), FromRgb(0, 255, 255),
+        FromRgb(255, 0, 255), FromRgb(255, 0, 0), FromRgb(0, 0, 255), FromRgb(128, 128, 128),
+        FromRgb(0, 0, 0) };
 }
 
 TPageColorMenu::TPageColorMenu(QToolButton *button)
@@ -62,7 +63,8 @@ TPageColorMenu::TPageColorMenu(QToolButton *button)
     QAction *more = addAction(QStringLiteral("Другие цвета..."));
     more->setObjectName(QStringLiteral("bgColorMore"));
     connect(more, &QAction::triggered, this, [this]() {
-        const QColor chosen = QColorDialog::getColor(ToQColor(m_color), m_button->window(), QStringLiteral("Цвет"));
+        const QColor chosen
+            = QColorDialog::getColor(ToQColor(m_color), m_button->window(), QStringLiteral("Цвет"));
         if (chosen.isValid())
             Choose(FromQColor(chosen));
     });

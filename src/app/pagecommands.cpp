@@ -27,7 +27,8 @@ TPageCommands::TPageCommands(TfrmTemplate &window)
     };
     if (QToolButton *button = window.ColorButton()) {
         m_colorMenu = new TPageColorMenu(button);
-        connect(m_colorMenu, &TPageColorMenu::ColorSelected, this, &TPageCommands::bgColorButtonColorSelected);
+        connect(
+            m_colorMenu, &TPageColorMenu::ColorSelected, this, &TPageCommands::bgColorButtonColorSelected);
         button->setEnabled(true);
     }
     TMainActions &a = window.Actions();

@@ -26,10 +26,11 @@ bool FillPageParams(TGraphList &graphs, const TfrmTemplEditor &editor, QString *
         if (graphs.SetPageParam(param.index, mm))
             continue;
         if (refused)
-            *refused = QStringLiteral("Параметр страницы \"%1\" (%2 мм) не помещается в файл шаблона: допустимо "
-                                      "от 0 до 655,35 мм.")
-                           .arg(QString::fromUtf8(param.name))
-                           .arg(mm, 0, 'f', 2);
+            *refused
+                = QStringLiteral("Параметр страницы \"%1\" (%2 мм) не помещается в файл шаблона: допустимо "
+                                 "от 0 до 655,35 мм.")
+                      .arg(QString::fromUtf8(param.name))
+                      .arg(mm, 0, 'f', 2);
         return false;
     }
     return true;

@@ -2,8 +2,8 @@
 
 #include "app/pagesetupcommands.h"
 
-TPageSetupCommand::TPageSetupCommand(TPageSetupCommands *pages, const TPageFormat &before, const TPageFormat &after,
-                                     QList<TElementMove> moves)
+TPageSetupCommand::TPageSetupCommand(
+    TPageSetupCommands *pages, const TPageFormat &before, const TPageFormat &after, QList<TElementMove> moves)
     : QUndoCommand(QStringLiteral("параметры страницы"))
     , m_pages(pages)
     , m_before(before)
@@ -18,7 +18,7 @@ void TPageSetupCommand::redo()
         return;
     QList<TPageSetupCommands::TPlace> places;
     for (const TElementMove &move : std::as_const(m_moves))
-        places.append({move.Element, move.After});
+        places.append({ move.Element, move.After });
     m_pages->ApplyPageSetup(m_after, places);
 }
 
@@ -28,6 +28,6 @@ void TPageSetupCommand::undo()
         return;
     QList<TPageSetupCommands::TPlace> places;
     for (const TElementMove &move : std::as_const(m_moves))
-        places.append({move.Element, move.Before});
+        places.append({ move.Element, move.Before });
     m_pages->ApplyPageSetup(m_before, places);
 }

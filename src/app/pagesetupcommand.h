@@ -23,7 +23,7 @@ public:
     };
 
     TPageSetupCommand(TPageSetupCommands *pages, const TPageFormat &before, const TPageFormat &after,
-                      QList<TElementMove> moves);
+        QList<TElementMove> moves);
     void redo() override;
     void undo() override;
 

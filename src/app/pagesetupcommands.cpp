@@ -75,8 +75,8 @@ TPageSetupOutcome TPageSetupCommands::ShowDialog(const TPageSetupInput &page)
     const auto message = [this](const QString &caption, const QString &text, bool warning) {
         m_window.ShowMessage(caption, text, mbsOk, warning ? mkWarning : mkInformation);
     };
-    return ShowPageSetup(*m_source, page, &m_window, message,
-                         [] { HelpHook(hcContext, TPageSetup::HelpTopic); });
+    return ShowPageSetup(
+        *m_source, page, &m_window, message, [] { HelpHook(hcContext, TPageSetup::HelpTopic); });
 }
 
 void TPageSetupCommands::tbPageSetup_oldClick()
@@ -112,7 +112,7 @@ void TPageSetupCommands::tbPageSetup_oldClick()
     QList<TPageSetupCommand::TElementMove> moves;
     for (TfrmTemplEditor *pageEditor : std::as_const(doc.PageEditors)) {
         for (QWidget *element : pageEditor->Elements())
-            moves.append({element, element->pos(), element->pos() + shift});
+            moves.append({ element, element->pos(), element->pos() + shift });
     }
     // Even an unchanged set-up confirmed with OK is an edit: the save commands follow.
     m_window.PushEdit(new TPageSetupCommand(this, doc.PageFormat, after, moves));

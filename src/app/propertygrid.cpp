@@ -39,8 +39,8 @@ TPropertyGrid::TPropertyGrid(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
-                    | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
+        | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
     header()->resizeSection(0, CaptionColumnWidth);
@@ -129,9 +129,9 @@ void TPropertyGrid::AddCategory(const QString &name, const QString &caption, con
     tail->setData(name, NameRole);
     tail->setData(-1, EditorRole);
     if (QStandardItem *parent = CategoryItem(parentCategory))
-        parent->appendRow({head, tail});
+        parent->appendRow({ head, tail });
     else
-        m_model->appendRow({head, tail});
+        m_model->appendRow({ head, tail });
     m_categoryItems.insert(name, head);
     if (m_updateDepth == 0)
         expandAll();
@@ -149,7 +149,7 @@ void TPropertyGrid::AddRow(const TPropertyRow &row)
     value->setData(row.Name, NameRole);
     value->setData(int(row.Editor), EditorRole);
     value->setData(QString(), ValueRole);
-    for (QStandardItem *item : {caption, value}) {
+    for (QStandardItem *item : { caption, value }) {
         if (!row.Hint.isEmpty())
             item->setToolTip(row.Hint);
         if (!typed) {
@@ -161,9 +161,9 @@ void TPropertyGrid::AddRow(const TPropertyRow &row)
         }
     }
     if (QStandardItem *parent = CategoryItem(row.Category))
-        parent->appendRow({caption, value});
+        parent->appendRow({ caption, value });
     else
-        m_model->appendRow({caption, value});
+        m_model->appendRow({ caption, value });
     m_valueItems.insert(row.Name, value);
     RefreshDisplay(value);
     if (m_updateDepth == 0)
@@ -267,9 +267,10 @@ void TPropertyGrid::RefreshDisplay(QStandardItem *valueItem)
     const bool mixed = valueItem->data(MixedRole).toBool();
     if (row && row->Editor == TPropertyEditor::Bool) {
         valueItem->setData(QString(), Qt::DisplayRole);
-        valueItem->setData(mixed ? Qt::PartiallyChecked
-                               : value == QLatin1String("True") ? Qt::Checked : Qt::Unchecked,
-                           Qt::CheckStateRole);
+        valueItem->setData(mixed                 ? Qt::PartiallyChecked
+                : value == QLatin1String("True") ? Qt::Checked
+                                                 : Qt::Unchecked,
+            Qt::CheckStateRole);
         return;
     }
     if (mixed)

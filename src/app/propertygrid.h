@@ -12,13 +12,13 @@ class QStandardItemModel;
 
 // How a row's value is edited.
 enum class TPropertyEditor {
-    Text,     // a line of text
+    Text, // a line of text
     DropDown, // a fixed list of items; a choice is posted at once
-    Button,   // read-only text with an ellipsis button (ButtonClicked)
-    Label,    // shown only
-    Bool,     // a check box; a click or Space toggles it at once ("True"/"False")
-    Integer,  // a spin box within Minimum..Maximum
-    Decimal,  // a number within Minimum..Maximum; "," and "." both mark the fraction
+    Button, // read-only text with an ellipsis button (ButtonClicked)
+    Label, // shown only
+    Bool, // a check box; a click or Space toggles it at once ("True"/"False")
+    Integer, // a spin box within Minimum..Maximum
+    Decimal, // a number within Minimum..Maximum; "," and "." both mark the fraction
 };
 
 // One row of the grid. Every value is held as text.
@@ -26,7 +26,7 @@ struct TPropertyRow
 {
     using Display = std::function<QString(const QString &value)>;
     TPropertyRow(QString name = {}, QString caption = {}, QString hint = {}, QString category = {},
-                 TPropertyEditor editor = TPropertyEditor::Text, QStringList items = {}, Display displayText = {})
+        TPropertyEditor editor = TPropertyEditor::Text, QStringList items = {}, Display displayText = {})
         : Name(std::move(name))
         , Caption(std::move(caption))
         , Hint(std::move(hint))
@@ -37,7 +37,7 @@ struct TPropertyRow
     {
     }
 
-    QString Name;     // key the owner addresses the row by
+    QString Name; // key the owner addresses the row by
     QString Caption;
     QString Hint;
     QString Category; // name of the category row it sits in; empty: top level

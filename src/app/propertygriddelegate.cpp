@@ -67,8 +67,8 @@ QRect TPropertyGridDelegate::ButtonRect(const QRect &cell)
     return QRect(cell.right() - width + 1, cell.top(), width, cell.height());
 }
 
-QWidget *TPropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                             const QModelIndex &index) const
+QWidget *TPropertyGridDelegate::createEditor(
+    QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     Q_UNUSED(option);
     if (index.column() != 1)
@@ -101,14 +101,14 @@ QWidget *TPropertyGridDelegate::createEditor(QWidget *parent, const QStyleOption
         auto *spin = new QSpinBox(parent);
         spin->setFrame(false);
         spin->setRange(ranged ? int(std::ceil(row->Minimum)) : INT_MIN,
-                       ranged ? int(std::floor(row->Maximum)) : INT_MAX);
+            ranged ? int(std::floor(row->Maximum)) : INT_MAX);
         return spin;
     }
     case TPropertyEditor::Decimal: {
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
-        edit->setValidator(new TDecimalValidator(ranged ? row->Minimum : -1e15, ranged ? row->Maximum : 1e15,
-                                                 row->Decimals, edit));
+        edit->setValidator(new TDecimalValidator(
+            ranged ? row->Minimum : -1e15, ranged ? row->Maximum : 1e15, row->Decimals, edit));
         return edit;
     }
     default:
@@ -131,7 +131,8 @@ void TPropertyGridDelegate::setEditorData(QWidget *editor, const QModelIndex &in
     editor->setProperty(InitialText, EditorText(editor, &ok));
 }
 
-void TPropertyGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+void TPropertyGridDelegate::setModelData(
+    QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     Q_UNUSED(model);
     bool ok = false;
@@ -165,8 +166,8 @@ QSize TPropertyGridDelegate::sizeHint(const QStyleOptionViewItem &option, const 
     return QStyledItemDelegate::sizeHint(opt, index);
 }
 
-void TPropertyGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                  const QModelIndex &index) const
+void TPropertyGridDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     // The row's own background (button face on read-only rows) also under
     // the selection, so such rows keep their look while current.
@@ -186,8 +187,8 @@ void TPropertyGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     }
 }
 
-bool TPropertyGridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
-                                        const QStyleOptionViewItem &option, const QModelIndex &index)
+bool TPropertyGridDelegate::editorEvent(
+    QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     if (index.column() == 1 && EditorOf(index) == TPropertyEditor::Bool) {
         bool toggle = false;
@@ -206,7 +207,8 @@ bool TPropertyGridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model
     if (event->type() == QEvent::MouseButtonRelease && index.column() == 1
         && EditorOf(index) == TPropertyEditor::Button) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && ButtonRect(option.rect).contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton
+            && ButtonRect(option.rect).contains(mouse->position().toPoint())) {
             Q_EMIT m_grid->ButtonClicked(NameOf(index));
             return true;
         }

@@ -16,35 +16,64 @@ namespace PropertyText {
 
 namespace {
 
-const QString True = QStringLiteral("True");
-const QString False = QStringLiteral("False");
+    const QString True = QStringLiteral("True");
+    const QString False = QStringLiteral("False");
 
-struct NamedColor
-{
-    qint32 value;
-    const char *name;
-};
+    struct NamedColor
+    {
+        qint32 value;
+        const char *name;
+    };
 
-const NamedColor kNamedColors[] = {
-    {ElementColor::FromRgb(0, 0, 0), "clBlack"},         {ElementColor::FromRgb(128, 0, 0), "clMaroon"},
-    {ElementColor::FromRgb(0, 128, 0), "clGreen"},       {ElementColor::FromRgb(128, 128, 0), "clOlive"},
-    {ElementColor::FromRgb(0, 0, 128), "clNavy"},        {ElementColor::FromRgb(128, 0, 128), "clPurple"},
-    {ElementColor::FromRgb(0, 128, 128), "clTeal"},      {ElementColor::FromRgb(128, 128, 128), "clGray"},
-    {ElementColor::FromRgb(192, 192, 192), "clSilver"},  {ElementColor::FromRgb(255, 0, 0), "clRed"},
-    {ElementColor::FromRgb(0, 255, 0), "clLime"},        {ElementColor::FromRgb(255, 255, 0), "clYellow"},
-    {ElementColor::FromRgb(0, 0, 255), "clBlue"},        {ElementColor::FromRgb(255, 0, 255), "clFuchsia"},
-    {ElementColor::FromRgb(0, 255, 255), "clAqua"},      {ElementColor::FromRgb(255, 255, 255), "clWhite"},
-    {ElementColor::clNone, "clNone"},                    {ElementColor::clDefault, "clDefault"},
-};
+    const NamedColor kNamedColors[] = {
+        { ElementColor::FromRgb(0, 0, 0), "clBlack" },
+        { ElementColor::FromRgb(128, 0, 0), "clMaroon" },
+        { ElementColor::FromRgb(0, 128, 0), "clGreen" },
+        { ElementColor::FromRgb(128, 128, 0), "clOlive" },
+        { ElementColor::FromRgb(0, 0, 128), "clNavy" },
+        { ElementColor::FromRgb(128, 0, 128), "clPurple" },
+        { ElementColor::FromRgb(0, 128, 128), "clTeal" },
+        { ElementColor::FromRgb(128, 128, 128), "clGray" },
+        { ElementColor::FromRgb(192, 192, 192), "clSilver" },
+        { ElementColor::FromRgb(255, 0, 0), "clRed" },
+        { ElementColor::FromRgb(0, 255, 0), "clLime" },
+        { ElementColor::FromRgb(255, 255, 0), "clYellow" },
+        { ElementColor::FromRgb(0, 0, 255), "clBlue" },
+        { ElementColor::FromRgb(255, 0, 255), "clFuchsia" },
+        { ElementColor::FromRgb(0, 255, 255), "clAqua" },
+        { ElementColor::FromRgb(255, 255, 255), "clWhite" },
+        { ElementColor::clNone, "clNone" },
+        { ElementColor::clDefault, "clDefault" },
+    };
 
-// System colours by their platform index.
-const char *const kSystemColors[] = {
-    "clScrollBar",   "clBackground",   "clActiveCaption",       "clInactiveCaption", "clMenu",
-    "clWindow",      "clWindowFrame",  "clMenuText",            "clWindowText",      "clCaptionText",
-    "clActiveBorder", "clInactiveBorder", "clAppWorkSpace",     "clHighlight",       "clHighlightText",
-    "clBtnFace",     "clBtnShadow",    "clGrayText",            "clBtnText",         "clInactiveCaptionText",
-    "clBtnHighlight", "cl3DDkShadow",  "cl3DLight",             "clInfoText",        "clInfoBk",
-};
+    // System colours by their platform index.
+    const char *const kSystemColors[] = {
+        "clScrollBar",
+        "clBackground",
+        "clActiveCaption",
+        "clInactiveCaption",
+        "clMenu",
+        "clWindow",
+        "clWindowFrame",
+        "clMenuText",
+        "clWindowText",
+        "clCaptionText",
+        "clActiveBorder",
+        "clInactiveBorder",
+        "clAppWorkSpace",
+        "clHighlight",
+        "clHighlightText",
+        "clBtnFace",
+        "clBtnShadow",
+        "clGrayText",
+        "clBtnText",
+        "clInactiveCaptionText",
+        "clBtnHighlight",
+        "cl3DDkShadow",
+        "cl3DLight",
+        "clInfoText",
+        "clInfoBk",
+    };
 
 } // namespace
 
@@ -80,7 +109,8 @@ QString ColorName(qint32 value)
         if (named.value == value)
             return QString::fromLatin1(named.name);
     }
-    return QLatin1Char('$') + QString::number(quint32(value), 16).toUpper().rightJustified(8, QLatin1Char('0'));
+    return QLatin1Char('$')
+        + QString::number(quint32(value), 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
 QString Text(const QObject *element, const QMetaProperty &property)
@@ -95,7 +125,8 @@ QString Text(const QObject *element, const QMetaProperty &property)
     case QMetaType::Bool:
         return value.toBool() ? True : False;
     case QMetaType::Double:
-        return IsMillimetres(name) ? Millimetres(value.toDouble()) : QString::number(value.toDouble(), 'g', 15);
+        return IsMillimetres(name) ? Millimetres(value.toDouble())
+                                   : QString::number(value.toDouble(), 'g', 15);
     case QMetaType::QFont:
         return value.value<QFont>().toString();
     case QMetaType::QStringList:

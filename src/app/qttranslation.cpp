@@ -23,8 +23,8 @@ QTranslator *InstallQtTranslation(int language)
     if (name.isEmpty())
         return nullptr;
     // Qt's folder on Linux; a deployed Windows program carries its own.
-    const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                 QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    const QStringList folders = { QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations") };
     auto *translator = new QTranslator(QCoreApplication::instance());
     for (const QString &folder : folders) {
         if (translator->load(name, folder) && QCoreApplication::installTranslator(translator))

@@ -92,7 +92,7 @@ QList<TRecoveryStore::TEntry> TRecoveryStore::Orphans() const
 {
     QList<TEntry> entries;
     const QDir dir(m_folder);
-    const QStringList copies = dir.entryList({QStringLiteral("session-*.xml")}, QDir::Files);
+    const QStringList copies = dir.entryList({ QStringLiteral("session-*.xml") }, QDir::Files);
     for (const QString &name : copies) {
         const QString copy = dir.filePath(name);
         if (copy == CopyPath())
@@ -115,7 +115,8 @@ QList<TRecoveryStore::TEntry> TRecoveryStore::Orphans() const
             entry.Taken = QFileInfo(copy).lastModified();
         entries.append(entry);
     }
-    std::sort(entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) { return a.Taken > b.Taken; });
+    std::sort(
+        entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) { return a.Taken > b.Taken; });
     return entries;
 }
 

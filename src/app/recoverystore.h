@@ -20,7 +20,7 @@ class TRecoveryStore
 public:
     struct TEntry
     {
-        QString CopyPath;     // the recovery copy of the template
+        QString CopyPath; // the recovery copy of the template
         QString OriginalFile; // the template's own file; empty for a new one
         QDateTime Taken;
     };

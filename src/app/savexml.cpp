@@ -18,8 +18,8 @@ bool TTemplateFileCommands::SaveAsDocumentProcedure()
     TTemplateDocument &doc = m_window.Doc();
     m_panel->PostEdit();
     if (doc.TemplateName().trimmed().isEmpty() || doc.BlankName().trimmed().isEmpty()) {
-        Ask(QStringLiteral("Внимание"), QStringLiteral("Отсутсвует описание шаблона.\n\rСохранение отменено."), mbsOk,
-            mkInformation);
+        Ask(QStringLiteral("Внимание"),
+            QStringLiteral("Отсутсвует описание шаблона.\n\rСохранение отменено."), mbsOk, mkInformation);
         m_window.ShowTemplateTab();
         m_window.MarkChangedBeyondUndo();
         return false;
@@ -33,9 +33,9 @@ bool TTemplateFileCommands::SaveAsDocumentProcedure()
         // Another file is another template.
         doc.Guid.clear();
     } else if (Ask(QStringLiteral("Внимание"),
-                   QStringLiteral("Перезаписать существующий файл %1 ?").arg(QFileInfo(path).fileName()), mbsYesNo,
-                   mkQuestion)
-               != mrYes) {
+                   QStringLiteral("Перезаписать существующий файл %1 ?").arg(QFileInfo(path).fileName()),
+                   mbsYesNo, mkQuestion)
+        != mrYes) {
         return false;
     }
     if (!SaveXML(path))
@@ -60,15 +60,16 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     }
     const TGraphList &graphs = tpl.Graphs();
     if (graphs.EvalFunc().isEmpty())
-        Ask(QStringLiteral("Внимание"), QStringLiteral("Сохраняемый шаблон полиса не содержит расчетной формулы !"),
-            mbsOk, mkWarning);
+        Ask(QStringLiteral("Внимание"),
+            QStringLiteral("Сохраняемый шаблон полиса не содержит расчетной формулы !"), mbsOk, mkWarning);
     if (const QString warning = FormulaSaveWarning(graphs.EvalFunc()); !warning.isEmpty())
         Ask(LangText(QStringLiteral("Внимание||Увага")), warning, mbsOk, mkWarning);
 
     if (!tpl.SaveToFile(path)) {
         // Nothing was replaced; the changes are still unsaved.
         Ask(QStringLiteral("Ошибка"),
-            QStringLiteral("Не удалось сохранить шаблон в файл %1\r\n%2").arg(QDir::toNativeSeparators(path), tpl.LastError()),
+            QStringLiteral("Не удалось сохранить шаблон в файл %1\r\n%2")
+                .arg(QDir::toNativeSeparators(path), tpl.LastError()),
             mbsOk, mkError);
         return false;
     }

@@ -22,7 +22,8 @@ TStringListDialog::TStringListDialog(const QStringList &items, int limit, QWidge
     m_edit->setPlainText(items.join(QLatin1Char('\n')));
     m_accepted = m_edit->toPlainText();
     layout->addWidget(m_edit);
-    m_note->setText(QStringLiteral("Одно значение в строке; не более %1 знаков вместе с концами строк").arg(limit));
+    m_note->setText(
+        QStringLiteral("Одно значение в строке; не более %1 знаков вместе с концами строк").arg(limit));
     m_note->setWordWrap(true);
     layout->addWidget(m_note);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

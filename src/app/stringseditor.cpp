@@ -36,8 +36,9 @@ QString FormatNumbers(QString format, std::initializer_list<int> numbers)
 } // namespace
 
 TfrmStringsEditor::TfrmStringsEditor(const QString &caption, const QString &text, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmStringsEditor"));
     setWindowTitle(caption);
@@ -130,8 +131,9 @@ int TfrmStringsEditor::LineCount(const QString &text)
 QString TfrmStringsEditor::StatusText() const
 {
     const QTextCursor cursor = Memo1->textCursor();
-    return FormatNumbers(LangText(QStringLiteral("строк: %3d  ст: %3d кол: %3d||рядків: %3d  ряд: %3d кол: %3d")),
-                         { LineCount(Text()), cursor.blockNumber() + 1, cursor.positionInBlock() + 1 });
+    return FormatNumbers(
+        LangText(QStringLiteral("строк: %3d  ст: %3d кол: %3d||рядків: %3d  ряд: %3d кол: %3d")),
+        { LineCount(Text()), cursor.blockNumber() + 1, cursor.positionInBlock() + 1 });
 }
 
 void TfrmStringsEditor::UpdateStatus()
@@ -164,12 +166,13 @@ bool TfrmStringsEditor::eventFilter(QObject *watched, QEvent *event)
     if (watched == Memo1) {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if ((key->key() == Qt::Key_F9 || key->key() == Qt::Key_F1) && key->modifiers() == Qt::NoModifier) {
+            if ((key->key() == Qt::Key_F9 || key->key() == Qt::Key_F1)
+                && key->modifiers() == Qt::NoModifier) {
                 keyPressEvent(const_cast<QKeyEvent *>(key));
                 return true;
             }
         } else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusIn
-                   || event->type() == QEvent::MouseButtonPress) {
+            || event->type() == QEvent::MouseButtonPress) {
             UpdateStatus();
         }
     }
@@ -183,8 +186,12 @@ int TfrmStringsEditor::btnCheckClick()
     for (const TFormulaCheck::Problem &problem : problems) {
         const QString where = problem.section.isEmpty()
             ? QStringLiteral("стр. %1, кол. %2").arg(problem.line).arg(problem.column)
-            : QStringLiteral("[%1] стр. %2, кол. %3").arg(problem.section).arg(problem.line).arg(problem.column);
-        auto *item = new QListWidgetItem(where + QStringLiteral(": ") + TFormulaCheck::OneLine(problem.message));
+            : QStringLiteral("[%1] стр. %2, кол. %3")
+                  .arg(problem.section)
+                  .arg(problem.line)
+                  .arg(problem.column);
+        auto *item
+            = new QListWidgetItem(where + QStringLiteral(": ") + TFormulaCheck::OneLine(problem.message));
         item->setData(LineRole, problem.line);
         item->setData(ColumnRole, problem.column);
         item->setToolTip(problem.message);

@@ -17,7 +17,7 @@ class TfrmTemplEditor;
 enum TDocState : int {
     dsNothingShown = 0, // before the first new template
     dsNewUntouched = 1, // a new template, or just saved
-    dsTouched = 3,      // shown and touched, read or saved; opening asks to save first
+    dsTouched = 3, // shown and touched, read or saved; opening asks to save first
     dsClosingPages = 6, // all pages are being removed
 };
 
@@ -70,8 +70,8 @@ public:
 
     int DocState = dsNothingShown;
     bool DocShown = false;
-    bool Busy = false;         // reading a file or applying a page setup
-    QStringList InputNames;    // link targets
+    bool Busy = false; // reading a file or applying a page setup
+    QStringList InputNames; // link targets
 
     bool IsModified() const { return !m_undo.isClean(); }
     // The file now holds what is shown: this undo position is the clean one.

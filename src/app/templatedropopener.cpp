@@ -51,8 +51,8 @@ bool TTemplateDropOpener::Open(const QString &path)
     const QString file = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo(file).isFile()) {
         m_window.ShowMessage(QStringLiteral("Ошибка"),
-                             QStringLiteral("Файл шаблона: %1\r\nне найден.").arg(QDir::toNativeSeparators(file)), mbsOk,
-                             mkError);
+            QStringLiteral("Файл шаблона: %1\r\nне найден.").arg(QDir::toNativeSeparators(file)), mbsOk,
+            mkError);
         return false;
     }
     auto *files = m_window.findChild<TTemplateFileCommands *>();

@@ -20,7 +20,8 @@ namespace {
 class TTemplateFileDialog : public QFileDialog
 {
 public:
-    TTemplateFileDialog(QWidget *parent, const QString &title, const QString &folder, const QString &currentFile)
+    TTemplateFileDialog(
+        QWidget *parent, const QString &title, const QString &folder, const QString &currentFile)
         : QFileDialog(parent, title, folder)
         , m_currentFile(currentFile)
     {
@@ -29,7 +30,8 @@ public:
     void accept() override
     {
         const QStringList files = selectedFiles();
-        const bool current = !m_currentFile.isEmpty() && !files.isEmpty() && files.constFirst() == m_currentFile;
+        const bool current
+            = !m_currentFile.isEmpty() && !files.isEmpty() && files.constFirst() == m_currentFile;
         setOption(QFileDialog::DontConfirmOverwrite, current);
         QFileDialog::accept();
     }
@@ -39,8 +41,8 @@ private:
 };
 } // namespace
 
-QString TTemplateFileCommands::AskTemplatePath(QWidget *parent, bool save, const QString &title, const QString &folder,
-                                               const QString &proposed, const QString &currentFile)
+QString TTemplateFileCommands::AskTemplatePath(QWidget *parent, bool save, const QString &title,
+    const QString &folder, const QString &proposed, const QString &currentFile)
 {
     TTemplateFileDialog dialog(parent, title, folder, currentFile);
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
@@ -97,7 +99,7 @@ QString TTemplateFileCommands::FileFilter()
 void TTemplateFileCommands::ConnectActions()
 {
     TMainActions &a = m_window.Actions();
-    for (QAction *action : {a.acNew, a.acOpen, a.acSave, a.acSaveAs})
+    for (QAction *action : { a.acNew, a.acOpen, a.acSave, a.acSaveAs })
         action->setEnabled(true);
     connect(a.acNew, &QAction::triggered, this, &TTemplateFileCommands::acNewExecute);
     connect(a.acOpen, &QAction::triggered, this, &TTemplateFileCommands::OpenDocumentProcedure);
@@ -132,8 +134,8 @@ void TTemplateFileCommands::ReportCutValues(const QStringList &cut) const
     if (cut.size() > shown)
         list += QStringLiteral(" ...");
     Ask(QStringLiteral("Внимание"),
-        QStringLiteral("Часть значений шаблона не поместилась в свои поля и была сокращена:\r\n%1").arg(list), mbsOk,
-        mkWarning);
+        QStringLiteral("Часть значений шаблона не поместилась в свои поля и была сокращена:\r\n%1").arg(list),
+        mbsOk, mkWarning);
 }
 
 void TTemplateFileCommands::NewDocumentProcedure()
@@ -164,8 +166,9 @@ void TTemplateFileCommands::acNewExecute()
 {
     // Unsaved changes are never dropped without a question.
     if (m_window.Doc().IsModified()) {
-        switch (Ask(QStringLiteral("Внимание"), QStringLiteral("Сохранить данные прежде чем создать новый документ ?"),
-                    mbsYesNoCancel, mkQuestion)) {
+        switch (Ask(QStringLiteral("Внимание"),
+            QStringLiteral("Сохранить данные прежде чем создать новый документ ?"), mbsYesNoCancel,
+            mkQuestion)) {
         case mrYes:
             if (!SaveDocument())
                 return;
@@ -182,7 +185,8 @@ void TTemplateFileCommands::acNewExecute()
 void TTemplateFileCommands::OpenDocumentProcedure()
 {
     QString &folder = m_window.LastFolder();
-    const QString path = m_askOpenPath ? m_askOpenPath(QStringLiteral("Открыть шаблон"), folder, QString()) : QString();
+    const QString path
+        = m_askOpenPath ? m_askOpenPath(QStringLiteral("Открыть шаблон"), folder, QString()) : QString();
     if (path.isEmpty())
         return;
     LoadXML(path);

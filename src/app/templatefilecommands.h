@@ -22,11 +22,11 @@ class TTemplateFileCommands : public QObject, public TDocumentCommands
     Q_OBJECT
 
 public:
-
     // Asks or warns (text already formatted); returns the pressed button's code.
     using Asker = std::function<int(const QString &caption, const QString &text, int buttons, int kind)>;
     // A path chosen in a file dialog, empty when cancelled.
-    using PathAsker = std::function<QString(const QString &title, const QString &folder, const QString &proposed)>;
+    using PathAsker
+        = std::function<QString(const QString &title, const QString &folder, const QString &proposed)>;
 
     // Creates the commands and the template panel for the window, hands them
     // over to it and wires the actions.
@@ -72,7 +72,7 @@ Q_SIGNALS:
 public:
     // The open or save dialog of template files; empty when cancelled.
     static QString AskTemplatePath(QWidget *parent, bool save, const QString &title, const QString &folder,
-                                   const QString &proposed, const QString &currentFile);
+        const QString &proposed, const QString &currentFile);
 
 private:
     void ConnectActions();

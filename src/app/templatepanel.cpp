@@ -30,8 +30,8 @@ const QString TTemplatePanel::erRightBound = QStringLiteral("erRightBound");
 const QString TTemplatePanel::erEvalFunc = QStringLiteral("erEvalFunc");
 const QString TTemplatePanel::edDopList = QStringLiteral("edDopList");
 const QString TTemplatePanel::erDateModify = QStringLiteral("erDateModify");
-const QStringList TTemplatePanel::LanguageItems = {QStringLiteral("Украинский"), QStringLiteral("Русский"),
-                                                   QStringLiteral("Английский")};
+const QStringList TTemplatePanel::LanguageItems
+    = { QStringLiteral("Украинский"), QStringLiteral("Русский"), QStringLiteral("Английский") };
 
 namespace {
 // Whole millimetres of a pixel value, halves to the even neighbour.
@@ -52,9 +52,8 @@ TTemplatePanel::TTemplatePanel(TfrmTemplate &window, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
     BuildRows();
-    m_formulaEditor = [this](QString &text, const QString &caption) {
-        return EditStrings(caption, text, this);
-    };
+    m_formulaEditor
+        = [this](QString &text, const QString &caption) { return EditStrings(caption, text, this); };
     connect(m_grid, &TPropertyGrid::ValueChanged, this, &TTemplatePanel::RowValueChanged);
     // A view of the open template: whatever changes it (an edit, an undo, a
     // file read) shows here.
@@ -72,32 +71,35 @@ void TTemplatePanel::BuildRows()
                   bounds = QStringLiteral("bounds"), formula = QStringLiteral("formula"),
                   traits = QStringLiteral("traits");
     m_grid->AddCategory(describe, QStringLiteral("Описание шаблона"));
-    m_grid->AddRow({erTempName, QStringLiteral("Шаблон"), QStringLiteral("наименование шаблона"), describe, E::Text, {}, {}});
-    m_grid->AddRow({ErBlankName, QStringLiteral("Бланк"), QStringLiteral("наименование бланка"), describe, E::Text, {}, {}});
-    m_grid->AddRow({erLang, QStringLiteral("Язык"), QStringLiteral("язык шаблона"), describe, E::DropDown, LanguageItems, {}});
-    m_grid->AddRow({erCountryList, QStringLiteral("Страны"), QString(), describe, E::Label, {}, {}});
+    m_grid->AddRow({ erTempName, QStringLiteral("Шаблон"), QStringLiteral("наименование шаблона"), describe,
+        E::Text, {}, {} });
+    m_grid->AddRow({ ErBlankName, QStringLiteral("Бланк"), QStringLiteral("наименование бланка"), describe,
+        E::Text, {}, {} });
+    m_grid->AddRow({ erLang, QStringLiteral("Язык"), QStringLiteral("язык шаблона"), describe, E::DropDown,
+        LanguageItems, {} });
+    m_grid->AddRow({ erCountryList, QStringLiteral("Страны"), QString(), describe, E::Label, {}, {} });
     m_grid->SetRowHidden(erCountryList, true);
 
     m_grid->AddCategory(page, QStringLiteral("Параметры страницы (мм)"));
-    m_grid->AddRow({erWidth, QStringLiteral("Ширина"), QString(), page, E::Label, {}, {}});
-    m_grid->AddRow({erHeight, QStringLiteral("Высота"), QString(), page, E::Label, {}, {}});
+    m_grid->AddRow({ erWidth, QStringLiteral("Ширина"), QString(), page, E::Label, {}, {} });
+    m_grid->AddRow({ erHeight, QStringLiteral("Высота"), QString(), page, E::Label, {}, {} });
     m_grid->AddCategory(bounds, QStringLiteral("Границы"), page);
-    m_grid->AddRow({erTopBound, QStringLiteral("Верхняя"), QString(), bounds, E::Label, {}, {}});
-    m_grid->AddRow({erBottomBound, QStringLiteral("Нижняя"), QString(), bounds, E::Label, {}, {}});
-    m_grid->AddRow({erLeftBound, QStringLiteral("Левая"), QString(), bounds, E::Label, {}, {}});
-    m_grid->AddRow({erRightBound, QStringLiteral("Правая"), QString(), bounds, E::Label, {}, {}});
+    m_grid->AddRow({ erTopBound, QStringLiteral("Верхняя"), QString(), bounds, E::Label, {}, {} });
+    m_grid->AddRow({ erBottomBound, QStringLiteral("Нижняя"), QString(), bounds, E::Label, {}, {} });
+    m_grid->AddRow({ erLeftBound, QStringLiteral("Левая"), QString(), bounds, E::Label, {}, {} });
+    m_grid->AddRow({ erRightBound, QStringLiteral("Правая"), QString(), bounds, E::Label, {}, {} });
 
     m_grid->AddCategory(formula, QStringLiteral("Расчетные величины"));
-    m_grid->AddRow({erEvalFunc, QStringLiteral("Формула"), QString(), formula, E::Button, {},
-                    [](const QString &value) {
-                        return value.isEmpty() ? QStringLiteral("(пусто)") : QStringLiteral("(...)");
-                    }});
+    m_grid->AddRow(
+        { erEvalFunc, QStringLiteral("Формула"), QString(), formula, E::Button, {}, [](const QString &value) {
+             return value.isEmpty() ? QStringLiteral("(пусто)") : QStringLiteral("(...)");
+         } });
 
     m_grid->AddCategory(traits, QStringLiteral("Характеристики"));
-    m_grid->AddRow({edDopList, QStringLiteral("Доп. лист"), QStringLiteral("наличие дополнительного листа в шаблоне"),
-                    traits, E::Label, {}, {}});
-    m_grid->AddRow({erDateModify, QStringLiteral("Дата "), QStringLiteral("дата последней модификации шаблона"),
-                    traits, E::Label, {}, {}});
+    m_grid->AddRow({ edDopList, QStringLiteral("Доп. лист"),
+        QStringLiteral("наличие дополнительного листа в шаблоне"), traits, E::Label, {}, {} });
+    m_grid->AddRow({ erDateModify, QStringLiteral("Дата "),
+        QStringLiteral("дата последней модификации шаблона"), traits, E::Label, {}, {} });
 }
 
 void TTemplatePanel::RowValueChanged(const QString &name)
@@ -120,8 +122,8 @@ void TTemplatePanel::ChangeDescription(const QString &property, const QVariant &
     }
     const QString caption = property == QLatin1String("EvalFunc") ? QStringLiteral("формула")
         : property == QLatin1String("Language")                   ? QStringLiteral("язык шаблона")
-        : property == QLatin1String("BlankName")                  ? QStringLiteral("наименование бланка")
-                                                                   : QStringLiteral("наименование шаблона");
+        : property == QLatin1String("BlankName") ? QStringLiteral("наименование бланка")
+                                                 : QStringLiteral("наименование шаблона");
     command->setText(caption);
     m_window.PushEdit(command);
 }
@@ -159,7 +161,8 @@ void TTemplatePanel::FillTemplatePanel()
         m_grid->SetValue(erRightBound, WholeMM(g.RightMargin));
     }
 
-    m_grid->SetValue(edDopList, m_window.PageControl()->count() > 1 ? QStringLiteral("Да") : QStringLiteral("Нет"));
+    m_grid->SetValue(
+        edDopList, m_window.PageControl()->count() > 1 ? QStringLiteral("Да") : QStringLiteral("Нет"));
 }
 
 void TTemplatePanel::PostEdit()
@@ -171,9 +174,11 @@ void TTemplatePanel::erEvalFuncEditPropertiesButtonClick()
 {
     QString text = m_window.Doc().EvalFunc();
     const QString before = text;
-    if (!m_formulaEditor || !m_formulaEditor(text, LangText(QStringLiteral("Формула расчета: ||Формула розрахунку: "))))
+    if (!m_formulaEditor
+        || !m_formulaEditor(text, LangText(QStringLiteral("Формула расчета: ||Формула розрахунку: "))))
         return;
-    auto sameLines = [](QString value) { return value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    auto sameLines
+        = [](QString value) { return value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
     if (sameLines(text) == sameLines(before))
         text = before; // only the dialog's line breaks differ
     // The formula is saved with the template, so a new one is an edit.

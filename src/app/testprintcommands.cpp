@@ -48,7 +48,7 @@ TTestPrintCommands::TTestPrintCommands(TfrmTemplate &window)
         const qsizetype saveAs = items.indexOf(window.Actions().acSaveAs);
         QAction *before = saveAs >= 0 ? items.value(saveAs + 1) : nullptr;
         file->insertSeparator(before);
-        file->insertActions(before, {m_testPrint, m_calibrate});
+        file->insertActions(before, { m_testPrint, m_calibrate });
     }
     connect(m_testPrint, &QAction::triggered, this, &TTestPrintCommands::TestPrintExecute);
     connect(m_calibrate, &QAction::triggered, this, &TTestPrintCommands::CalibrateExecute);
@@ -68,7 +68,8 @@ std::unique_ptr<TTestPrintCommands::TCopies> TTestPrintCommands::CopyPages() con
     auto copies = std::make_unique<TCopies>();
     for (TfrmTemplEditor *editor : m_window.Doc().PageEditors) {
         SheetPrinter::TPage page;
-        for (const ElementStream::ReadElement &read : ElementStream::Read(ElementStream::Write(editor->Elements()))) {
+        for (const ElementStream::ReadElement &read :
+            ElementStream::Read(ElementStream::Write(editor->Elements()))) {
             read.element->setParent(&copies->owner);
             read.element->setObjectName(read.name);
             read.element->setGeometry(read.rect);
@@ -115,14 +116,13 @@ void TTestPrintCommands::TestPrintExecute()
     QPrintPreviewDialog preview(&printer, &m_window);
     preview.setWindowTitle(QStringLiteral("Пробная печать"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this, &copies](QPrinter *target) { Paint(target, *copies); });
+        [this, &copies](QPrinter *target) { Paint(target, *copies); });
     if (auto *bar = preview.findChild<QToolBar *>()) {
         QAction *values = bar->addAction(QStringLiteral("Значения..."));
         values->setToolTip(QStringLiteral("Значения полей из файла (имя=значение)"));
         connect(values, &QAction::triggered, &preview, [this, &preview] {
             const QString path = QFileDialog::getOpenFileName(&preview, QStringLiteral("Значения полей"),
-                                                              m_window.LastFolder(),
-                                                              QStringLiteral("Значения (*.txt);;Все файлы (*.*)"));
+                m_window.LastFolder(), QStringLiteral("Значения (*.txt);;Все файлы (*.*)"));
             if (path.isEmpty() || !LoadValues(path))
                 return;
             if (auto *view = preview.findChild<QPrintPreviewWidget *>())
@@ -153,12 +153,12 @@ void TTestPrintCommands::CalibrateExecute()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_window.ShowMessage(QStringLiteral("Ошибка"), QStringLiteral("Печать не началась: принтер недоступен."),
-                             mbsOk, mkError);
+        m_window.ShowMessage(QStringLiteral("Ошибка"),
+            QStringLiteral("Печать не началась: принтер недоступен."), mbsOk, mkError);
         return;
     }
     CalibrationSheet::Paint(painter, printer.pageLayout().fullRect(QPageLayout::Millimeter).size(),
-                            printer.logicalDpiX(), printer.logicalDpiY());
+        printer.logicalDpiX(), printer.logicalDpiY());
     painter.end();
 
     const QString name = printer.printerName();
@@ -168,6 +168,6 @@ void TTestPrintCommands::CalibrateExecute()
         return;
     offsets.SetShift(name, measured.Shift());
     if (!offsets.Save())
-        m_window.ShowMessage(QStringLiteral("Ошибка"), QStringLiteral("Смещение принтера не сохранено в настройках."),
-                             mbsOk, mkError);
+        m_window.ShowMessage(QStringLiteral("Ошибка"),
+            QStringLiteral("Смещение принтера не сохранено в настройках."), mbsOk, mkError);
 }

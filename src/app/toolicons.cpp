@@ -28,7 +28,8 @@ void Sheet(QPainter &p, const QRectF &r)
     p.drawPath(path);
 }
 
-void Text(QPainter &p, const QRectF &r, const QString &text, int px, const QColor &colour = Ink, bool bold = true)
+void Text(
+    QPainter &p, const QRectF &r, const QString &text, int px, const QColor &colour = Ink, bool bold = true)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(px);
@@ -80,8 +81,8 @@ void Draw(QPainter &p, const QString &name)
     } else if (name == QLatin1String("acOpen")) {
         p.setPen(QPen(QColor(140, 100, 20), 1));
         p.setBrush(QColor(240, 200, 90));
-        p.drawPolygon(QPolygonF({QPointF(1.5, 4.5), QPointF(6, 4.5), QPointF(7, 6), QPointF(13.5, 6),
-                                 QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+        p.drawPolygon(QPolygonF({ QPointF(1.5, 4.5), QPointF(6, 4.5), QPointF(7, 6), QPointF(13.5, 6),
+            QPointF(13.5, 13.5), QPointF(1.5, 13.5) }));
     } else if (name == QLatin1String("acSave")) {
         p.setPen(QPen(Ink, 1));
         p.setBrush(Blue);
@@ -107,8 +108,8 @@ void Draw(QPainter &p, const QString &name)
     } else if (name == QLatin1String("tbCursor")) {
         p.setPen(QPen(Ink, 1));
         p.setBrush(Paper);
-        p.drawPolygon(QPolygonF({QPointF(4, 1.5), QPointF(4, 13), QPointF(7, 10), QPointF(9.5, 14.5),
-                                 QPointF(11, 13.8), QPointF(8.6, 9.4), QPointF(12.5, 9.4)}));
+        p.drawPolygon(QPolygonF({ QPointF(4, 1.5), QPointF(4, 13), QPointF(7, 10), QPointF(9.5, 14.5),
+            QPointF(11, 13.8), QPointF(8.6, 9.4), QPointF(12.5, 9.4) }));
     } else if (name == QLatin1String("tbRichEditComp")) {
         Field(p, QRectF(1.5, 2.5, 13, 11));
         Text(p, QRectF(2, 3, 12, 10), QStringLiteral("¶"), 10, Blue);
@@ -125,11 +126,11 @@ void Draw(QPainter &p, const QString &name)
         p.fillRect(QRectF(10, 5, 4, 6), QColor(210, 210, 210));
         p.setPen(Qt::NoPen);
         p.setBrush(Ink);
-        p.drawPolygon(QPolygonF({QPointF(10.5, 7), QPointF(13.5, 7), QPointF(12, 9.5)}));
+        p.drawPolygon(QPolygonF({ QPointF(10.5, 7), QPointF(13.5, 7), QPointF(12, 9.5) }));
     } else if (name == QLatin1String("tbCheckBoxComp")) {
         Field(p, QRectF(2.5, 2.5, 11, 11));
         p.setPen(QPen(QColor(0, 120, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(5, 8), QPointF(7, 11), QPointF(11.5, 5)}));
+        p.drawPolyline(QPolygonF({ QPointF(5, 8), QPointF(7, 11), QPointF(11.5, 5) }));
     } else if (name == QLatin1String("tbLabelComp")) {
         Text(p, QRectF(0, 0, 16, 16), QStringLiteral("A"), 14, Blue);
     } else if (name == QLatin1String("tbLineComp")) {
@@ -143,7 +144,8 @@ void Draw(QPainter &p, const QString &name)
         Field(p, QRectF(1.5, 2.5, 13, 11));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(60, 150, 60));
-        p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(7, 7), QPointF(10, 10), QPointF(12, 8), QPointF(14, 13)}));
+        p.drawPolygon(
+            QPolygonF({ QPointF(2, 13), QPointF(7, 7), QPointF(10, 10), QPointF(12, 8), QPointF(14, 13) }));
         p.setBrush(QColor(240, 180, 0));
         p.drawEllipse(QRectF(9.5, 4, 3, 3));
     } else if (name == QLatin1String("AcCut")) {
@@ -225,7 +227,7 @@ void Draw(QPainter &p, const QString &name)
         p.drawArc(QRectF(3, 4, 10, 9), 90 * 16, -220 * 16);
         p.setPen(Qt::NoPen);
         p.setBrush(Blue);
-        p.drawPolygon(QPolygonF({QPointF(1, 4), QPointF(7, 0.5), QPointF(7, 7.5)}));
+        p.drawPolygon(QPolygonF({ QPointF(1, 4), QPointF(7, 0.5), QPointF(7, 7.5) }));
         p.restore();
     } else if (name == QLatin1String("HelpClick")) {
         p.setPen(QPen(Blue, 1));
@@ -240,7 +242,7 @@ void Draw(QPainter &p, const QString &name)
 QIcon ToolIcon(const QString &actionName)
 {
     QIcon icon;
-    for (const qreal scale : {1.0, 2.0}) {
+    for (const qreal scale : { 1.0, 2.0 }) {
         QPixmap pixmap(QSize(16, 16) * scale);
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);

@@ -9,8 +9,8 @@
 
 QString FormatWindowPlacement(const TWindowPlacement &p)
 {
-    const int fields[] = {p.flags, p.showCmd, p.minPosition.x(), p.minPosition.y(), p.maxPosition.x(),
-                          p.maxPosition.y(), p.left, p.top, p.right, p.bottom};
+    const int fields[] = { p.flags, p.showCmd, p.minPosition.x(), p.minPosition.y(), p.maxPosition.x(),
+        p.maxPosition.y(), p.left, p.top, p.right, p.bottom };
     QStringList parts;
     for (const int f : fields)
         parts.append(QString::number(f));
@@ -37,8 +37,8 @@ TWindowPlacement ParseWindowPlacement(const QString &text, const TWindowPlacemen
     return p;
 }
 
-TPlacementDecision ResolveWindowPlacement(const QString &text, const TWindowPlacement &current,
-                                          const QSize &screen, bool designedMaximized)
+TPlacementDecision ResolveWindowPlacement(
+    const QString &text, const TWindowPlacement &current, const QSize &screen, bool designedMaximized)
 {
     TPlacementDecision d;
     const int currentWidth = current.right - current.left;
@@ -81,9 +81,9 @@ TWindowPlacement CurrentWindowPlacement(const QWidget *window)
         p.showCmd = scNormal;
     // The normal rectangle is the one the window returns to when restored.
     const QRect normal = (window->isMaximized() || window->isMinimized() || window->isFullScreen())
-                             && window->normalGeometry().isValid()
-                             ? window->normalGeometry()
-                             : window->geometry();
+            && window->normalGeometry().isValid()
+        ? window->normalGeometry()
+        : window->geometry();
     p.left = normal.left();
     p.top = normal.top();
     p.right = normal.left() + normal.width();
@@ -106,13 +106,13 @@ bool IsSizeable(const QWidget *window)
 
 } // namespace
 
-bool RestoreWindowPlacement(const TRegistryKey *key, QWidget *window, const QString &valueName,
-                            bool designedMaximized)
+bool RestoreWindowPlacement(
+    const TRegistryKey *key, QWidget *window, const QString &valueName, bool designedMaximized)
 {
-    const QString text = key ? key->ReadString(valueName, NoWindowPlacement.toString())
-                             : NoWindowPlacement.toString();
-    const TPlacementDecision d =
-        ResolveWindowPlacement(text, CurrentWindowPlacement(window), ScreenSize(window), designedMaximized);
+    const QString text
+        = key ? key->ReadString(valueName, NoWindowPlacement.toString()) : NoWindowPlacement.toString();
+    const TPlacementDecision d
+        = ResolveWindowPlacement(text, CurrentWindowPlacement(window), ScreenSize(window), designedMaximized);
     // Positions are those of the client area, as SaveWindowPlacement takes them.
     if (d.centred || !IsSizeable(window))
         window->setGeometry(QRect(d.topLeft, window->size()));

@@ -14,8 +14,8 @@ struct TWindowPlacement
 {
     int flags = 0;
     int showCmd = 1;
-    QPoint minPosition{-1, -1};
-    QPoint maxPosition{-1, -1};
+    QPoint minPosition { -1, -1 };
+    QPoint maxPosition { -1, -1 };
     int left = 1;
     int top = 1;
     int right = 1;
@@ -38,9 +38,9 @@ TWindowPlacement ParseWindowPlacement(const QString &text, const TWindowPlacemen
 // What restoring a stored placement does to a window.
 struct TPlacementDecision
 {
-    bool centred = false;  // nothing stored: centred at its current size
-    QPoint topLeft;        // where the window goes
-    QSize size;            // its normal size
+    bool centred = false; // nothing stored: centred at its current size
+    QPoint topLeft; // where the window goes
+    QSize size; // its normal size
     bool maximized = false;
 };
 
@@ -49,8 +49,8 @@ struct TPlacementDecision
 // that edge; a position still off the screen becomes 5; the window opens
 // maximized only for show command 3 (or, with nothing stored, when it is
 // designed to open maximized), never minimized.
-TPlacementDecision ResolveWindowPlacement(const QString &text, const TWindowPlacement &current,
-                                          const QSize &screen, bool designedMaximized);
+TPlacementDecision ResolveWindowPlacement(
+    const QString &text, const TWindowPlacement &current, const QSize &screen, bool designedMaximized);
 
 // The placement record of a window as it is now.
 TWindowPlacement CurrentWindowPlacement(const QWidget *window);
@@ -58,6 +58,6 @@ TWindowPlacement CurrentWindowPlacement(const QWidget *window);
 // Reads the value from the key (default text when it cannot be read) and
 // applies it to the window, which is not shown by this. Returns whether the
 // window is to open maximized. Errors are ignored.
-bool RestoreWindowPlacement(const TRegistryKey *key, QWidget *window, const QString &valueName,
-                            bool designedMaximized);
+bool RestoreWindowPlacement(
+    const TRegistryKey *key, QWidget *window, const QString &valueName, bool designedMaximized);
 void SaveWindowPlacement(TRegistryKey *key, const QWidget *window, const QString &valueName);

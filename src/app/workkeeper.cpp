@@ -24,7 +24,8 @@ const QString DesignerKey = QStringLiteral("Software\\Korvell\\Formtrak");
 int IntervalSetting()
 {
     OpenSettingsKey(DesignerKey);
-    const int seconds = ReadSettingInteger(QStringLiteral("AutoSaveSeconds"), TWorkKeeper::DefaultIntervalSeconds);
+    const int seconds
+        = ReadSettingInteger(QStringLiteral("AutoSaveSeconds"), TWorkKeeper::DefaultIntervalSeconds);
     CloseSettingsKey();
     // Nonsense keeps the default; a day is the longest sensible wait.
     return seconds > 0 && seconds <= 86400 ? seconds : TWorkKeeper::DefaultIntervalSeconds;
@@ -33,7 +34,8 @@ int IntervalSetting()
 
 TWorkKeeper *TWorkKeeper::Install(TfrmTemplate &window, const QString &folder)
 {
-    return new TWorkKeeper(window, folder.isEmpty() ? TRecoveryStore::DefaultFolder() : folder, IntervalSetting());
+    return new TWorkKeeper(
+        window, folder.isEmpty() ? TRecoveryStore::DefaultFolder() : folder, IntervalSetting());
 }
 
 TWorkKeeper::TWorkKeeper(TfrmTemplate &window, const QString &folder, int intervalSeconds)

@@ -14,9 +14,15 @@ struct KindName
 using namespace ElementKind;
 
 constexpr KindName kKinds[] = {
-    {RichEdit, "TctRichEdit"}, {Edit, "TctEdit"},           {Label, "TctLabel"},
-    {Line, "TctLine"},         {Shape, "TctShape"},         {Image, "TctImage"},
-    {DateEdit, "TctDateEdit"}, {ComboEdit, "TctComboEdit"}, {CheckBox, "TctCheckBox"},
+    { RichEdit, "TctRichEdit" },
+    { Edit, "TctEdit" },
+    { Label, "TctLabel" },
+    { Line, "TctLine" },
+    { Shape, "TctShape" },
+    { Image, "TctImage" },
+    { DateEdit, "TctDateEdit" },
+    { ComboEdit, "TctComboEdit" },
+    { CheckBox, "TctCheckBox" },
 };
 
 } // namespace

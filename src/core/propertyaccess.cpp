@@ -9,18 +9,18 @@ namespace PropertyAccess {
 
 namespace {
 
-int LookupIndex(const QMetaObject *meta, const QString &name)
-{
-    const QByteArray latin = name.toLatin1();
-    const int index = meta->indexOfProperty(latin.constData());
-    if (index >= 0)
-        return index;
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        if (QLatin1StringView(meta->property(i).name()).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    int LookupIndex(const QMetaObject *meta, const QString &name)
+    {
+        const QByteArray latin = name.toLatin1();
+        const int index = meta->indexOfProperty(latin.constData());
+        if (index >= 0)
+            return index;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            if (QLatin1StringView(meta->property(i).name()).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
     }
-    return -1;
-}
 
 } // namespace
 

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QGroupBox *radioGroup(QWidget *parent, const char *name, const QString &title, const QStringList &items,
-    QButtonGroup *group)
+QGroupBox *radioGroup(
+    QWidget *parent, const char *name, const QString &title, const QStringList &items, QButtonGroup *group)
 {
     auto *box = new QGroupBox(title, parent);
     box->setObjectName(QLatin1String(name));
@@ -32,13 +32,16 @@ TfAligngDlg::TfAligngDlg(QWidget *parent)
     setObjectName(QStringLiteral("fAligngDlg"));
     setWindowTitle(QStringLiteral("Выравнивание"));
     const QString keep = QStringLiteral("Не менять"), centre = QStringLiteral("по центру"),
-                  spread = QStringLiteral("равномерно по блоку"), page = QStringLiteral("по центру документа");
+                  spread = QStringLiteral("равномерно по блоку"),
+                  page = QStringLiteral("по центру документа");
     auto *groups = new QHBoxLayout;
     groups->addWidget(radioGroup(this, "HRadioGroup", QStringLiteral("Горизонтально :"),
-        { keep, QStringLiteral("по левой границе"), centre, QStringLiteral("по правой границе"), spread, page },
+        { keep, QStringLiteral("по левой границе"), centre, QStringLiteral("по правой границе"), spread,
+            page },
         m_horizontal));
     groups->addWidget(radioGroup(this, "VRadioGroup", QStringLiteral("Вертикально :"),
-        { keep, QStringLiteral("по верхней границе"), centre, QStringLiteral("по нижней границе"), spread, page },
+        { keep, QStringLiteral("по верхней границе"), centre, QStringLiteral("по нижней границе"), spread,
+            page },
         m_vertical));
     auto *ok = new QPushButton(QStringLiteral("Выровнять"), this);
     ok->setObjectName(QStringLiteral("btnAlign"));

@@ -58,7 +58,8 @@ void TBlankBackdrop::Paint(QPainter &painter, const QRect &exposed)
     if (m_image.isNull() || target.isEmpty() || !target.intersects(exposed))
         return;
     if (m_scaled.size() != target.size())
-        m_scaled = QPixmap::fromImage(m_image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled = QPixmap::fromImage(
+            m_image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.save();
     painter.setOpacity(qBound(0.0, m_placement.Opacity, 1.0));
     const QRect part = target & exposed;

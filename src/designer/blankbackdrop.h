@@ -15,11 +15,11 @@ class TctPage;
 // at an opacity from 0 to 1.
 struct TBackdropPlacement
 {
-    QString ImagePath;      // absolute
-    double LeftMM = 0.0;    // shift of the scan's corner from the paper's
+    QString ImagePath; // absolute
+    double LeftMM = 0.0; // shift of the scan's corner from the paper's
     double TopMM = 0.0;
-    double WidthMM = 0.0;   // 0: the paper's width
-    double HeightMM = 0.0;  // 0: the paper's height
+    double WidthMM = 0.0; // 0: the paper's width
+    double HeightMM = 0.0; // 0: the paper's height
     double Opacity = 0.5;
 
     bool operator==(const TBackdropPlacement &other) const = default;

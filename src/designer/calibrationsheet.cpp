@@ -7,9 +7,9 @@ namespace CalibrationSheet {
 
 namespace {
 
-constexpr double MMPerInch = 25.4;
-constexpr double CrossArmMM = 3.0;
-constexpr double RulerOffsetMM = 5.0; // rulers stand this far from the edges
+    constexpr double MMPerInch = 25.4;
+    constexpr double CrossArmMM = 3.0;
+    constexpr double RulerOffsetMM = 5.0; // rulers stand this far from the edges
 
 } // namespace
 
@@ -48,7 +48,7 @@ void Paint(QPainter &painter, const QSizeF &paperMM, double dpiX, double dpiY)
         }
     }
     painter.drawText(QPointF(30, 12),
-                     QStringLiteral("Калибровка принтера: измерьте смещение креста 20,20 мм по X и по Y."));
+        QStringLiteral("Калибровка принтера: измерьте смещение креста 20,20 мм по X и по Y."));
     painter.restore();
 }
 

@@ -67,5 +67,5 @@ public:
     virtual void ShowElementMenu(const QPoint &globalPos) = 0;
 
     // The creation order of the page changed (a reorder or its undo).
-    virtual void ElementOrderChanged() {}
+    virtual void ElementOrderChanged() { }
 };

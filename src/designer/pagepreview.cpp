@@ -19,7 +19,7 @@ TGeometry Compute(int height, int width, int left, int top, int right, int botto
     const int l = scaled(left);
     const int t = scaled(top);
     g.Border = QRect(g.Page.left() + l, g.Page.top() + t, std::max(0, pageWidth - l - scaled(right)),
-                     std::max(0, pageHeight - t - scaled(bottom)));
+        std::max(0, pageHeight - t - scaled(bottom)));
     return g;
 }
 

@@ -83,7 +83,8 @@ TPageSetup::TPageSetup(const TPaperSource &source, Messenger messenger, QWidget 
         loadPapers(cbPrinters->currentText());
     }
     if (cbPrinters->count() == 0 && m_message)
-        m_message(QStringLiteral("Внимание"), QStringLiteral("Отсутствует или неустановлен системный принтер."), false);
+        m_message(QStringLiteral("Внимание"),
+            QStringLiteral("Отсутствует или неустановлен системный принтер."), false);
     const bool printer = cbPrinters->count() > 0;
     btnOK->setEnabled(printer);
     cbPrinters->setEnabled(printer);
@@ -96,7 +97,7 @@ void TPageSetup::build()
     setWindowTitle(QStringLiteral("Параметры страницы"));
     setFixedSize(418, 280);
 
-    QGroupBox *margins = group(this, "GroupBox1", QStringLiteral("Поля, мм"), {11, 5, 152, 115});
+    QGroupBox *margins = group(this, "GroupBox1", QStringLiteral("Поля, мм"), { 11, 5, 152, 115 });
     label(margins, QStringLiteral("Верхнее"), 8, 16);
     label(margins, QStringLiteral("Нижнее"), 8, 40);
     label(margins, QStringLiteral("Левое"), 8, 64);
@@ -106,7 +107,7 @@ void TPageSetup::build()
     spLeft = spin(margins, "spLeft", 61, 64, 0);
     spRight = spin(margins, "spRight", 61, 88, 0);
 
-    Example = group(this, "Example", QStringLiteral("Образец"), {176, 5, 145, 145});
+    Example = group(this, "Example", QStringLiteral("Образец"), { 176, 5, 145, 145 });
     PageView = new TPreviewShape(Example, false);
     PageView->setObjectName(QStringLiteral("PageView"));
     PageView->setGeometry(32, 26, 77, 100);
@@ -114,7 +115,7 @@ void TPageSetup::build()
     BorderView->setObjectName(QStringLiteral("BorderView"));
     BorderView->setGeometry(33, 27, 75, 98);
 
-    QGroupBox *orientation = group(this, "GroupBox3", QStringLiteral("Ориентация"), {176, 156, 145, 63});
+    QGroupBox *orientation = group(this, "GroupBox3", QStringLiteral("Ориентация"), { 176, 156, 145, 63 });
     PageImage = new QLabel(orientation);
     PageImage->setObjectName(QStringLiteral("PageImage"));
     PageImage->setGeometry(11, 20, 32, 32);
@@ -129,7 +130,7 @@ void TPageSetup::build()
     connect(rbOrientP, &QRadioButton::clicked, this, &TPageSetup::OrientClick);
     connect(rbOrientL, &QRadioButton::clicked, this, &TPageSetup::OrientClick);
 
-    QGroupBox *paper = group(this, "GroupBox4", QStringLiteral("Размер бумаги"), {11, 124, 152, 95});
+    QGroupBox *paper = group(this, "GroupBox4", QStringLiteral("Размер бумаги"), { 11, 124, 152, 95 });
     cbPageSize = new QComboBox(paper);
     cbPageSize->setObjectName(QStringLiteral("cbPageSize"));
     cbPageSize->setGeometry(15, 16, 121, 21);
@@ -146,14 +147,14 @@ void TPageSetup::build()
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(336, 39, 75, 23);
     // No default and no cancel button: Enter and Esc close nothing.
-    for (QPushButton *button : {btnOK, btnCancel}) {
+    for (QPushButton *button : { btnOK, btnCancel }) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
     connect(btnOK, &QPushButton::clicked, this, &TPageSetup::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TPageSetup::reject);
 
-    QGroupBox *printer = group(this, "GroupBox5", QStringLiteral("Принтер"), {11, 224, 310, 46});
+    QGroupBox *printer = group(this, "GroupBox5", QStringLiteral("Принтер"), { 11, 224, 310, 46 });
     cbPrinters = new TPrinterComboBox(printer);
     cbPrinters->setObjectName(QStringLiteral("cbPrinters"));
     cbPrinters->setGeometry(15, 15, 281, 21);
@@ -188,8 +189,8 @@ void TPageSetup::Fill(const TPageSetupInput &page)
 {
     m_updating = false;
     // The closest paper to the page cut to whole millimetres.
-    const int closest = PaperChoice::FindClosestPaper(m_papers, int(Units::PixelsToMM(page.Width)),
-                                                      int(Units::PixelsToMM(page.Height)));
+    const int closest = PaperChoice::FindClosestPaper(
+        m_papers, int(Units::PixelsToMM(page.Width)), int(Units::PixelsToMM(page.Height)));
     {
         const QSignalBlocker quiet(cbPageSize);
         cbPageSize->setCurrentIndex(closest);
@@ -262,9 +263,8 @@ void TPageSetup::spTopChange()
 
 void TPageSetup::UpdatePreview()
 {
-    const PagePreview::TGeometry g = PagePreview::Compute(spHeight->value(), spWidth->value(), spLeft->value(),
-                                                          spTop->value(), spRight->value(), spBottom->value(),
-                                                          m_portrait);
+    const PagePreview::TGeometry g = PagePreview::Compute(spHeight->value(), spWidth->value(),
+        spLeft->value(), spTop->value(), spRight->value(), spBottom->value(), m_portrait);
     PageView->setGeometry(g.Page);
     BorderView->setGeometry(g.Border);
 }
@@ -325,7 +325,7 @@ bool TPageSetup::eventFilter(QObject *watched, QEvent *event)
 }
 
 TPageSetupOutcome ShowPageSetup(const TPaperSource &source, const TPageSetupInput &page, QWidget *parent,
-                                TPageSetup::Messenger messenger, std::function<void()> help)
+    TPageSetup::Messenger messenger, std::function<void()> help)
 {
     TPageSetup dialog(source, std::move(messenger), parent);
     dialog.SetHelp(std::move(help));

@@ -107,4 +107,4 @@ struct TPageSetupOutcome
     bool Accepted = false;
 };
 TPageSetupOutcome ShowPageSetup(const TPaperSource &source, const TPageSetupInput &page, QWidget *parent,
-                                TPageSetup::Messenger messenger, std::function<void()> help);
+    TPageSetup::Messenger messenger, std::function<void()> help);

@@ -18,12 +18,12 @@ public:
     {
         const bool selected = option.state & QStyle::State_Selected;
         TPrinterComboBox::DrawItem(*painter, option.rect, index.data().toString(), selected,
-                                   selected && (option.state & QStyle::State_HasFocus), option.palette);
+            selected && (option.state & QStyle::State_HasFocus), option.palette);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width() + 24, TPrinterComboBox::ItemHeight};
+        return { QStyledItemDelegate::sizeHint(option, index).width() + 24, TPrinterComboBox::ItemHeight };
     }
 };
 
@@ -36,7 +36,7 @@ TPrinterComboBox::TPrinterComboBox(QWidget *parent)
 }
 
 void TPrinterComboBox::DrawItem(QPainter &painter, const QRect &rect, const QString &name, bool selected,
-                                bool focused, const QPalette &palette)
+    bool focused, const QPalette &palette)
 {
     painter.save();
     painter.fillRect(rect, palette.color(selected ? QPalette::Highlight : QPalette::Base));
@@ -65,7 +65,9 @@ void TPrinterComboBox::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     option.currentText.clear();
     style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    DrawItem(painter, QRect(field.left(), field.top() + (field.height() - ItemHeight) / 2, field.width(), ItemHeight),
-             currentText(), hasFocus(), hasFocus(), palette());
+    const QRect field
+        = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    DrawItem(painter,
+        QRect(field.left(), field.top() + (field.height() - ItemHeight) / 2, field.width(), ItemHeight),
+        currentText(), hasFocus(), hasFocus(), palette());
 }

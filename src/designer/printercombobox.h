@@ -15,8 +15,8 @@ public:
     explicit TPrinterComboBox(QWidget *parent = nullptr);
 
     // cbPrintersPropertiesDrawItem: one item in its rectangle.
-    static void DrawItem(QPainter &painter, const QRect &rect, const QString &name, bool selected, bool focused,
-                         const QPalette &palette);
+    static void DrawItem(QPainter &painter, const QRect &rect, const QString &name, bool selected,
+        bool focused, const QPalette &palette);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

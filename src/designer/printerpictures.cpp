@@ -35,8 +35,8 @@ QPixmap Sheet(bool portrait)
     const QRect sheet = portrait ? QRect(7, 2, 18, 27) : QRect(2, 7, 27, 18);
     // A folded corner at the top right, and lines of text.
     const int fold = 5;
-    const QPolygon outline({sheet.topLeft(), QPoint(sheet.right() - fold, sheet.top()),
-                            QPoint(sheet.right(), sheet.top() + fold), sheet.bottomRight(), sheet.bottomLeft()});
+    const QPolygon outline({ sheet.topLeft(), QPoint(sheet.right() - fold, sheet.top()),
+        QPoint(sheet.right(), sheet.top() + fold), sheet.bottomRight(), sheet.bottomLeft() });
     p.setPen(QColor(64, 64, 64));
     p.setBrush(Qt::white);
     p.drawPolygon(outline);

@@ -7,7 +7,7 @@
 // sheet for the orientation.
 namespace PrinterPictures {
 
-QPixmap Printer();             // 16 x 16
-QPixmap Sheet(bool portrait);  // 32 x 32 ("_PORTRAIT" / "_LANDSCAPE")
+QPixmap Printer(); // 16 x 16
+QPixmap Sheet(bool portrait); // 32 x 32 ("_PORTRAIT" / "_LANDSCAPE")
 
 } // namespace PrinterPictures

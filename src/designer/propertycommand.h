@@ -17,8 +17,8 @@ public:
     // Told which objects changed after every redo and undo.
     using Notify = std::function<void(const QList<QObject *> &changed, const QString &name)>;
 
-    TPropertyChangeCommand(const QList<QObject *> &targets, const QString &name, const QVariant &value,
-        Notify notify = {});
+    TPropertyChangeCommand(
+        const QList<QObject *> &targets, const QString &name, const QVariant &value, Notify notify = {});
 
     // False when no target publishes the property or none would change.
     bool IsEffective() const { return !m_entries.isEmpty(); }

@@ -22,60 +22,60 @@ namespace SheetPrinter {
 
 namespace {
 
-QString StringProperty(const QObject *element, const char *name)
-{
-    return element->property(name).toString();
-}
-
-bool IsChecked(const QString &value)
-{
-    static const QStringList yes = {QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("да"),
-                                    QStringLiteral("x"), QStringLiteral("on"), QStringLiteral("yes")};
-    return yes.contains(value.trimmed().toLower());
-}
-
-QString Filling(const TctTextControl *element)
-{
-    const QChar c = element->EmptyFillChar().isNull() ? QLatin1Char('*') : element->EmptyFillChar();
-    const QFontMetricsF metrics(element->Font());
-    const double advance = metrics.horizontalAdvance(c);
-    const int count = advance > 0 ? int(std::floor((element->width() - 4) / advance)) : 1;
-    return QString(std::max(1, count), c);
-}
-
-// Date and list fields print their value alone, without the drop-down button.
-void PaintPlainField(QPainter &painter, TctTextControl *element, const QString &text)
-{
-    const QRect rect(QPoint(0, 0), element->size());
-    painter.fillRect(rect, ElementColor::ToQColor(element->Color()));
-    // The painter sizes points for its device; the element's points are the
-    // screen's, which the painter's scale then brings to the device.
-    QFont font = element->Font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * Units::ScreenPpi() / painter.device()->logicalDpiY());
-    painter.setFont(font);
-    painter.setPen(ElementColor::ToQColor(element->FontColor()));
-    const int flags = Qt::AlignVCenter | Qt::TextSingleLine | Ct::ToQtHorizontal(element->Alignment());
-    painter.drawText(rect.adjusted(2, 0, -2, 0), flags, text);
-}
-
-void PaintElement(QPainter &painter, QWidget *element, const TOptions &options)
-{
-    const QString text = SampleText(element, options);
-    if (auto *check = qobject_cast<TctCheckBox *>(element)) {
-        if (options.Values) {
-            if (const auto value = options.Values->Find(check->objectName(), check->DBField()))
-                check->SetChecked(IsChecked(*value));
-        }
-    } else if (auto *rich = qobject_cast<TctCustomRichEdit *>(element)) {
-        if (rich->Text() != text)
-            rich->SetText(text);
-    } else if (qobject_cast<TctDateEdit *>(element) || qobject_cast<TctComboEdit *>(element)) {
-        PaintPlainField(painter, static_cast<TctTextControl *>(element), text);
-        return;
+    QString StringProperty(const QObject *element, const char *name)
+    {
+        return element->property(name).toString();
     }
-    element->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
-}
+
+    bool IsChecked(const QString &value)
+    {
+        static const QStringList yes = { QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("да"),
+            QStringLiteral("x"), QStringLiteral("on"), QStringLiteral("yes") };
+        return yes.contains(value.trimmed().toLower());
+    }
+
+    QString Filling(const TctTextControl *element)
+    {
+        const QChar c = element->EmptyFillChar().isNull() ? QLatin1Char('*') : element->EmptyFillChar();
+        const QFontMetricsF metrics(element->Font());
+        const double advance = metrics.horizontalAdvance(c);
+        const int count = advance > 0 ? int(std::floor((element->width() - 4) / advance)) : 1;
+        return QString(std::max(1, count), c);
+    }
+
+    // Date and list fields print their value alone, without the drop-down button.
+    void PaintPlainField(QPainter &painter, TctTextControl *element, const QString &text)
+    {
+        const QRect rect(QPoint(0, 0), element->size());
+        painter.fillRect(rect, ElementColor::ToQColor(element->Color()));
+        // The painter sizes points for its device; the element's points are the
+        // screen's, which the painter's scale then brings to the device.
+        QFont font = element->Font();
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * Units::ScreenPpi() / painter.device()->logicalDpiY());
+        painter.setFont(font);
+        painter.setPen(ElementColor::ToQColor(element->FontColor()));
+        const int flags = Qt::AlignVCenter | Qt::TextSingleLine | Ct::ToQtHorizontal(element->Alignment());
+        painter.drawText(rect.adjusted(2, 0, -2, 0), flags, text);
+    }
+
+    void PaintElement(QPainter &painter, QWidget *element, const TOptions &options)
+    {
+        const QString text = SampleText(element, options);
+        if (auto *check = qobject_cast<TctCheckBox *>(element)) {
+            if (options.Values) {
+                if (const auto value = options.Values->Find(check->objectName(), check->DBField()))
+                    check->SetChecked(IsChecked(*value));
+            }
+        } else if (auto *rich = qobject_cast<TctCustomRichEdit *>(element)) {
+            if (rich->Text() != text)
+                rich->SetText(text);
+        } else if (qobject_cast<TctDateEdit *>(element) || qobject_cast<TctComboEdit *>(element)) {
+            PaintPlainField(painter, static_cast<TctTextControl *>(element), text);
+            return;
+        }
+        element->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
 
 } // namespace
 
@@ -83,10 +83,11 @@ QPageLayout PageLayout(const TPageFormat &format)
 {
     // Landscape when the sheet is shown wider than high: the upright paper turned.
     const bool turned = format.WidthMM > format.HeightMM;
-    const QSizeF upright = turned ? QSizeF(format.HeightMM, format.WidthMM) : QSizeF(format.WidthMM, format.HeightMM);
+    const QSizeF upright
+        = turned ? QSizeF(format.HeightMM, format.WidthMM) : QSizeF(format.WidthMM, format.HeightMM);
     const QPageSize size(upright, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
     return QPageLayout(size, turned ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
+        QPageLayout::Millimeter);
 }
 
 QString SampleText(QWidget *element, const TOptions &options)
@@ -122,7 +123,7 @@ bool PaintPages(QPagedPaintDevice *device, const QList<TPage> &pages, const TOpt
     const double scaleX = device->logicalDpiX() / ppi;
     const double scaleY = device->logicalDpiY() / ppi;
     const QPointF offset(options.OffsetMM.x() / Units::MillimetresPerInch * device->logicalDpiX(),
-                         options.OffsetMM.y() / Units::MillimetresPerInch * device->logicalDpiY());
+        options.OffsetMM.y() / Units::MillimetresPerInch * device->logicalDpiY());
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0 && !device->newPage()) {
             if (error)
@@ -145,8 +146,8 @@ bool PaintPages(QPagedPaintDevice *device, const QList<TPage> &pages, const TOpt
     return painter.end();
 }
 
-bool PrintToPdf(const QString &path, const TPageFormat &format, const QList<TPage> &pages, const TOptions &options,
-                QString *error)
+bool PrintToPdf(const QString &path, const TPageFormat &format, const QList<TPage> &pages,
+    const TOptions &options, QString *error)
 {
     {
         // QPdfWriter reports no failure to create its file: try it first.

@@ -42,10 +42,11 @@ QString SampleText(QWidget *element, const TOptions &options);
 
 // Paints every page on its own device page. False with a message when the
 // device cannot be painted on.
-bool PaintPages(QPagedPaintDevice *device, const QList<TPage> &pages, const TOptions &options, QString *error);
+bool PaintPages(
+    QPagedPaintDevice *device, const QList<TPage> &pages, const TOptions &options, QString *error);
 
 // The same into a PDF file.
-bool PrintToPdf(const QString &path, const TPageFormat &format, const QList<TPage> &pages, const TOptions &options,
-                QString *error);
+bool PrintToPdf(const QString &path, const TPageFormat &format, const QList<TPage> &pages,
+    const TOptions &options, QString *error);
 
 } // namespace SheetPrinter

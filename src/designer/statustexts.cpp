@@ -37,7 +37,8 @@ QString WidestGeometry()
     // Positions may be negative (left of the margins), sizes not; 8 is as
     // wide as any digit; a shape adds its thickness.
     const QString big = FixedMM(-888.8);
-    return QStringLiteral("лев.%1  верх.%1  шир.%2  выс.%2 толщ.%3 (мм)").arg(big, FixedMM(888.8), FixedMM(88.8));
+    return QStringLiteral("лев.%1  верх.%1  шир.%2  выс.%2 толщ.%3 (мм)")
+        .arg(big, FixedMM(888.8), FixedMM(88.8));
 }
 
 QStringList AllKindTexts()

@@ -161,7 +161,8 @@ void TDeleteCommand::undo()
 }
 
 TStackCommand::TStackCommand(TDesignSurface *surface, const QList<QWidget *> &controls, bool toFront)
-    : TSurfaceCommand(surface, toFront ? QStringLiteral("на передний план") : QStringLiteral("на задний план"))
+    : TSurfaceCommand(
+        surface, toFront ? QStringLiteral("на передний план") : QStringLiteral("на задний план"))
     , m_toFront(toFront)
 {
     for (QWidget *control : controls)

@@ -12,10 +12,7 @@ public:
         return CertFields()->FindByFieldName(fieldName) != nullptr;
     }
 
-    bool HasBook(int id) const override
-    {
-        return GraphReference()->FindById(id) != nullptr;
-    }
+    bool HasBook(int id) const override { return GraphReference()->FindById(id) != nullptr; }
 
     bool HasBookField(int id, const QString &fieldName) const override
     {

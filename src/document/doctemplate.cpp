@@ -1,8 +1,8 @@
 #include "document/doctemplate.h"
 
+#include "document/templateerror.h"
 #include "document/templatereader.h"
 #include "document/templatewriter.h"
-#include "document/templateerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 
 namespace {
 
-const char *const kLanguageCodes[] = {"UA", "RU", "EN"};
+const char *const kLanguageCodes[] = { "UA", "RU", "EN" };
 
 // A write that stops part-way (disk full, file size limit) returns the bytes
 // it got out and leaves no error; writing the rest makes the system say why.
@@ -70,10 +70,12 @@ bool TDocTemplate::LoadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ETemplateFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw ETemplateFileError(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw ETemplateFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw ETemplateFileError(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     try {
         return LoadFromBytes(bytes);
     } catch (const ETemplateFileError &e) {

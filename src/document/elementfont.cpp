@@ -108,7 +108,7 @@ void Apply(QObject *element, const TGraphBlock &block)
     QFont font = value.value<QFont>();
     const QString family = block.Str(TGraphField::FontName);
     if (!family.isEmpty())
-        font.setFamilies({family});
+        font.setFamilies({ family });
     // A size of 0 means the control's default; QFont refuses it.
     if (block.Num(TGraphField::FontSize) > 0)
         font.setPointSize(int(block.Num(TGraphField::FontSize)));

@@ -42,7 +42,7 @@ public:
 private:
     void MarkCut(TGraphField field) { m_cut.set(size_t(field)); }
 
-    std::array<qint64, GraphFieldCount> m_numbers{};
+    std::array<qint64, GraphFieldCount> m_numbers {};
     std::array<QString, GraphFields::TextFieldCount> m_texts;
     std::bitset<GraphFieldCount> m_cut;
 };

@@ -25,7 +25,8 @@ void TGraphList::SetPageCount(int count)
     if (count < m_pageCount) {
         while (count < m_pageCount) {
             const quint16 last = m_pageCount;
-            std::erase_if(m_records, [last](const std::unique_ptr<TGraph> &g) { return g->PageNo() == last; });
+            std::erase_if(
+                m_records, [last](const std::unique_ptr<TGraph> &g) { return g->PageNo() == last; });
             --m_pageCount;
         }
         SetIndexed(true);
@@ -123,7 +124,7 @@ TGraph *TGraphList::FindByID(int id) const
 int TGraphList::CountOnPage() const
 {
     return int(std::count_if(m_records.begin(), m_records.end(),
-                             [this](const std::unique_ptr<TGraph> &g) { return g->PageNo() == m_currentPage; }));
+        [this](const std::unique_ptr<TGraph> &g) { return g->PageNo() == m_currentPage; }));
 }
 
 QList<TGraph *> TGraphList::RecordsOfPage(int page) const
@@ -133,7 +134,8 @@ QList<TGraph *> TGraphList::RecordsOfPage(int page) const
         if (g->PageNo() == page)
             result << g.get();
     }
-    std::stable_sort(result.begin(), result.end(), [](const TGraph *a, const TGraph *b) { return a->ID() < b->ID(); });
+    std::stable_sort(
+        result.begin(), result.end(), [](const TGraph *a, const TGraph *b) { return a->ID() < b->ID(); });
     return result;
 }
 
@@ -151,8 +153,8 @@ void TGraphList::Clear()
 
 void TGraphList::DropUnnamed()
 {
-    std::erase_if(m_records,
-                  [](const std::unique_ptr<TGraph> &g) { return g->ID() == 0 || g->ElemName().isEmpty(); });
+    std::erase_if(
+        m_records, [](const std::unique_ptr<TGraph> &g) { return g->ID() == 0 || g->ElemName().isEmpty(); });
     SetIndexed(true);
 }
 

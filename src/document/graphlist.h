@@ -83,7 +83,7 @@ private:
     std::vector<std::unique_ptr<TGraph>> m_records;
     bool m_indexed = false;
     quint16 m_pageCount = 1;
-    std::array<quint16, PageParamCount> m_pageParams{0, 0, 1000, 1000, 1000, 1000};
+    std::array<quint16, PageParamCount> m_pageParams { 0, 0, 1000, 1000, 1000, 1000 };
     quint8 m_landscape = 0;
     QString m_evalFunc;
     bool m_evalFuncCut = false;

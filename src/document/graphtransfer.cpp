@@ -42,15 +42,56 @@ QString PropertyOf(F field)
 
 // Fields read straight from the property of the same name.
 constexpr F kPlainFields[] = {
-    F::Group,        F::Alignment,    F::Hint,         F::Color,        F::CheckColor,  F::FrameColor,
-    F::Checked,      F::CheckerType,  F::CheckInRect,  F::CheckWidth,   F::ClearBox,    F::DrawCaption,
-    F::MaxLength,    F::DataKind,     F::PenWidth,     F::PenStyle,     F::BrushColor,  F::BrushStyle,
-    F::AutoSize,     F::Stretch,      F::Transparent,  F::FileExt,      F::DBField,     F::DatasetID,
-    F::InitByRef,    F::RefID,        F::RefField,     F::RefAutoSave,  F::RefKeyField, F::EmptyFilling,
-    F::IsBlank,      F::Printable,    F::SecondPrint,  F::ColCount,     F::RowCount,    F::ColIndex,
-    F::RowIndex,     F::LineDir,      F::Required,     F::TextOffset,   F::PenColor,    F::DropDownCount,
-    F::EvaluateFunc, F::ValidateFunc, F::FormuleField, F::ConstValue,   F::MinValue,    F::MaxValue,
-    F::ComplexValue, F::EditContents,
+    F::Group,
+    F::Alignment,
+    F::Hint,
+    F::Color,
+    F::CheckColor,
+    F::FrameColor,
+    F::Checked,
+    F::CheckerType,
+    F::CheckInRect,
+    F::CheckWidth,
+    F::ClearBox,
+    F::DrawCaption,
+    F::MaxLength,
+    F::DataKind,
+    F::PenWidth,
+    F::PenStyle,
+    F::BrushColor,
+    F::BrushStyle,
+    F::AutoSize,
+    F::Stretch,
+    F::Transparent,
+    F::FileExt,
+    F::DBField,
+    F::DatasetID,
+    F::InitByRef,
+    F::RefID,
+    F::RefField,
+    F::RefAutoSave,
+    F::RefKeyField,
+    F::EmptyFilling,
+    F::IsBlank,
+    F::Printable,
+    F::SecondPrint,
+    F::ColCount,
+    F::RowCount,
+    F::ColIndex,
+    F::RowIndex,
+    F::LineDir,
+    F::Required,
+    F::TextOffset,
+    F::PenColor,
+    F::DropDownCount,
+    F::EvaluateFunc,
+    F::ValidateFunc,
+    F::FormuleField,
+    F::ConstValue,
+    F::MinValue,
+    F::MaxValue,
+    F::ComplexValue,
+    F::EditContents,
 };
 
 void ReadField(const QObject *element, TGraphBlock &block, F field)
@@ -222,7 +263,7 @@ void TGraph::SetComponent(QObject *element)
     SetCellType(ElementKind::KindOf(element));
 
     SetElemName(ElementName(element));
-    for (const F field : {F::Left, F::Top, F::Width, F::Height})
+    for (const F field : { F::Left, F::Top, F::Width, F::Height })
         SetMM(field, ReadReal(element, PropertyOf(field)));
     ElementFont::Read(element, m_block);
     const QString items = GraphEncodings::EncodeStrItems(ItemLines(element));
@@ -258,30 +299,30 @@ void TGraph::ApplyTo(QObject *element)
     else
         element->setObjectName(ElemName());
     ApplyFields(element, b,
-                {F::Alignment, F::Group, F::Color, F::CheckColor, F::FrameColor, F::MaxLength, F::DataKind,
-                 F::PenWidth, F::PenStyle, F::AutoSize, F::Stretch, F::Transparent, F::FileExt, F::DBField,
-                 F::DatasetID, F::InitByRef, F::RefID, F::RefField, F::RefAutoSave, F::RefKeyField,
-                 F::EmptyFilling});
+        { F::Alignment, F::Group, F::Color, F::CheckColor, F::FrameColor, F::MaxLength, F::DataKind,
+            F::PenWidth, F::PenStyle, F::AutoSize, F::Stretch, F::Transparent, F::FileExt, F::DBField,
+            F::DatasetID, F::InitByRef, F::RefID, F::RefField, F::RefAutoSave, F::RefKeyField,
+            F::EmptyFilling });
     ApplyFillChar(element, QChar(char16_t(Num(F::EmptyFillChar))));
     WriteBool(element, QStringLiteral("ReadOnly"), !Flag(F::Enabled));
-    ApplyFields(element, b, {F::IsBlank, F::Printable, F::SecondPrint});
+    ApplyFields(element, b, { F::IsBlank, F::Printable, F::SecondPrint });
     // Only the property the record's kind carries: writing an empty text
     // into the other one would wipe an element that publishes both.
     if (HasCaption(CellType()))
         WriteString(element, kCaption, Caption());
-    ApplyFields(element, b, {F::ColCount, F::ColIndex, F::RowCount, F::RowIndex, F::LineDir, F::Hint});
+    ApplyFields(element, b, { F::ColCount, F::ColIndex, F::RowCount, F::RowIndex, F::LineDir, F::Hint });
     if (HasText(CellType())) {
         const QString textProperty = TextProperty(element);
         if (!textProperty.isEmpty())
             WriteString(element, textProperty, Text());
     }
-    ApplyFields(element, b, {F::Left, F::Top, F::Width, F::Height});
+    ApplyFields(element, b, { F::Left, F::Top, F::Width, F::Height });
     WriteReal(element, QStringLiteral("ValueStep"), m_valueStep);
     ApplyFields(element, b,
-                {F::Required, F::TextOffset, F::PenColor, F::BrushColor, F::BrushStyle, F::DropDownCount,
-                 F::Checked, F::CheckerType, F::CheckInRect, F::ClearBox, F::CheckWidth, F::DrawCaption,
-                 F::EvaluateFunc, F::ValidateFunc, F::ComplexValue, F::EditContents, F::FormuleField,
-                 F::ConstValue, F::MinValue, F::MaxValue});
+        { F::Required, F::TextOffset, F::PenColor, F::BrushColor, F::BrushStyle, F::DropDownCount, F::Checked,
+            F::CheckerType, F::CheckInRect, F::ClearBox, F::CheckWidth, F::DrawCaption, F::EvaluateFunc,
+            F::ValidateFunc, F::ComplexValue, F::EditContents, F::FormuleField, F::ConstValue, F::MinValue,
+            F::MaxValue });
     ApplyItems(element, Str(F::StrItems));
     ApplyLinks(element, Str(F::ConvertItems));
     ElementFont::Apply(element, b);

@@ -1,7 +1,7 @@
 #include "document/templatecheck.h"
 
-#include "document/doctemplate.h"
 #include "core/elementkind.h"
+#include "document/doctemplate.h"
 #include "document/referencelookup.h"
 #include "formula/formulacheck.h"
 #include "formula/formulaparser.h"
@@ -64,8 +64,8 @@ QList<TTemplateCheck::Problem> TTemplateCheck::Run(const TDocTemplate &tpl, cons
         Problem problem;
         if (record) {
             problem.page = record->PageNo();
-            problem.element = record->ElemName().isEmpty() ? QStringLiteral("#%1").arg(record->ID())
-                                                           : record->ElemName();
+            problem.element
+                = record->ElemName().isEmpty() ? QStringLiteral("#%1").arg(record->ID()) : record->ElemName();
             problem.component = record->Component();
         }
         problem.message = message;
@@ -82,7 +82,8 @@ QList<TTemplateCheck::Problem> TTemplateCheck::Run(const TDocTemplate &tpl, cons
         problems.append(problem);
     }
     if (graphs.EvalFuncCut())
-        add(nullptr, QStringLiteral("Формула длиннее %1 знаков и будет обрезана").arg(TGraphList::EvalFuncLimit));
+        add(nullptr,
+            QStringLiteral("Формула длиннее %1 знаков и будет обрезана").arg(TGraphList::EvalFuncLimit));
     TFormulaParser parser;
     parser.Parse(formula);
     QSet<QString> sections;
@@ -123,11 +124,12 @@ QList<TTemplateCheck::Problem> TTemplateCheck::Run(const TDocTemplate &tpl, cons
         const Box box = BoxOf(record);
         const bool printed = kind != ElementKind::Table && record->Flag(F::Printable);
         if (pageWidth > 0 && pageHeight > 0 && (box.right > pageWidth || box.bottom > pageHeight)) {
-            add(record, QStringLiteral("Элемент выходит за край листа (%1 × %2 мм)")
-                            .arg(Millimetres(pageWidth), Millimetres(pageHeight)));
+            add(record,
+                QStringLiteral("Элемент выходит за край листа (%1 × %2 мм)")
+                    .arg(Millimetres(pageWidth), Millimetres(pageHeight)));
         } else if (printed && pageWidth > 0
-                   && (box.left < printLeft || box.top < printTop || box.right > printRight
-                       || box.bottom > printBottom)) {
+            && (box.left < printLeft || box.top < printTop || box.right > printRight
+                || box.bottom > printBottom)) {
             add(record, QStringLiteral("Печатаемый элемент заходит на поля листа"));
         }
         if (printed && IsInputKind(kind) && box.right > box.left && box.bottom > box.top)
@@ -172,15 +174,18 @@ QList<TTemplateCheck::Problem> TTemplateCheck::Run(const TDocTemplate &tpl, cons
             }
         }
     }
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const Problem &a, const Problem &b) { return a.page < b.page; });
+    std::stable_sort(
+        problems.begin(), problems.end(), [](const Problem &a, const Problem &b) { return a.page < b.page; });
     return problems;
 }
 
 QString TTemplateCheck::Describe(const Problem &problem)
 {
     if (problem.formulaLine > 0)
-        return QStringLiteral("formula %1:%2: %3").arg(problem.formulaLine).arg(problem.formulaColumn).arg(problem.message);
+        return QStringLiteral("formula %1:%2: %3")
+            .arg(problem.formulaLine)
+            .arg(problem.formulaColumn)
+            .arg(problem.message);
     if (problem.page == 0 && problem.element.isEmpty())
         return QStringLiteral("template: ") + problem.message;
     return QStringLiteral("page %1, %2: %3").arg(problem.page).arg(problem.element, problem.message);

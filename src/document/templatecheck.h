@@ -20,11 +20,11 @@ class TTemplateCheck
 public:
     struct Problem
     {
-        int page = 0;           // 0: the template as a whole
-        QString element;        // name, or "#ID" for an element without one
+        int page = 0; // 0: the template as a whole
+        QString element; // name, or "#ID" for an element without one
         QString message;
         QPointer<QObject> component; // the element the record was built from, if any
-        int formulaLine = 0;    // faults of the formula: 1-based place in it
+        int formulaLine = 0; // faults of the formula: 1-based place in it
         int formulaColumn = 0;
     };
 

@@ -15,16 +15,16 @@ enum class TForm : quint8 {
     Integer,
     Bool,
     Text,
-    FillChar,  // one character; "*" when absent or empty
+    FillChar, // one character; "*" when absent or empty
     ValueStep, // real
     TextBlock, // the record's Text (kinds 1, 2, 7)
-    Caption,   // the record's Caption (kind 3)
+    Caption, // the record's Caption (kind 3)
 };
 
 enum class TWhen : quint8 {
     Always,
     NotEmpty, // numbers: not 0; texts: not empty
-    True,     // Booleans written only when true
+    True, // Booleans written only when true
 };
 
 struct TChild

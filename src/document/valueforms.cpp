@@ -114,7 +114,7 @@ double ParseReal(QStringView text, bool *ok)
     for (const QChar c : normal) {
         // Only plain decimal forms; no "inf", "nan" or hexadecimal.
         if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
-              || c == QLatin1Char('e') || c == QLatin1Char('E')))
+                || c == QLatin1Char('e') || c == QLatin1Char('E')))
             return 0.0;
     }
     bool converted = false;

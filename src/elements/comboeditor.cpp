@@ -131,6 +131,7 @@ void ComboEditor::paintEvent(QPaintEvent *event)
     const QString text = option.currentText;
     option.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field
+        = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     painter.drawText(field.adjusted(2, 0, -2, 0), int(m_alignment | Qt::TextSingleLine), text);
 }

@@ -27,7 +27,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-
     bool m_readOnly = false;
     bool m_fixedToItems = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -103,8 +103,9 @@ void TctCheckBox::paintEvent(QPaintEvent *)
     if (!m_clearBox)
         painter.fillRect(QRect(0, 0, w, h), ElementColor::ToQColor(m_color));
 
-    QPen framePen = m_checkInRect ? GdiPaint::MakePen(enabled ? m_frameColor : silver, Ct::psSolid, 1)
-                                  : GdiPaint::MakePen(enabled ? m_frameColor : silver, Ct::psDot, kDottedFrameWidth);
+    QPen framePen = m_checkInRect
+        ? GdiPaint::MakePen(enabled ? m_frameColor : silver, Ct::psSolid, 1)
+        : GdiPaint::MakePen(enabled ? m_frameColor : silver, Ct::psDot, kDottedFrameWidth);
     painter.setPen(framePen);
     painter.setBrush(Qt::NoBrush);
     if (!m_clearBox) {

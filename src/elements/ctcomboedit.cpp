@@ -155,7 +155,8 @@ void TctComboEdit::paintEvent(QPaintEvent *)
     if (m_combo)
         return;
     QPainter painter(this);
-    EditorLook::PaintComboLike(painter, this, ElementPalette(), m_text, Alignment(), m_style != Ct::lsFixedList);
+    EditorLook::PaintComboLike(
+        painter, this, ElementPalette(), m_text, Alignment(), m_style != Ct::lsFixedList);
 }
 
 void TctComboEdit::ApplyReadOnly(bool on)

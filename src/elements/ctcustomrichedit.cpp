@@ -261,13 +261,15 @@ void TctCustomRichEdit::applySelectionColors()
     QPalette palette = m_editor->palette();
     const QPalette standard = QGuiApplication::palette();
     if (m_hideSelection) {
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         palette.color(QPalette::Inactive, QPalette::Text));
+        palette.setColor(
+            QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+        palette.setColor(
+            QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
     } else {
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, standard.color(QPalette::Active, QPalette::Highlight));
+        palette.setColor(
+            QPalette::Inactive, QPalette::Highlight, standard.color(QPalette::Active, QPalette::Highlight));
         palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         standard.color(QPalette::Active, QPalette::HighlightedText));
+            standard.color(QPalette::Active, QPalette::HighlightedText));
     }
     m_editor->setPalette(palette);
 }
@@ -358,7 +360,7 @@ void TctCustomRichEdit::paintEvent(QPaintEvent *)
     if (DesignLook::Shown(painter, this)) {
         if (m_document->isEmpty())
             DesignLook::PaintEmptyHint(painter, QRect(margin, 0, width() - margin, height()), this, Font(),
-                                       Qt::AlignTop | Qt::AlignLeft);
+                Qt::AlignTop | Qt::AlignLeft);
         if (inherits("TctRichEdit"))
             DesignLook::PaintRichTextMarker(painter, rect());
     }

@@ -31,7 +31,7 @@ public:
     QString Text() const;
     void SetText(const QString &text);
     Ct::TCellDataType DataKind() const { return Ct::dtDate; }
-    void SetDataKind(Ct::TCellDataType) {} // always a date
+    void SetDataKind(Ct::TCellDataType) { } // always a date
     bool Validated() const { return m_validated; }
     void SetValidated(bool on) { m_validated = on; }
     // The height follows the font.

@@ -29,7 +29,7 @@ void TctRichEdit::EditorMade(RichTextEditor *editor)
 void TctRichEdit::wheelEvent(QWheelEvent *event)
 {
     QWheelEvent copy(event->position(), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
-                     event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source());
+        event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source());
     copy.setAccepted(false);
     QApplication::sendEvent(RichEditor()->viewport(), &copy);
     event->setAccepted(copy.isAccepted());

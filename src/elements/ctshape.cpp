@@ -80,7 +80,8 @@ void TctShape::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(GdiPaint::MakePen(m_penColor, m_penStyle, m_penWidth));
     painter.setBrush(GdiPaint::MakeBrush(m_brushColor, m_brushStyle));
-    const QRectF outline = GdiPaint::OutlineRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    const QRectF outline
+        = GdiPaint::OutlineRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
     switch (m_shape) {
     case Ct::stRoundRect:
     case Ct::stRoundSquare: {

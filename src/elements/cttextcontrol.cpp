@@ -100,8 +100,8 @@ void TctTextControl::ApplyColors()
     const QPalette element = ElementPalette();
     QPalette palette = m_editor->palette();
     for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-        for (const QPalette::ColorRole role : { QPalette::Base, QPalette::Window, QPalette::Button, QPalette::Text,
-                                                QPalette::WindowText, QPalette::ButtonText })
+        for (const QPalette::ColorRole role : { QPalette::Base, QPalette::Window, QPalette::Button,
+                 QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
             palette.setColor(group, role, element.color(group, role));
     }
     m_editor->setPalette(palette);
@@ -129,7 +129,7 @@ static void forward(QWidget *element, QWidget *editor, QMouseEvent *event)
     if (!target)
         target = editor;
     QMouseEvent copy(event->type(), target->mapFrom(element, event->position()), event->scenePosition(),
-                     event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+        event->globalPosition(), event->button(), event->buttons(), event->modifiers());
     QApplication::sendEvent(target, &copy);
     event->setAccepted(copy.isAccepted());
 }

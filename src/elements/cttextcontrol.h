@@ -46,7 +46,10 @@ public:
     // By name the character travels as a one-character text; writing takes
     // the first character, an empty text standing for character 0.
     QString EmptyFillCharText() const { return QString(m_emptyFillChar); }
-    void SetEmptyFillCharText(const QString &text) { SetEmptyFillChar(text.isEmpty() ? QChar() : text.at(0)); }
+    void SetEmptyFillCharText(const QString &text)
+    {
+        SetEmptyFillChar(text.isEmpty() ? QChar() : text.at(0));
+    }
 
     TConvertItems *ConvertItems() const { return m_convertItems; }
 

@@ -44,7 +44,8 @@ QString EmptyHint(const QWidget *element)
     return caption.isEmpty() ? element->objectName() : caption;
 }
 
-void PaintEmptyHint(QPainter &painter, const QRect &field, const QWidget *element, const QFont &font, int alignment)
+void PaintEmptyHint(
+    QPainter &painter, const QRect &field, const QWidget *element, const QFont &font, int alignment)
 {
     const QString hint = EmptyHint(element);
     if (hint.isEmpty() || field.isEmpty())
@@ -65,7 +66,7 @@ void PaintRichTextMarker(QPainter &painter, const QRect &element)
     if (size < 3)
         return;
     const QPoint corner = element.topRight();
-    const QPoint triangle[3] = {corner, corner - QPoint(size, 0), corner + QPoint(0, size)};
+    const QPoint triangle[3] = { corner, corner - QPoint(size, 0), corner + QPoint(0, size) };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);

@@ -23,8 +23,8 @@ bool Shown(const QPainter &painter, const QWidget *element);
 // The hint of an empty input: its bound field's caption, else its name.
 QString EmptyHint(const QWidget *element);
 // The hint in grey italics of the element's font, inside `field`.
-void PaintEmptyHint(QPainter &painter, const QRect &field, const QWidget *element, const QFont &font,
-                    int alignment);
+void PaintEmptyHint(
+    QPainter &painter, const QRect &field, const QWidget *element, const QFont &font, int alignment);
 
 // A small corner mark that tells a formatted-text field from a plain one.
 void PaintRichTextMarker(QPainter &painter, const QRect &element);

@@ -12,21 +12,21 @@ namespace EditorLook {
 
 namespace {
 
-QStyleOptionComboBox option(const QWidget *element, const QPalette &palette, bool editable)
-{
-    QStyleOptionComboBox opt;
-    opt.initFrom(element);
-    opt.palette = palette;
-    opt.editable = editable;
-    opt.frame = false;
-    opt.subControls = QStyle::SC_All;
-    return opt;
-}
+    QStyleOptionComboBox option(const QWidget *element, const QPalette &palette, bool editable)
+    {
+        QStyleOptionComboBox opt;
+        opt.initFrom(element);
+        opt.palette = palette;
+        opt.editable = editable;
+        opt.frame = false;
+        opt.subControls = QStyle::SC_All;
+        return opt;
+    }
 
 } // namespace
 
 void PaintComboLike(QPainter &painter, QWidget *element, const QPalette &palette, const QString &text,
-                    int alignment, bool editable, bool calendar)
+    int alignment, bool editable, bool calendar)
 {
     const QStyleOptionComboBox opt = option(element, palette, editable);
     QStyle *style = element->style();
@@ -43,7 +43,8 @@ void PaintComboLike(QPainter &painter, QWidget *element, const QPalette &palette
     else
         style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &button, &painter, element);
 
-    const QRect field = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, element);
+    const QRect field
+        = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, element);
     const int flags = Qt::AlignVCenter | Qt::TextSingleLine | Ct::ToQtHorizontal(alignment);
     painter.setFont(element->font());
     painter.setPen(palette.color(QPalette::Text));

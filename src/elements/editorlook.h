@@ -12,7 +12,7 @@ class QPalette;
 namespace EditorLook {
 
 void PaintComboLike(QPainter &painter, QWidget *element, const QPalette &palette, const QString &text,
-                    int alignment, bool editable, bool calendar = false);
+    int alignment, bool editable, bool calendar = false);
 
 // Height such a box needs for the element's font.
 int ComboLikeHeight(const QWidget *element);

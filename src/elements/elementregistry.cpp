@@ -20,27 +20,28 @@ namespace ElementRegistry {
 
 namespace {
 
-const char *const kUndefinedTypeName = "не определен";
+    const char *const kUndefinedTypeName = "не определен";
 
-template <class T>
-QWidget *make(QWidget *parent)
-{
-    return new T(parent);
-}
+    template <class T> QWidget *make(QWidget *parent)
+    {
+        return new T(parent);
+    }
 
-// Kind order; tool tags 100..190 follow the tool bar.
-const std::array<ElementClass, 9> kClasses { {
-    { KindRichEdit, "TctRichEdit", 100, "Элемент: ввод форматированного текста", "ввод форматированного текста",
-      false, make<TctRichEdit> },
-    { KindEdit, "TctEdit", 110, "Элемент: ввод текста", "ввод текста", false, make<TctEdit> },
-    { KindLabel, "TctLabel", 160, "Элемент: надпись", "надпись", false, make<TctLabel> },
-    { KindLine, "TctLine", 170, "Элемент: линия", "линия", false, make<TctLine> },
-    { KindShape, "TctShape", 180, "Элемент: прямоугольник", "прямоугольник", false, make<TctShape> },
-    { KindImage, "TctImage", 190, "Элемент: точечный рисунок", "картинка", true, make<TctImage> },
-    { KindDateEdit, "TctDateEdit", 130, "Элемент: дата", "ввод даты", false, make<TctDateEdit> },
-    { KindComboEdit, "TctComboEdit", 140, "Элемент: выпадающий список", "выбор текста из списка", false, make<TctComboEdit> },
-    { KindCheckBox, "TctCheckBox", 150, "Элемент: флажок", "отметить значение", false, make<TctCheckBox> },
-} };
+    // Kind order; tool tags 100..190 follow the tool bar.
+    const std::array<ElementClass, 9> kClasses { {
+        { KindRichEdit, "TctRichEdit", 100, "Элемент: ввод форматированного текста",
+            "ввод форматированного текста", false, make<TctRichEdit> },
+        { KindEdit, "TctEdit", 110, "Элемент: ввод текста", "ввод текста", false, make<TctEdit> },
+        { KindLabel, "TctLabel", 160, "Элемент: надпись", "надпись", false, make<TctLabel> },
+        { KindLine, "TctLine", 170, "Элемент: линия", "линия", false, make<TctLine> },
+        { KindShape, "TctShape", 180, "Элемент: прямоугольник", "прямоугольник", false, make<TctShape> },
+        { KindImage, "TctImage", 190, "Элемент: точечный рисунок", "картинка", true, make<TctImage> },
+        { KindDateEdit, "TctDateEdit", 130, "Элемент: дата", "ввод даты", false, make<TctDateEdit> },
+        { KindComboEdit, "TctComboEdit", 140, "Элемент: выпадающий список", "выбор текста из списка", false,
+            make<TctComboEdit> },
+        { KindCheckBox, "TctCheckBox", 150, "Элемент: флажок", "отметить значение", false,
+            make<TctCheckBox> },
+    } };
 
 } // namespace
 

@@ -33,11 +33,11 @@ enum Kind : int {
 struct ElementClass
 {
     int kind;
-    const char *className;      // e.g. "TctEdit"
-    int toolTag;                // Tag of the tool button that arms insertion
-    const char *toolHint;       // UTF-8 hint of that tool button
+    const char *className; // e.g. "TctEdit"
+    int toolTag; // Tag of the tool button that arms insertion
+    const char *toolHint; // UTF-8 hint of that tool button
     const char *statusTypeName; // UTF-8 type name for the status bar
-    bool toolHidden;            // the button exists but is not shown
+    bool toolHidden; // the button exists but is not shown
     QWidget *(*create)(QWidget *parent);
 };
 

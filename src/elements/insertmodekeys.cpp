@@ -32,7 +32,8 @@ bool InsertModeKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (!m_element->InsertMode() && IsTypedCharacter(key->text())
-        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && m_caret.canOverwrite && m_caret.canOverwrite())
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && m_caret.canOverwrite
+        && m_caret.canOverwrite())
         m_caret.selectNext();
     return false;
 }

@@ -11,58 +11,60 @@ namespace LabelPainter {
 
 namespace {
 
-// A big enough height for measuring wrapped text without limiting it.
-constexpr int kMeasureHeight = 1 << 20;
+    // A big enough height for measuring wrapped text without limiting it.
+    constexpr int kMeasureHeight = 1 << 20;
 
-int truncated(double v)
-{
-    return static_cast<int>(v); // toward zero
-}
+    int truncated(double v)
+    {
+        return static_cast<int>(v); // toward zero
+    }
 
-void drawCaption(QPainter &painter, const QRect &rect, int flags, const Look &look)
-{
-    if (look.enabled) {
-        painter.setPen(look.fontColor);
+    void drawCaption(QPainter &painter, const QRect &rect, int flags, const Look &look)
+    {
+        if (look.enabled) {
+            painter.setPen(look.fontColor);
+            painter.drawText(rect, flags, look.caption);
+            return;
+        }
+        painter.setPen(look.disabledHighlight);
+        painter.drawText(rect.translated(1, 1), flags, look.caption);
+        painter.setPen(look.disabledShadow);
         painter.drawText(rect, flags, look.caption);
-        return;
     }
-    painter.setPen(look.disabledHighlight);
-    painter.drawText(rect.translated(1, 1), flags, look.caption);
-    painter.setPen(look.disabledShadow);
-    painter.drawText(rect, flags, look.caption);
-}
 
-void paintLevel(QPainter &painter, const QRect &r, const Look &look)
-{
-    const int flags = TextFlags(look, true);
-    QRect textRect = r;
-    if (look.layout == Ct::tlCenter || look.layout == Ct::tlBottom) {
-        const int h = TextExtent(look, r.width()).height();
-        textRect.setHeight(h);
-        const int d = r.height() - h;
-        textRect.translate(0, look.layout == Ct::tlCenter ? d / 2 : d);
+    void paintLevel(QPainter &painter, const QRect &r, const Look &look)
+    {
+        const int flags = TextFlags(look, true);
+        QRect textRect = r;
+        if (look.layout == Ct::tlCenter || look.layout == Ct::tlBottom) {
+            const int h = TextExtent(look, r.width()).height();
+            textRect.setHeight(h);
+            const int d = r.height() - h;
+            textRect.translate(0, look.layout == Ct::tlCenter ? d / 2 : d);
+        }
+        textRect.translate(look.offsetX, look.offsetY);
+        painter.save();
+        painter.setClipRect(textRect, Qt::IntersectClip);
+        drawCaption(painter, textRect, flags, look);
+        painter.restore();
     }
-    textRect.translate(look.offsetX, look.offsetY);
-    painter.save();
-    painter.setClipRect(textRect, Qt::IntersectClip);
-    drawCaption(painter, textRect, flags, look);
-    painter.restore();
-}
 
-void paintRotated(QPainter &painter, const QRect &r, const Look &look)
-{
-    const int flags = TextFlags(look, false);
-    const QFontMetrics fm(look.font);
-    const QSize text = fm.size(flags, look.caption);
-    const RotatedBox box = RotatedTextBox(text.width(), text.height(), look.angle, look.cosAngle, look.sinAngle);
-    const QPoint start = RotatedTextStart(r, box, look.alignment, look.layout) + QPoint(look.offsetX, look.offsetY);
+    void paintRotated(QPainter &painter, const QRect &r, const Look &look)
+    {
+        const int flags = TextFlags(look, false);
+        const QFontMetrics fm(look.font);
+        const QSize text = fm.size(flags, look.caption);
+        const RotatedBox box
+            = RotatedTextBox(text.width(), text.height(), look.angle, look.cosAngle, look.sinAngle);
+        const QPoint start
+            = RotatedTextStart(r, box, look.alignment, look.layout) + QPoint(look.offsetX, look.offsetY);
 
-    painter.save();
-    painter.translate(start);
-    painter.rotate(-look.angle); // the platform turns text counter-clockwise
-    drawCaption(painter, QRect(0, 0, text.width() + 2, text.height() + 2), flags, look);
-    painter.restore();
-}
+        painter.save();
+        painter.translate(start);
+        painter.rotate(-look.angle); // the platform turns text counter-clockwise
+        drawCaption(painter, QRect(0, 0, text.width() + 2, text.height() + 2), flags, look);
+        painter.restore();
+    }
 
 } // namespace
 

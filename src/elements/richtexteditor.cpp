@@ -57,7 +57,7 @@ void RichTextEditor::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (!isReadOnly() && (isReturn || InsertModeKeys::IsTypedCharacter(event->text())) && room() <= 0
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ) {
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         event->accept(); // the text is at its maximum length
         return;
     }

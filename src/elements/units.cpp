@@ -9,7 +9,7 @@
 namespace Units {
 
 namespace {
-double g_ppiOverride = 0.0; // 0 = ask the screen
+    double g_ppiOverride = 0.0; // 0 = ask the screen
 } // namespace
 
 int RoundHalfEven(long double v)

@@ -41,7 +41,7 @@ bool TCalcul::Evaluate(QString &result)
     {
         TCalculShared &shared;
         ~Leave() { --shared.nesting; }
-    } leave{shared};
+    } leave { shared };
     TCalculRun run(*this);
     return run.Execute(result);
 }

@@ -23,7 +23,8 @@ class TCalcul
 {
 public:
     // Asked for a variable the store does not hold: (evaluator, name, 0, value out) -> found.
-    using GetVariableHook = std::function<bool(TCalcul *calc, const QString &name, int index, QVariant &value)>;
+    using GetVariableHook
+        = std::function<bool(TCalcul *calc, const QString &name, int index, QVariant &value)>;
 
     TCalcul();
     ~TCalcul();

@@ -8,57 +8,57 @@ namespace CalcBracketing {
 
 namespace {
 
-// The rewritten text is built left to right. The only insertion behind the
-// current end is a "(" next to the nearest unmatched "(" before a comma; it is
-// recorded as an extra opening at that place and the stack of unmatched
-// openings (every parenthesis counts here, quoted or not) finds it in
-// constant time instead of walking the text back.
-class Builder
-{
-public:
-    explicit Builder(qsizetype capacity) { m_out.reserve(capacity + capacity / 2); }
-
-    void Append(QChar c)
+    // The rewritten text is built left to right. The only insertion behind the
+    // current end is a "(" next to the nearest unmatched "(" before a comma; it is
+    // recorded as an extra opening at that place and the stack of unmatched
+    // openings (every parenthesis counts here, quoted or not) finds it in
+    // constant time instead of walking the text back.
+    class Builder
     {
-        m_out.append(c);
-        if (c == QLatin1Char('('))
-            m_open.append(m_out.size() - 1);
-        else if (c == QLatin1Char(')') && !m_open.isEmpty())
-            m_open.removeLast();
-    }
+    public:
+        explicit Builder(qsizetype capacity) { m_out.reserve(capacity + capacity / 2); }
 
-    // Doubles the nearest unmatched "(" so far, if there is one.
-    void OpenCallBefore()
-    {
-        if (m_open.isEmpty())
-            return;
-        const qsizetype at = m_open.last();
-        m_extra.append(at);
-        m_open.append(at);
-    }
-
-    QString Result()
-    {
-        if (m_extra.isEmpty())
-            return m_out;
-        std::sort(m_extra.begin(), m_extra.end());
-        QString result;
-        result.reserve(m_out.size() + m_extra.size());
-        qsizetype from = 0;
-        for (const qsizetype at : std::as_const(m_extra)) {
-            result.append(QStringView(m_out).mid(from, at - from));
-            result.append(QLatin1Char('('));
-            from = at;
+        void Append(QChar c)
+        {
+            m_out.append(c);
+            if (c == QLatin1Char('('))
+                m_open.append(m_out.size() - 1);
+            else if (c == QLatin1Char(')') && !m_open.isEmpty())
+                m_open.removeLast();
         }
-        result.append(QStringView(m_out).mid(from));
-        return result;
-    }
 
-private:
-    QString m_out;
-    QVector<qsizetype> m_extra; // places where one more "(" goes in front
-    QVector<qsizetype> m_open;
-};
+        // Doubles the nearest unmatched "(" so far, if there is one.
+        void OpenCallBefore()
+        {
+            if (m_open.isEmpty())
+                return;
+            const qsizetype at = m_open.last();
+            m_extra.append(at);
+            m_open.append(at);
+        }
+
+        QString Result()
+        {
+            if (m_extra.isEmpty())
+                return m_out;
+            std::sort(m_extra.begin(), m_extra.end());
+            QString result;
+            result.reserve(m_out.size() + m_extra.size());
+            qsizetype from = 0;
+            for (const qsizetype at : std::as_const(m_extra)) {
+                result.append(QStringView(m_out).mid(from, at - from));
+                result.append(QLatin1Char('('));
+                from = at;
+            }
+            result.append(QStringView(m_out).mid(from));
+            return result;
+        }
+
+    private:
+        QString m_out;
+        QVector<qsizetype> m_extra; // places where one more "(" goes in front
+        QVector<qsizetype> m_open;
+    };
 
 } // namespace
 
@@ -72,7 +72,7 @@ bool BracketArguments(const QString &text, QChar quote, QString *out)
     bool inQuotes = false;
     bool inBrackets = false;
     int level = 0;
-    int counters[MaxArgumentLevels + 1] = {0};
+    int counters[MaxArgumentLevels + 1] = { 0 };
 
     for (const QChar c : text) {
         if (inBrackets) {

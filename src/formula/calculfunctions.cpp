@@ -76,9 +76,15 @@ QString TCalculRun::evaluateFunction(TCalcNode *node)
     }
     case 55: // strtostamp
         return format(ParseStampText(s));
-    case 48: case 49: case 50: case 51: case 52: case 53: case 54: {
+    case 48:
+    case 49:
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+    case 54: {
         const StampParts p = SplitStamp(ParseStampText(s));
-        const int parts[] = {p.weekday, p.month, p.year, p.day, p.hour, p.minute, p.second};
+        const int parts[] = { p.weekday, p.month, p.year, p.day, p.hour, p.minute, p.second };
         return QString::number(parts[code - 48]);
     }
     case 56:
@@ -95,31 +101,51 @@ QString TCalculRun::evaluateFunction(TCalcNode *node)
     if (Failed())
         return {};
     switch (code) {
-    case 15: return format(std::fabs(x));
-    case 17: return format(std::sqrt(x));
-    case 18: return format(std::log(x));
-    case 19: return format(std::exp(x));
-    case 12: return format(std::sin(x));
-    case 11: return format(std::cos(x));
-    case 13: return format(std::tan(x));
+    case 15:
+        return format(std::fabs(x));
+    case 17:
+        return format(std::sqrt(x));
+    case 18:
+        return format(std::log(x));
+    case 19:
+        return format(std::exp(x));
+    case 12:
+        return format(std::sin(x));
+    case 11:
+        return format(std::cos(x));
+    case 13:
+        return format(std::tan(x));
     case 14: {
         // Cotangent, with the divide-by-near-zero rule of "/".
         const double t = std::tan(x);
         return std::fabs(t) < 1e-8 ? QStringLiteral("0") : format(1.0 / t);
     }
-    case 20: return format(std::asin(x));
-    case 21: return format(std::acos(x));
-    case 22: return format(std::atan(x));
-    case 23: return format(1.57079632679489661923 - std::atan(x));
-    case 24: return format((std::exp(x) - std::exp(-x)) / 2);
-    case 25: return format((std::exp(x) + std::exp(-x)) / 2);
-    case 26: return format((std::exp(x) - std::exp(-x)) / (std::exp(x) + std::exp(-x)));
-    case 27: return format((std::exp(x) + std::exp(-x)) / (std::exp(x) - std::exp(-x)));
-    case 16: return x < -1e-7 ? QStringLiteral("-1") : x > 1e-8 ? QStringLiteral("1") : QStringLiteral("0");
-    case 28: return flag(x >= 0);
-    case 33: return format(x - std::trunc(x));
-    case 34: return format(std::trunc(x));
-    case 47: return flag(!(x >= 1));
+    case 20:
+        return format(std::asin(x));
+    case 21:
+        return format(std::acos(x));
+    case 22:
+        return format(std::atan(x));
+    case 23:
+        return format(1.57079632679489661923 - std::atan(x));
+    case 24:
+        return format((std::exp(x) - std::exp(-x)) / 2);
+    case 25:
+        return format((std::exp(x) + std::exp(-x)) / 2);
+    case 26:
+        return format((std::exp(x) - std::exp(-x)) / (std::exp(x) + std::exp(-x)));
+    case 27:
+        return format((std::exp(x) + std::exp(-x)) / (std::exp(x) - std::exp(-x)));
+    case 16:
+        return x < -1e-7 ? QStringLiteral("-1") : x > 1e-8 ? QStringLiteral("1") : QStringLiteral("0");
+    case 28:
+        return flag(x >= 0);
+    case 33:
+        return format(x - std::trunc(x));
+    case 34:
+        return format(std::trunc(x));
+    case 47:
+        return flag(!(x >= 1));
     default:
         break;
     }

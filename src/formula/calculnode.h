@@ -57,8 +57,8 @@ struct TCalcNode
 class TCalcNodePool
 {
 public:
-    TCalcNode *Create(int code, const QString &text = QString(), TCalcNode *first = nullptr,
-                      TCalcNode *second = nullptr)
+    TCalcNode *Create(
+        int code, const QString &text = QString(), TCalcNode *first = nullptr, TCalcNode *second = nullptr)
     {
         TCalcNode &node = m_nodes.emplace_back();
         node.code = code;

@@ -12,7 +12,7 @@ namespace CalcOperations {
 void CheckLength(qsizetype length)
 {
     if (length > CalcLimits::MaxTextLength)
-        throw ECalcFault{true};
+        throw ECalcFault { true };
 }
 
 QString Concat(const QString &left, const QString &right)
@@ -54,7 +54,7 @@ QString Wildcard(const QString &value, const QString &mask)
     case WildcardResult::InvalidMask:
         break;
     case WildcardResult::TooComplex:
-        throw ECalcFault{true};
+        throw ECalcFault { true };
     }
     throw ECalcFault();
 }
@@ -246,11 +246,20 @@ QString TCalculRun::compare(TCalcNode *node, const QString &left)
     }
     bool holds = false;
     switch (node->code) {
-    case Less: holds = order < 0; break;
-    case LessEqual: holds = order <= 0; break;
-    case Greater: holds = order > 0; break;
-    case GreaterEqual: holds = order >= 0; break;
-    default: break;
+    case Less:
+        holds = order < 0;
+        break;
+    case LessEqual:
+        holds = order <= 0;
+        break;
+    case Greater:
+        holds = order > 0;
+        break;
+    case GreaterEqual:
+        holds = order >= 0;
+        break;
+    default:
+        break;
     }
     return holds ? QStringLiteral("1") : QStringLiteral("0");
 }

@@ -16,10 +16,27 @@ namespace {
 bool isBinaryCode(int code)
 {
     switch (code) {
-    case Plus: case Minus: case Times: case Divide: case Power:
-    case IntDiv: case Mod: case Concat: case In: case And: case Or:
-    case Equal: case Less: case LessEqual: case Greater: case GreaterEqual: case NotEqual:
-    case Like: case Wildcard: case Comma: case Semicolon:
+    case Plus:
+    case Minus:
+    case Times:
+    case Divide:
+    case Power:
+    case IntDiv:
+    case Mod:
+    case Concat:
+    case In:
+    case And:
+    case Or:
+    case Equal:
+    case Less:
+    case LessEqual:
+    case Greater:
+    case GreaterEqual:
+    case NotEqual:
+    case Like:
+    case Wildcard:
+    case Comma:
+    case Semicolon:
         return true;
     default:
         return false;
@@ -35,7 +52,8 @@ bool isSpine(const TCalcNode *node)
 
 bool isSingleArgumentFunction(int code)
 {
-    return (code >= 11 && code <= 35 && code != Power) || (code >= 38 && code <= 58) || (code >= 196 && code <= 198);
+    return (code >= 11 && code <= 35 && code != Power) || (code >= 38 && code <= 58)
+        || (code >= 196 && code <= 198);
 }
 
 } // namespace
@@ -49,7 +67,7 @@ TCalculRun::DepthGuard::DepthGuard(TCalculRun &run)
     : m_shared(*run.m_calc.m_shared)
 {
     if (m_shared.depth >= CalcLimits::MaxDepth)
-        throw ECalcFault{true};
+        throw ECalcFault { true };
     ++m_shared.depth;
 }
 
@@ -71,7 +89,7 @@ void TCalculRun::Charge(qint64 units)
     TCalculShared &shared = *m_calc.m_shared;
     shared.work += units;
     if (shared.work > shared.budget)
-        throw ECalcFault{true};
+        throw ECalcFault { true };
 }
 
 bool TCalculRun::Execute(QString &result)
@@ -79,20 +97,23 @@ bool TCalculRun::Execute(QString &result)
     TCalcul &calc = m_calc;
     calc.m_hasError = false;
     calc.m_errorText.clear();
-    const TResultKind preset = calc.m_formula.contains(calc.m_quoteChar) ? TResultKind::Text : TResultKind::Number;
+    const TResultKind preset
+        = calc.m_formula.contains(calc.m_quoteChar) ? TResultKind::Text : TResultKind::Number;
     calc.m_resultKind = preset;
     qsizetype end = calc.m_formula.size();
-    while (end > 0 && (calc.m_formula.at(end - 1) == QLatin1Char(' ') || calc.m_formula.at(end - 1) == QLatin1Char(';')))
+    while (end > 0
+        && (calc.m_formula.at(end - 1) == QLatin1Char(' ') || calc.m_formula.at(end - 1) == QLatin1Char(';')))
         --end;
     calc.m_formula.truncate(end);
 
     try {
         if (calc.m_shared->nesting == 1)
-            calc.m_shared->budget = CalcLimits::BaseWork + CalcLimits::WorkPerCharacter * calc.m_formula.size();
+            calc.m_shared->budget
+                = CalcLimits::BaseWork + CalcLimits::WorkPerCharacter * calc.m_formula.size();
         Charge(1 + calc.m_formula.size() / 64);
         QString working;
         if (!CalcBracketing::BracketArguments(calc.m_formula, calc.m_quoteChar, &working))
-            throw ECalcFault{true};
+            throw ECalcFault { true };
         TCalcNode *root = nullptr;
         {
             TCalcParser parser(*this, working);
@@ -211,7 +232,7 @@ QString TCalculRun::evaluate(TCalcNode *node)
             value = evaluateSingle(current);
             break;
         }
-        m_spine.append(SpineFrame{current, QString()});
+        m_spine.append(SpineFrame { current, QString() });
         QString shortValue;
         if (descend(m_spine.size() - 1, &shortValue)) {
             setKind(current);
@@ -267,7 +288,7 @@ QString TCalculRun::nested(const QString &formula, TResultKind *kind)
     if (!inner.Evaluate(value))
         value.clear();
     if (m_calc.m_shared->resourceFault)
-        throw ECalcFault{true};
+        throw ECalcFault { true };
     *kind = inner.ResultKind();
     return value;
 }

@@ -9,8 +9,8 @@
 // Bounds that keep hostile formulas from exhausting the stack, the memory or
 // the time of the caller.
 namespace CalcLimits {
-constexpr int MaxDepth = 256;           // nested parentheses, calls and re-evaluations
-constexpr int MaxNestedEvaluators = 32;  // eval and assignments inside one another
+constexpr int MaxDepth = 256; // nested parentheses, calls and re-evaluations
+constexpr int MaxNestedEvaluators = 32; // eval and assignments inside one another
 // Work (tokens, node evaluations, nested evaluators) allowed to one outermost
 // Evaluate: a base plus a share per character of its formula, so long
 // formulas still run while re-evaluation storms end quickly.

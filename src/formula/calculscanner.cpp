@@ -22,9 +22,9 @@ int wordCode(const QString &upper)
     {
         const char *word;
         int code;
-    } words[] = {{"AND", CalcCode::And},   {"OR", CalcCode::Or},     {"DIV", CalcCode::IntDiv},
-                 {"MOD", CalcCode::Mod},   {"IN", CalcCode::In},     {"LIKE", CalcCode::Like},
-                 {"WILDCARD", CalcCode::Wildcard}, {"LF", CalcCode::Close}};
+    } words[] = { { "AND", CalcCode::And }, { "OR", CalcCode::Or }, { "DIV", CalcCode::IntDiv },
+        { "MOD", CalcCode::Mod }, { "IN", CalcCode::In }, { "LIKE", CalcCode::Like },
+        { "WILDCARD", CalcCode::Wildcard }, { "LF", CalcCode::Close } };
     for (const auto &w : words) {
         if (upper == QLatin1String(w.word))
             return w.code;
@@ -65,15 +65,42 @@ int TCalcScanner::Next()
         return m_code;
     }
     switch (c.unicode()) {
-    case '(': m_code = CalcCode::Open; ++m_pos; return m_code;
-    case ')': m_code = CalcCode::Close; ++m_pos; return m_code;
-    case '+': m_code = CalcCode::Plus; ++m_pos; return m_code;
-    case '*': m_code = CalcCode::Times; ++m_pos; return m_code;
-    case '/': m_code = CalcCode::Divide; ++m_pos; return m_code;
-    case '^': m_code = CalcCode::Power; ++m_pos; return m_code;
-    case '=': m_code = CalcCode::Equal; ++m_pos; return m_code;
-    case ',': m_code = CalcCode::Comma; ++m_pos; return m_code;
-    case ';': m_code = CalcCode::Semicolon; ++m_pos; return m_code;
+    case '(':
+        m_code = CalcCode::Open;
+        ++m_pos;
+        return m_code;
+    case ')':
+        m_code = CalcCode::Close;
+        ++m_pos;
+        return m_code;
+    case '+':
+        m_code = CalcCode::Plus;
+        ++m_pos;
+        return m_code;
+    case '*':
+        m_code = CalcCode::Times;
+        ++m_pos;
+        return m_code;
+    case '/':
+        m_code = CalcCode::Divide;
+        ++m_pos;
+        return m_code;
+    case '^':
+        m_code = CalcCode::Power;
+        ++m_pos;
+        return m_code;
+    case '=':
+        m_code = CalcCode::Equal;
+        ++m_pos;
+        return m_code;
+    case ',':
+        m_code = CalcCode::Comma;
+        ++m_pos;
+        return m_code;
+    case ';':
+        m_code = CalcCode::Semicolon;
+        ++m_pos;
+        return m_code;
     case '<':
         m_code = next == QLatin1Char('=') ? CalcCode::LessEqual
             : next == QLatin1Char('>')    ? CalcCode::NotEqual
@@ -154,7 +181,8 @@ void TCalcScanner::scanNumber(qsizetype start, qsizetype digitsFrom)
         while (digitAt(i))
             ++i;
     }
-    if (!bad && i < m_source.size() && (m_source.at(i) == QLatin1Char('E') || m_source.at(i) == QLatin1Char('e'))) {
+    if (!bad && i < m_source.size()
+        && (m_source.at(i) == QLatin1Char('E') || m_source.at(i) == QLatin1Char('e'))) {
         ++i;
         if (i < m_source.size() && (m_source.at(i) == QLatin1Char('+') || m_source.at(i) == QLatin1Char('-')))
             ++i;
@@ -221,7 +249,8 @@ void TCalcScanner::scanName()
     const QChar after = i < m_source.size() ? m_source.at(i) : QChar();
     if (after == QLatin1Char('(')) {
         m_text = name + QLatin1Char('(');
-    } else if (after == QLatin1Char(':') && i + 1 < m_source.size() && m_source.at(i + 1) == QLatin1Char('=')) {
+    } else if (after == QLatin1Char(':') && i + 1 < m_source.size()
+        && m_source.at(i + 1) == QLatin1Char('=')) {
         // An assignment: its value text runs to the first ";" outside quotes
         // and waits in the store until the name is evaluated.
         qsizetype k = i + 2;
@@ -236,7 +265,8 @@ void TCalcScanner::scanName()
         }
         m_run.Charge((k - i) / 64);
         const QString pending = QStringLiteral("@@") + name;
-        m_run.Store().SetValue(pending, QLatin1Char('[') + QStringView(m_source).mid(i + 2, k - i - 2) + QLatin1Char(']'));
+        m_run.Store().SetValue(
+            pending, QLatin1Char('[') + QStringView(m_source).mid(i + 2, k - i - 2) + QLatin1Char(']'));
         m_text = pending;
         m_pos = k;
     } else {

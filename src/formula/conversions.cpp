@@ -17,7 +17,7 @@ bool IsLeapYear(int year)
 
 int DaysInMonth(int year, int month)
 {
-    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static const int lengths[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     if (month < 1 || month > 12)
         return 0;
     return (month == 2 && IsLeapYear(year)) ? 29 : lengths[month - 1];
@@ -142,7 +142,7 @@ StampParts SplitStamp(double stamp)
         ms -= MSecsPerDay;
         days += stamp < 0 ? -1 : 1;
     }
-    StampParts p{};
+    StampParts p {};
     p.dayNumber = qint64(days);
     if (!FormulaDates::SplitDayNumber(p.dayNumber, &p.year, &p.month, &p.day))
         throw EConvertError("date out of range");
@@ -216,8 +216,8 @@ double ParseDateText(const QString &text)
 double ParseTimeText(const QString &text)
 {
     QString s = TrimBlanks(unquoteTrimmed(text));
-    static const char *const pairs[][2] = {{"  ", " "}, {" /", "/"}, {"/ ", "/"}, {" :", ":"},
-                                           {": ", ":"}, {" .", "."}, {". ", "."}};
+    static const char *const pairs[][2] = { { "  ", " " }, { " /", "/" }, { "/ ", "/" }, { " :", ":" },
+        { ": ", ":" }, { " .", "." }, { ". ", "." } };
     for (const auto &pair : pairs)
         s.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
     const qsizetype blank = s.indexOf(QLatin1Char(' '));

@@ -13,8 +13,8 @@ public:
     struct Line
     {
         QString text;
-        int line = 0;       // 0-based line of the formula text
-        int column = 0;     // 0-based column of text's first character
+        int line = 0; // 0-based line of the formula text
+        int column = 0; // 0-based column of text's first character
         int nameLength = -1; // entries: length of the trimmed name, else -1
         int equalsColumn = 0; // entries: 0-based column of the "="
         int valueColumn = 0; // entries: 0-based column of the trimmed value

@@ -8,37 +8,58 @@ namespace FormulaTokens {
 
 namespace {
 
-bool IsKeyword(const QString &upper)
-{
-    static const QSet<QString> words = {
-        QStringLiteral("ЕСЛИ"), QStringLiteral("IF"), QStringLiteral("ТОГДА"), QStringLiteral("THEN"),
-        QStringLiteral("ИНАЧЕ"), QStringLiteral("ELSE"), QStringLiteral("ПОКА"), QStringLiteral("WHILE"),
-        QStringLiteral("ТО"), QStringLiteral("DO"), QStringLiteral("ВЫПОЛНИТЬ"), QStringLiteral("EXEC"),
-        QStringLiteral("ВЫХОД"), QStringLiteral("EXIT"), QStringLiteral("ПРЕРВАТЬ"), QStringLiteral("BREAK"),
-        QStringLiteral("ПРОДОЛЖИТЬ"), QStringLiteral("CONTINUE"), QStringLiteral("ПРОЦЕДУРА"),
-        QStringLiteral("BEEP"), QStringLiteral("КОНЕЦ"), QStringLiteral("END"),
-        // Word operators of the evaluator.
-        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("DIV"), QStringLiteral("MOD"),
-        QStringLiteral("IN"), QStringLiteral("LIKE"), QStringLiteral("WILDCARD"),
-    };
-    return words.contains(upper);
-}
+    bool IsKeyword(const QString &upper)
+    {
+        static const QSet<QString> words = {
+            QStringLiteral("ЕСЛИ"),
+            QStringLiteral("IF"),
+            QStringLiteral("ТОГДА"),
+            QStringLiteral("THEN"),
+            QStringLiteral("ИНАЧЕ"),
+            QStringLiteral("ELSE"),
+            QStringLiteral("ПОКА"),
+            QStringLiteral("WHILE"),
+            QStringLiteral("ТО"),
+            QStringLiteral("DO"),
+            QStringLiteral("ВЫПОЛНИТЬ"),
+            QStringLiteral("EXEC"),
+            QStringLiteral("ВЫХОД"),
+            QStringLiteral("EXIT"),
+            QStringLiteral("ПРЕРВАТЬ"),
+            QStringLiteral("BREAK"),
+            QStringLiteral("ПРОДОЛЖИТЬ"),
+            QStringLiteral("CONTINUE"),
+            QStringLiteral("ПРОЦЕДУРА"),
+            QStringLiteral("BEEP"),
+            QStringLiteral("КОНЕЦ"),
+            QStringLiteral("END"),
+            // Word operators of the evaluator.
+            QStringLiteral("AND"),
+            QStringLiteral("OR"),
+            QStringLiteral("DIV"),
+            QStringLiteral("MOD"),
+            QStringLiteral("IN"),
+            QStringLiteral("LIKE"),
+            QStringLiteral("WILDCARD"),
+        };
+        return words.contains(upper);
+    }
 
-bool IsWordChar(QChar c)
-{
-    return ScriptChars::IsNameChar(c) || c == u'.';
-}
+    bool IsWordChar(QChar c)
+    {
+        return ScriptChars::IsNameChar(c) || c == u'.';
+    }
 
-// Position just after close, searched from from; the line's end when it does
-// not close there, and then the state carries on to the next line.
-int CloseAt(const QString &line, int from, QStringView close, int &state)
-{
-    const qsizetype end = line.indexOf(close, from);
-    if (end < 0)
-        return int(line.size());
-    state = Plain;
-    return int(end + close.size());
-}
+    // Position just after close, searched from from; the line's end when it does
+    // not close there, and then the state carries on to the next line.
+    int CloseAt(const QString &line, int from, QStringView close, int &state)
+    {
+        const qsizetype end = line.indexOf(close, from);
+        if (end < 0)
+            return int(line.size());
+        state = Plain;
+        return int(end + close.size());
+    }
 
 } // namespace
 

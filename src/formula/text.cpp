@@ -161,7 +161,8 @@ void TText::LoadFromText(const QString &text)
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq >= 0)
             SetValue(line.left(eq).toString(), line.mid(eq + 1).toString());
-        if (end + 1 < text.size() && text.at(end) == QLatin1Char('\r') && text.at(end + 1) == QLatin1Char('\n'))
+        if (end + 1 < text.size() && text.at(end) == QLatin1Char('\r')
+            && text.at(end + 1) == QLatin1Char('\n'))
             ++end;
         start = end + 1;
     }

@@ -54,8 +54,8 @@ private:
     using SlotMap = std::unordered_map<QString, int, KeyHash, KeyEqual>;
     SlotMap::const_iterator find(const QString &name) const;
 
-    SlotMap m_slots;                // NAME -> slot
-    QMap<int, QString> m_order;     // slot -> NAME; slots grow with definition order
-    QVector<QString> m_values;      // indexed by slot, slot 0 unused
+    SlotMap m_slots; // NAME -> slot
+    QMap<int, QString> m_order; // slot -> NAME; slots grow with definition order
+    QVector<QString> m_values; // indexed by slot, slot 0 unused
     int m_count = 0;
 };

@@ -33,37 +33,37 @@ QString TrimRightBlanks(const QString &text)
 }
 
 namespace {
-struct CodePage
-{
-    QChar chars[256];
-    QHash<char16_t, int> codes;
-
-    CodePage()
+    struct CodePage
     {
-        QByteArray bytes(256, '\0');
-        for (int i = 0; i < 256; ++i)
-            bytes[i] = char(i);
-        QStringDecoder decoder("windows-1251");
-        const QString decoded = decoder.isValid() ? decoder.decode(bytes) : QString();
-        for (int i = 0; i < 256; ++i) {
-            QChar c = (decoded.size() == 256) ? decoded.at(i) : QChar(i);
-            if (c == QChar::ReplacementCharacter)
-                c = QChar(i);
-            // Without the code page (never on our platforms) the Cyrillic
-            // block still lands where windows-1251 puts it.
-            if (decoded.size() != 256 && i >= 192)
-                c = QChar(0x0410 + (i - 192));
-            chars[i] = c;
-            codes.insert(c.unicode(), i);
-        }
-    }
-};
+        QChar chars[256];
+        QHash<char16_t, int> codes;
 
-const CodePage &codePage()
-{
-    static const CodePage page;
-    return page;
-}
+        CodePage()
+        {
+            QByteArray bytes(256, '\0');
+            for (int i = 0; i < 256; ++i)
+                bytes[i] = char(i);
+            QStringDecoder decoder("windows-1251");
+            const QString decoded = decoder.isValid() ? decoder.decode(bytes) : QString();
+            for (int i = 0; i < 256; ++i) {
+                QChar c = (decoded.size() == 256) ? decoded.at(i) : QChar(i);
+                if (c == QChar::ReplacementCharacter)
+                    c = QChar(i);
+                // Without the code page (never on our platforms) the Cyrillic
+                // block still lands where windows-1251 puts it.
+                if (decoded.size() != 256 && i >= 192)
+                    c = QChar(0x0410 + (i - 192));
+                chars[i] = c;
+                codes.insert(c.unicode(), i);
+            }
+        }
+    };
+
+    const CodePage &codePage()
+    {
+        static const CodePage page;
+        return page;
+    }
 } // namespace
 
 QChar CharFromCp1251(int code)

@@ -7,23 +7,35 @@
 namespace FormulaText {
 
 // Codes 0 to 32: what the classic Trim removes.
-inline bool IsBlank(QChar c) { return c.unicode() <= 32; }
+inline bool IsBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
 
 // Blanks and control characters (codes 0 to 32) off both ends / one end.
 QString TrimBlanks(const QString &text);
 QString TrimLeftBlanks(const QString &text);
 QString TrimRightBlanks(const QString &text);
 
-inline bool IsAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+inline bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
 inline bool IsLatinLetter(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 // The letters А..я, codes 192 to 255 of the windows-1251 code page.
-inline bool IsCp1251Letter(QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x044F; }
+inline bool IsCp1251Letter(QChar c)
+{
+    return c.unicode() >= 0x0410 && c.unicode() <= 0x044F;
+}
 // First character of a name: Latin letter, "_" or А..я.
-inline bool IsNameStart(QChar c) { return IsLatinLetter(c) || c == u'_' || IsCp1251Letter(c); }
+inline bool IsNameStart(QChar c)
+{
+    return IsLatinLetter(c) || c == u'_' || IsCp1251Letter(c);
+}
 
 // The character of a windows-1251 code (0 to 255); the one unassigned code
 // keeps its value so that every code round-trips.

@@ -68,11 +68,12 @@ bool compile(const QString &mask, QVector<Element> *out)
                     break;
                 }
                 // "a-z" is a range; a "-" with no character after it is itself.
-                if (i + 2 < mask.size() && mask.at(i + 1) == QLatin1Char('-') && mask.at(i + 2) != QLatin1Char(']')) {
-                    e.ranges.append({s, mask.at(i + 2).unicode()});
+                if (i + 2 < mask.size() && mask.at(i + 1) == QLatin1Char('-')
+                    && mask.at(i + 2) != QLatin1Char(']')) {
+                    e.ranges.append({ s, mask.at(i + 2).unicode() });
                     i += 3;
                 } else {
-                    e.ranges.append({s, s});
+                    e.ranges.append({ s, s });
                     ++i;
                 }
             }

@@ -136,7 +136,7 @@ bool RepairCatalogTable(TDBTable &table)
             t.SetExclusive(exclusive);
             t.SetReadOnly(readOnly);
         }
-    } restore{table, exclusive, readOnly};
+    } restore { table, exclusive, readOnly };
     table.Close();
     table.SetExclusive(true);
     table.SetReadOnly(false);
@@ -146,8 +146,9 @@ bool RepairCatalogTable(TDBTable &table)
     } catch (const EDBEngineError &error) {
         if (error.ErrorCode() == DBError::TableBusy)
             throw ERefDataError(QStringLiteral("Таблица ") + table.TableName()
-                                + QStringLiteral(" занята другим пользователем."));
-        throw ERefDataError(QStringLiteral("Неизвестная ошибка Базы Данных # ") + QString::number(error.ErrorCode()));
+                + QStringLiteral(" занята другим пользователем."));
+        throw ERefDataError(
+            QStringLiteral("Неизвестная ошибка Базы Данных # ") + QString::number(error.ErrorCode()));
     }
 }
 

@@ -19,14 +19,12 @@ bool toBool(const QVariant &v)
     return v.toBool();
 }
 
-template<typename Entry>
-const TRefField *findIn(const std::vector<Entry> &list, const QString &text)
+template <typename Entry> const TRefField *findIn(const std::vector<Entry> &list, const QString &text)
 {
     const TCaselessKeyBuffer buffer(text);
     const QStringView key = buffer.View();
-    const auto it = std::lower_bound(list.begin(), list.end(), key, [](const Entry &e, QStringView k) {
-        return QStringView(e.key).compare(k) < 0;
-    });
+    const auto it = std::lower_bound(list.begin(), list.end(), key,
+        [](const Entry &e, QStringView k) { return QStringView(e.key).compare(k) < 0; });
     return it != list.end() && QStringView(it->key) == key ? it->field : nullptr;
 }
 
@@ -55,15 +53,15 @@ void TCertFields::Finish(bool available)
     m_byCaption.reserve(m_records.size());
     m_byFieldName.reserve(m_records.size());
     for (const auto &r : m_records) {
-        m_byCaption.push_back({CaselessKey(r->Caption), r.get()});
-        m_byFieldName.push_back({CaselessKey(r->FieldName), r.get()});
+        m_byCaption.push_back({ CaselessKey(r->Caption), r.get() });
+        m_byFieldName.push_back({ CaselessKey(r->FieldName), r.get() });
     }
     const auto byKey = [](const Entry &a, const Entry &b) { return a.key < b.key; };
     // Stable: of several fields with one caption the first in table order stays.
     std::stable_sort(m_byCaption.begin(), m_byCaption.end(), byKey);
     m_byCaption.erase(std::unique(m_byCaption.begin(), m_byCaption.end(),
-                                  [](const Entry &a, const Entry &b) { return a.key == b.key; }),
-                      m_byCaption.end());
+                          [](const Entry &a, const Entry &b) { return a.key == b.key; }),
+        m_byCaption.end());
     std::stable_sort(m_byFieldName.begin(), m_byFieldName.end(), byKey);
     m_available = available;
 }
@@ -72,7 +70,8 @@ void TCertFields::Load()
 {
     Clear();
     ReadDictionaryLanguage();
-    std::unique_ptr<TDBTable> table = OpenCatalogTable(Catalog::PolicyFields, QStringLiteral("DATASETID;FIELDNAME"));
+    std::unique_ptr<TDBTable> table
+        = OpenCatalogTable(Catalog::PolicyFields, QStringLiteral("DATASETID;FIELDNAME"));
     if (!table) {
         Finish(false);
         return;

@@ -17,8 +17,8 @@ EDBEngineError::EDBEngineError(int code, QString message)
 int EngineCodeFromSqlite(int sqliteCode)
 {
     switch (sqliteCode & 0xFF) { // the primary result code
-    case 5:  // SQLITE_BUSY
-    case 6:  // SQLITE_LOCKED
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
         return DBError::TableBusy;
     case 26: // SQLITE_NOTADB
         return DBError::CorruptHeader;

@@ -41,10 +41,10 @@ private:
 // Engine error codes. SQLite results map onto the first four; a result with
 // no counterpart becomes UnmappedBase + its primary SQLite code.
 namespace DBError {
-inline constexpr int TableBusy = 11013;    // busy or locked by another user
+inline constexpr int TableBusy = 11013; // busy or locked by another user
 inline constexpr int CorruptHeader = 8961; // not a database, damaged header
-inline constexpr int CorruptIndex = 8965;  // corruption inside the file
-inline constexpr int ReadError = 9217;     // I/O error while reading
+inline constexpr int CorruptIndex = 8965; // corruption inside the file
+inline constexpr int ReadError = 9217; // I/O error while reading
 inline constexpr int TableNotFound = 11010;
 inline constexpr int NoIndexForFields = 10048;
 inline constexpr int InvalidOperation = 10049;

@@ -6,7 +6,7 @@
 struct TDBResInfo
 {
     QString Directory; // the folder, with a trailing separator when it exists
-    QString Name;      // field 2 of the entry, the stem of the database object's name
+    QString Name; // field 2 of the entry, the stem of the database object's name
 };
 
 // The folder named by `valueName` of the key: the current user's value when it

@@ -52,8 +52,9 @@ void removeSession(TDBSession *session)
 {
     QMutexLocker lock(&sessionLock());
     auto &list = sessions();
-    list.erase(std::remove_if(list.begin(), list.end(), [session](const auto &s) { return s.get() == session; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [session](const auto &s) { return s.get() == session; }),
+        list.end());
 }
 
 } // namespace
@@ -151,8 +152,8 @@ TDBDatabase *TDBSession::AddDatabase(std::unique_ptr<TDBDatabase> database)
 void TDBSession::FreeDatabase(TDBDatabase *database)
 {
     QMutexLocker lock(&databaseLock());
-    const auto it = std::find_if(m_databases.begin(), m_databases.end(),
-                                 [database](const auto &d) { return d.get() == database; });
+    const auto it = std::find_if(
+        m_databases.begin(), m_databases.end(), [database](const auto &d) { return d.get() == database; });
     if (it != m_databases.end()) {
         (*it)->CloseDataSets();
         m_databases.erase(it);
@@ -227,8 +228,8 @@ TDBDatabase *GetAppDatabase(int id, quint64 threadId)
     if (TDBDatabase *existing = session->FindDatabase(name))
         return existing;
     QMutexLocker lock(&databaseLock());
-    TDBDatabase *db = session->AddDatabase(
-        std::make_unique<TDBDatabase>(name, session->SessionName(), info.Directory));
+    TDBDatabase *db
+        = session->AddDatabase(std::make_unique<TDBDatabase>(name, session->SessionName(), info.Directory));
     db->Connect();
     return db;
 }

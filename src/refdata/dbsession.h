@@ -37,7 +37,7 @@ private:
     QString m_sessionName;
     QString m_directory;
     bool m_connected = false;
-    std::atomic<int> m_openTables{0};
+    std::atomic<int> m_openTables { 0 };
     std::vector<TDBTable *> m_tables;
 };
 

@@ -74,8 +74,8 @@ bool TDBTable::Exists() const
 std::unique_ptr<TSqliteConnection> TDBTable::connect(bool readOnly) const
 {
     if (!Exists())
-        throw EDBEngineError(DBError::TableNotFound, QStringLiteral("Table ") + m_tableName
-                                                         + QStringLiteral(" does not exist"));
+        throw EDBEngineError(DBError::TableNotFound,
+            QStringLiteral("Table ") + m_tableName + QStringLiteral(" does not exist"));
     return std::make_unique<TSqliteConnection>(FilePath(), readOnly, busyTimeout());
 }
 
@@ -88,21 +88,22 @@ void TDBTable::Open()
         if (m_exclusive) {
             // Held until Close: nobody else writes (or, read-write, even reads) meanwhile.
             if (m_readOnly)
-                m_connection->ExecAll({QStringLiteral("BEGIN"), QStringLiteral("SELECT count(*) FROM sqlite_master")});
+                m_connection->ExecAll(
+                    { QStringLiteral("BEGIN"), QStringLiteral("SELECT count(*) FROM sqlite_master") });
             else
-                m_connection->ExecAll({QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"),
-                                       QStringLiteral("BEGIN EXCLUSIVE")});
+                m_connection->ExecAll(
+                    { QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), QStringLiteral("BEGIN EXCLUSIVE") });
         }
         if (!m_connection->HasTable(m_tableName))
-            throw EDBEngineError(DBError::CorruptHeader, QStringLiteral("The file of table ") + m_tableName
-                                                             + QStringLiteral(" does not hold it"));
+            throw EDBEngineError(DBError::CorruptHeader,
+                QStringLiteral("The file of table ") + m_tableName + QStringLiteral(" does not hold it"));
         RefreshFieldDefs();
         RefreshIndexDefs();
         const TIndOption *index = chooseIndex();
         if (!index && !splitFields(m_indexFieldNames).isEmpty())
-            throw EDBEngineError(DBError::NoIndexForFields, QStringLiteral("No index for fields '")
-                                                                + m_indexFieldNames + QStringLiteral("' in table ")
-                                                                + m_tableName);
+            throw EDBEngineError(DBError::NoIndexForFields,
+                QStringLiteral("No index for fields '") + m_indexFieldNames + QStringLiteral("' in table ")
+                    + m_tableName);
         m_index = index ? std::optional<TIndOption>(*index) : std::nullopt;
         runScan();
     } catch (...) {
@@ -146,7 +147,7 @@ const TIndOption *TDBTable::chooseIndex() const
         }
         return nullptr;
     }
-    for (bool prefix : {false, true}) {
+    for (bool prefix : { false, true }) {
         for (const TIndOption &index : m_indexDefs) {
             if (sameFields(wanted, splitFields(index.Fields), prefix))
                 return &index;
@@ -167,8 +168,9 @@ QString TDBTable::orderClause(const TIndOption *index, int keyCount, QStringList
     for (const QString &field : fields) {
         const int column = FieldIndex(field);
         if (column < 0)
-            throw EDBEngineError(DBError::NoIndexForFields, QStringLiteral("No index for fields '") + index->Fields
-                                                                + QStringLiteral("' in table ") + m_tableName);
+            throw EDBEngineError(DBError::NoIndexForFields,
+                QStringLiteral("No index for fields '") + index->Fields + QStringLiteral("' in table ")
+                    + m_tableName);
         QString term = QuoteIdentifier(m_fieldNames[column]);
         if (nocase)
             term += QStringLiteral(" COLLATE NOCASE");
@@ -188,8 +190,9 @@ void TDBTable::runScan()
     m_find.reset();
     m_scan.reset();
     const QString sql = QStringLiteral("SELECT * FROM ") + QuoteIdentifier(m_tableName)
-                        + orderClause(m_index ? &*m_index : nullptr, 0, nullptr);
-    m_scan = std::make_unique<QSqlQuery>(m_connection->Exec(sql, {}, QStringLiteral("Reading ") + m_tableName));
+        + orderClause(m_index ? &*m_index : nullptr, 0, nullptr);
+    m_scan
+        = std::make_unique<QSqlQuery>(m_connection->Exec(sql, {}, QStringLiteral("Reading ") + m_tableName));
     m_cursor = m_scan.get();
     fetch();
 }
@@ -208,26 +211,26 @@ void TDBTable::fetch()
 void TDBTable::First()
 {
     if (!Active())
-        throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("Table ") + m_tableName
-                                                            + QStringLiteral(" is not open"));
+        throw EDBEngineError(DBError::InvalidOperation,
+            QStringLiteral("Table ") + m_tableName + QStringLiteral(" is not open"));
     runScan();
 }
 
 void TDBTable::Last()
 {
     if (!Active())
-        throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("Table ") + m_tableName
-                                                            + QStringLiteral(" is not open"));
+        throw EDBEngineError(DBError::InvalidOperation,
+            QStringLiteral("Table ") + m_tableName + QStringLiteral(" is not open"));
     if (m_cursor)
         m_cursor->finish();
     // Every page of the file is read once: damage shows now, not halfway
     // through a later read.
-    QSqlQuery check = m_connection->Exec(QStringLiteral("PRAGMA quick_check"), {},
-                                         QStringLiteral("Checking ") + m_tableName);
+    QSqlQuery check = m_connection->Exec(
+        QStringLiteral("PRAGMA quick_check"), {}, QStringLiteral("Checking ") + m_tableName);
     const QString verdict = check.next() ? check.value(0).toString() : QString();
     if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-        throw EDBEngineError(DBError::CorruptIndex, QStringLiteral("Table ") + m_tableName
-                                                        + QStringLiteral(" is damaged: ") + verdict);
+        throw EDBEngineError(DBError::CorruptIndex,
+            QStringLiteral("Table ") + m_tableName + QStringLiteral(" is damaged: ") + verdict);
     m_eof = true;
 }
 
@@ -240,7 +243,8 @@ void TDBTable::Next()
 bool TDBTable::FindKey(const QVariantList &keys)
 {
     if (!Active() || !m_index || keys.isEmpty() || keys.size() > splitFields(m_index->Fields).size())
-        throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("No index to search table ") + m_tableName);
+        throw EDBEngineError(
+            DBError::InvalidOperation, QStringLiteral("No index to search table ") + m_tableName);
     if (m_cursor)
         m_cursor->finish();
     // Kept as a list: a quoted column name may itself hold ", ".
@@ -252,11 +256,12 @@ bool TDBTable::FindKey(const QVariantList &keys)
         equal << term + QStringLiteral(" = ?");
         marks << QStringLiteral("?");
     }
-    const QString compare = (m_index->Options & ixDescending) ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
+    const QString compare
+        = (m_index->Options & ixDescending) ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
     const QString sql = QStringLiteral("SELECT *, (") + equal.join(QStringLiteral(" AND "))
-                        + QStringLiteral(") FROM ") + QuoteIdentifier(m_tableName) + QStringLiteral(" WHERE (")
-                        + terms.join(QStringLiteral(", ")) + QStringLiteral(")") + compare
-                        + QStringLiteral("(") + marks.join(u',') + QStringLiteral(")") + order;
+        + QStringLiteral(") FROM ") + QuoteIdentifier(m_tableName) + QStringLiteral(" WHERE (")
+        + terms.join(QStringLiteral(", ")) + QStringLiteral(")") + compare + QStringLiteral("(")
+        + marks.join(u',') + QStringLiteral(")") + order;
     if (!m_find || m_find->lastQuery() != sql) {
         m_find = std::make_unique<QSqlQuery>(m_connection->Database());
         m_find->setForwardOnly(true);
@@ -307,7 +312,7 @@ bool TDBTable::FieldAsBoolean(const QString &name) const
     const QVariant v = FieldValue(name);
     if (v.typeId() == QMetaType::QString)
         return v.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-               || v.toString().trimmed() == QLatin1String("1");
+            || v.toString().trimmed() == QLatin1String("1");
     return v.toBool();
 }
 
@@ -331,7 +336,7 @@ void TDBTable::RefreshFieldDefs()
         own = connect(true);
         conn = own.get();
     }
-    QSqlQuery q = conn->Exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {m_tableName});
+    QSqlQuery q = conn->Exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), { m_tableName });
     m_fieldNames.clear();
     m_fieldIndex.clear();
     while (q.next()) {

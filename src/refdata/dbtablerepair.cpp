@@ -41,8 +41,8 @@ void ensureMetadata(const TSqliteConnection &db, const QString &table)
     int position = 0;
     for (const TIndOption &def : defs)
         db.Exec(QStringLiteral("INSERT INTO ") + QuoteIdentifier(QLatin1String(DBTableSchema::MetadataTable))
-                    + QStringLiteral(" (sqlname, name, position) VALUES (?, ?, ?)"),
-                {DBTableSchema::IndexSqlName(table, def.Name), def.Name, ++position});
+                + QStringLiteral(" (sqlname, name, position) VALUES (?, ?, ?)"),
+            { DBTableSchema::IndexSqlName(table, def.Name), def.Name, ++position });
 }
 
 struct Salvage
@@ -59,14 +59,15 @@ Salvage readAll(const TSqliteConnection &db, const QString &table)
     Salvage s;
     s.columns = DBTableSchema::Columns(db, table, &s.types);
     if (s.columns.isEmpty())
-        throw EDBEngineError(DBError::CorruptHeader, QStringLiteral("Table ") + table
-                                                         + QStringLiteral(" has no readable structure"));
+        throw EDBEngineError(DBError::CorruptHeader,
+            QStringLiteral("Table ") + table + QStringLiteral(" has no readable structure"));
     try {
         s.indexes = DBTableSchema::ReadIndexDefs(db, table);
     } catch (const EDBEngineError &) {
         s.indexes.clear(); // rebuilt from the catalog afterwards
     }
-    QSqlQuery q = db.Exec(QStringLiteral("SELECT * FROM ") + QuoteIdentifier(table) + QStringLiteral(" NOT INDEXED"));
+    QSqlQuery q
+        = db.Exec(QStringLiteral("SELECT * FROM ") + QuoteIdentifier(table) + QStringLiteral(" NOT INDEXED"));
     const int n = int(s.columns.size());
     while (q.next()) {
         QVariantList row;
@@ -76,8 +77,9 @@ Salvage readAll(const TSqliteConnection &db, const QString &table)
         s.rows.push_back(std::move(row));
     }
     if (q.lastError().isValid())
-        throw EDBEngineError(DBError::CorruptIndex, QStringLiteral("The rows of table ") + table
-                                                        + QStringLiteral(" cannot all be read; the file is left as it is"));
+        throw EDBEngineError(DBError::CorruptIndex,
+            QStringLiteral("The rows of table ") + table
+                + QStringLiteral(" cannot all be read; the file is left as it is"));
     return s;
 }
 
@@ -91,13 +93,13 @@ void writeCopy(const QString &path, const QString &table, const Salvage &s)
         defs << QuoteIdentifier(s.columns[i]) + (type.isEmpty() ? QString() : u' ' + type);
     }
     out.Exec(QStringLiteral("CREATE TABLE ") + QuoteIdentifier(table) + QStringLiteral(" (")
-             + defs.join(QStringLiteral(", ")) + u')');
+        + defs.join(QStringLiteral(", ")) + u')');
     QStringList marks;
     for (qsizetype i = 0; i < s.columns.size(); ++i)
         marks << QStringLiteral("?");
     QSqlQuery insert(out.Database());
     if (!insert.prepare(QStringLiteral("INSERT INTO ") + QuoteIdentifier(table) + QStringLiteral(" VALUES (")
-                        + marks.join(u',') + u')'))
+            + marks.join(u',') + u')'))
         ThrowSqlError(insert.lastError(), QStringLiteral("Repairing ") + table);
     for (const QVariantList &row : s.rows) {
         for (int i = 0; i < row.size(); ++i)
@@ -110,8 +112,8 @@ void writeCopy(const QString &path, const QString &table, const Salvage &s)
     out.Exec(QStringLiteral("COMMIT"));
     QSqlQuery count = out.Exec(QStringLiteral("SELECT count(*) FROM ") + QuoteIdentifier(table));
     if (!count.next() || count.value(0).toLongLong() != qint64(s.rows.size()) || !soundFile(out))
-        throw EDBEngineError(DBError::CorruptIndex, QStringLiteral("The repaired copy of table ") + table
-                                                        + QStringLiteral(" is incomplete"));
+        throw EDBEngineError(DBError::CorruptIndex,
+            QStringLiteral("The repaired copy of table ") + table + QStringLiteral(" is incomplete"));
 }
 
 } // namespace
@@ -135,8 +137,8 @@ void TDBTable::AddIndexDef(const TIndOption &index)
 void TDBTable::RestructureInPlace()
 {
     if (Active())
-        throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("Table ") + m_tableName
-                                                            + QStringLiteral(" must be closed to restructure"));
+        throw EDBEngineError(DBError::InvalidOperation,
+            QStringLiteral("Table ") + m_tableName + QStringLiteral(" must be closed to restructure"));
     std::unique_ptr<TSqliteConnection> db = connect(false);
     db->Exec(QStringLiteral("BEGIN EXCLUSIVE"));
     try {
@@ -148,8 +150,8 @@ void TDBTable::RestructureInPlace()
         DBTableSchema::CreateIndexes(*db, m_tableName, m_indexDefs);
         QSqlQuery after = db->Exec(countSql);
         if (!after.next() || after.value(0).toLongLong() != rows)
-            throw EDBEngineError(DBError::CorruptIndex, QStringLiteral("Restructuring table ") + m_tableName
-                                                            + QStringLiteral(" would lose rows"));
+            throw EDBEngineError(DBError::CorruptIndex,
+                QStringLiteral("Restructuring table ") + m_tableName + QStringLiteral(" would lose rows"));
         after.finish();
         db->Exec(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -161,8 +163,8 @@ void TDBTable::RestructureInPlace()
 void TDBTable::Repair(bool forceIndexRebuild)
 {
     if (Active())
-        throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("Table ") + m_tableName
-                                                            + QStringLiteral(" must be closed to repair"));
+        throw EDBEngineError(DBError::InvalidOperation,
+            QStringLiteral("Table ") + m_tableName + QStringLiteral(" must be closed to repair"));
     const QString path = FilePath();
     std::unique_ptr<TSqliteConnection> db = connect(false);
     db->Exec(QStringLiteral("BEGIN EXCLUSIVE"));
@@ -201,8 +203,8 @@ void TDBTable::Repair(bool forceIndexRebuild)
     }
     rollbackQuietly(*db);
     if (!hasTable)
-        throw EDBEngineError(DBError::CorruptHeader, QStringLiteral("The file of table ") + m_tableName
-                                                         + QStringLiteral(" cannot be read"));
+        throw EDBEngineError(DBError::CorruptHeader,
+            QStringLiteral("The file of table ") + m_tableName + QStringLiteral(" cannot be read"));
 
     // Otherwise every row is copied into a fresh file, which replaces the
     // damaged one only when it holds them all. The damaged file is kept.
@@ -227,7 +229,7 @@ void TDBTable::Repair(bool forceIndexRebuild)
     rollbackQuietly(*db);
     db.reset();
     const QString kept = path + QStringLiteral(".damaged-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     if (!QFile::rename(path, kept)) {
         QFile::remove(copy);
         throw EDBEngineError(DBError::ReadError, QStringLiteral("Cannot set aside the damaged file ") + path);
@@ -235,6 +237,7 @@ void TDBTable::Repair(bool forceIndexRebuild)
     if (!QFile::rename(copy, path)) {
         QFile::rename(kept, path);
         QFile::remove(copy);
-        throw EDBEngineError(DBError::ReadError, QStringLiteral("Cannot put the repaired file in place of ") + path);
+        throw EDBEngineError(
+            DBError::ReadError, QStringLiteral("Cannot put the repaired file in place of ") + path);
     }
 }

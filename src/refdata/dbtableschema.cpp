@@ -11,18 +11,18 @@ namespace DBTableSchema {
 
 namespace {
 
-QString metadata()
-{
-    return QuoteIdentifier(QLatin1String(MetadataTable));
-}
+    QString metadata()
+    {
+        return QuoteIdentifier(QLatin1String(MetadataTable));
+    }
 
-struct Metadata
-{
-    QString name;
-    int position;
-    bool primary;
-    int compression;
-};
+    struct Metadata
+    {
+        QString name;
+        int position;
+        bool primary;
+        int compression;
+    };
 
 } // namespace
 
@@ -33,7 +33,7 @@ QString IndexSqlName(const QString &table, const QString &indexName)
 
 QStringList Columns(const TSqliteConnection &db, const QString &table, QStringList *types)
 {
-    QSqlQuery q = db.Exec(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+    QSqlQuery q = db.Exec(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), { table });
     QStringList names;
     while (q.next()) {
         names << q.value(0).toString();
@@ -47,11 +47,11 @@ std::vector<TIndOption> ReadIndexDefs(const TSqliteConnection &db, const QString
 {
     QHash<QString, Metadata> meta;
     if (db.HasTable(QLatin1String(MetadataTable))) {
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT sqlname, name, position, isprimary, compression FROM ")
-                              + metadata());
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT sqlname, name, position, isprimary, compression FROM ") + metadata());
         while (q.next())
             meta.insert(q.value(0).toString().toUpper(),
-                        {q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt() != 0, q.value(4).toInt()});
+                { q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt() != 0, q.value(4).toInt() });
     }
 
     struct Found
@@ -61,15 +61,17 @@ std::vector<TIndOption> ReadIndexDefs(const TSqliteConnection &db, const QString
         QString sqlName;
     };
     std::vector<Found> found;
-    QSqlQuery list = db.Exec(QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?)"), {table});
+    QSqlQuery list
+        = db.Exec(QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?)"), { table });
     while (list.next()) {
         if (list.value(2).toString() != QLatin1String("c"))
             continue; // constraint indexes belong to the table's own definition
         const QString sqlName = list.value(0).toString();
         TIndOption def;
         QSqlQuery cols = db.Exec(
-            QStringLiteral("SELECT name, \"desc\", coll FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"),
-            {sqlName});
+            QStringLiteral(
+                "SELECT name, \"desc\", coll FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"),
+            { sqlName });
         QStringList fields;
         bool allDesc = true;
         bool allNocase = true;
@@ -77,7 +79,8 @@ std::vector<TIndOption> ReadIndexDefs(const TSqliteConnection &db, const QString
             // An expression has no column name; it can never match a field list.
             fields << (cols.value(0).isNull() ? QStringLiteral("(expression)") : cols.value(0).toString());
             allDesc = allDesc && cols.value(1).toInt() != 0;
-            allNocase = allNocase && cols.value(2).toString().compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0;
+            allNocase = allNocase
+                && cols.value(2).toString().compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0;
         }
         def.Fields = fields.join(u';');
         if (list.value(1).toInt() != 0)
@@ -98,7 +101,7 @@ std::vector<TIndOption> ReadIndexDefs(const TSqliteConnection &db, const QString
             const QString prefix = table + u'$';
             def.Name = sqlName.startsWith(prefix, Qt::CaseInsensitive) ? sqlName.mid(prefix.size()) : sqlName;
         }
-        found.push_back({def, position, sqlName});
+        found.push_back({ def, position, sqlName });
     }
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
         if (a.position != b.position)
@@ -115,7 +118,7 @@ void DropIndexes(const TSqliteConnection &db, const QString &table)
 {
     QStringList names;
     {
-        QSqlQuery list = db.Exec(QStringLiteral("SELECT name, origin FROM pragma_index_list(?)"), {table});
+        QSqlQuery list = db.Exec(QStringLiteral("SELECT name, origin FROM pragma_index_list(?)"), { table });
         while (list.next()) {
             if (list.value(1).toString() == QLatin1String("c"))
                 names << list.value(0).toString();
@@ -130,12 +133,12 @@ void DropIndexes(const TSqliteConnection &db, const QString &table)
 void CreateMetadataTable(const TSqliteConnection &db)
 {
     db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + metadata()
-            + QStringLiteral(" (sqlname TEXT NOT NULL PRIMARY KEY, name TEXT NOT NULL, position INTEGER NOT NULL,"
-                             " isprimary INTEGER NOT NULL DEFAULT 0, compression INTEGER NOT NULL DEFAULT 0)"));
+        + QStringLiteral(" (sqlname TEXT NOT NULL PRIMARY KEY, name TEXT NOT NULL, position INTEGER NOT NULL,"
+                         " isprimary INTEGER NOT NULL DEFAULT 0, compression INTEGER NOT NULL DEFAULT 0)"));
 }
 
-void CreateIndexes(const TSqliteConnection &db, const QString &table, const std::vector<TIndOption> &defs,
-                   bool skipFailures)
+void CreateIndexes(
+    const TSqliteConnection &db, const QString &table, const std::vector<TIndOption> &defs, bool skipFailures)
 {
     const QStringList columns = Columns(db, table);
     CreateMetadataTable(db);
@@ -154,8 +157,8 @@ void CreateIndexes(const TSqliteConnection &db, const QString &table, const std:
             if (column < 0) {
                 if (skipFailures)
                     break;
-                throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("Field ") + field
-                                                                    + QStringLiteral(" not found in table ") + table);
+                throw EDBEngineError(DBError::InvalidOperation,
+                    QStringLiteral("Field ") + field + QStringLiteral(" not found in table ") + table);
             }
             QString term = QuoteIdentifier(columns[column]);
             if (def.Options & ixCaseInsensitive)
@@ -167,22 +170,22 @@ void CreateIndexes(const TSqliteConnection &db, const QString &table, const std:
         if (terms.isEmpty() || terms.size() != fields.size()) {
             if (skipFailures)
                 continue;
-            throw EDBEngineError(DBError::InvalidOperation, QStringLiteral("Index '") + def.Name
-                                                                + QStringLiteral("' of table ") + table
-                                                                + QStringLiteral(" has no fields"));
+            throw EDBEngineError(DBError::InvalidOperation,
+                QStringLiteral("Index '") + def.Name + QStringLiteral("' of table ") + table
+                    + QStringLiteral(" has no fields"));
         }
         const QString sqlName = IndexSqlName(table, def.Name);
         const bool unique = def.Options & (ixUnique | ixPrimary);
         const QString create = QStringLiteral("CREATE ") + (unique ? QStringLiteral("UNIQUE ") : QString())
-                               + QStringLiteral("INDEX ") + QuoteIdentifier(sqlName) + QStringLiteral(" ON ")
-                               + QuoteIdentifier(table) + QStringLiteral(" (") + terms.join(QStringLiteral(", "))
-                               + u')';
+            + QStringLiteral("INDEX ") + QuoteIdentifier(sqlName) + QStringLiteral(" ON ")
+            + QuoteIdentifier(table) + QStringLiteral(" (") + terms.join(QStringLiteral(", ")) + u')';
         try {
             db.Exec(QStringLiteral("SAVEPOINT make_index"));
             db.Exec(create);
             db.Exec(QStringLiteral("INSERT INTO ") + metadata()
-                        + QStringLiteral(" (sqlname, name, position, isprimary, compression) VALUES (?, ?, ?, ?, ?)"),
-                    {sqlName, def.Name, position, (def.Options & ixPrimary) ? 1 : 0, int(def.Compression)});
+                    + QStringLiteral(
+                        " (sqlname, name, position, isprimary, compression) VALUES (?, ?, ?, ?, ?)"),
+                { sqlName, def.Name, position, (def.Options & ixPrimary) ? 1 : 0, int(def.Compression) });
             db.Exec(QStringLiteral("RELEASE make_index"));
         } catch (const EDBEngineError &) {
             db.Exec(QStringLiteral("ROLLBACK TO make_index"));

@@ -27,7 +27,7 @@ void DropIndexes(const TSqliteConnection &db, const QString &table);
 // Creates the indexes and their metadata. Field names must be columns of the
 // table. With `skipFailures` an index that cannot be built is left out.
 void CreateIndexes(const TSqliteConnection &db, const QString &table, const std::vector<TIndOption> &defs,
-                   bool skipFailures = false);
+    bool skipFailures = false);
 void CreateMetadataTable(const TSqliteConnection &db);
 // A declared column type safe to write into a CREATE TABLE, or empty.
 QString SafeColumnType(const QString &declared);

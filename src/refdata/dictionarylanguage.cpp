@@ -30,8 +30,8 @@ int ReadDictionaryLanguage()
         s.read = true;
         s.language = 0;
         // Its own key object: the current settings key is left alone.
-        if (auto key = OpenRegistryKey(QStringLiteral("\\SOFTWARE\\KORVELL\\Assurix\\Settings"), true,
-                                       RegistryRoot::CurrentUser))
+        if (auto key = OpenRegistryKey(
+                QStringLiteral("\\SOFTWARE\\KORVELL\\Assurix\\Settings"), true, RegistryRoot::CurrentUser))
             s.language = key->ReadInteger(QStringLiteral("Language"), 0);
     }
     return s.language;

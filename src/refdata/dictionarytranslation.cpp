@@ -92,6 +92,6 @@ void ApplyDictionaryKeys(QObject *element)
     if (HasProperty(element, kRefFieldName)) {
         const QString refFieldName = ReadString(element, kRefFieldName);
         WriteString(element, kRefField,
-                    !refFieldName.isEmpty() && book ? book->FieldTextOf(refFieldName, false) : QString());
+            !refFieldName.isEmpty() && book ? book->FieldTextOf(refFieldName, false) : QString());
     }
 }

@@ -15,23 +15,23 @@ struct FuncName
 };
 
 constexpr FuncName kValidate[] = {
-    {1000, u"только кириллица", u"тільки кирилиця"},
-    {1001, u"0..9 и кириллица", u"0..9 та кирилиця"},
-    {1002, u"только латиница", u"тільки латиниця"},
-    {1003, u"0..9 и латиница", u"0..9 та латиниця"},
-    {1004, u"латиница или кириллица", u"латиниця або кирилиця"},
-    {1005, u"0..9, латиница или кириллица", u"0..9, латиниця або кирилиця"},
-    {1006, u"0..9 и буквы", u"0..9 та літери"},
-    {1007, u"0..9 и буквы латиницы", u"0..9 та літери латиниці"},
-    {1008, u"0..9 и буквы кириллицы", u"0..9 та літери кирилиці"},
+    { 1000, u"только кириллица", u"тільки кирилиця" },
+    { 1001, u"0..9 и кириллица", u"0..9 та кирилиця" },
+    { 1002, u"только латиница", u"тільки латиниця" },
+    { 1003, u"0..9 и латиница", u"0..9 та латиниця" },
+    { 1004, u"латиница или кириллица", u"латиниця або кирилиця" },
+    { 1005, u"0..9, латиница или кириллица", u"0..9, латиниця або кирилиця" },
+    { 1006, u"0..9 и буквы", u"0..9 та літери" },
+    { 1007, u"0..9 и буквы латиницы", u"0..9 та літери латиниці" },
+    { 1008, u"0..9 и буквы кириллицы", u"0..9 та літери кирилиці" },
 };
 
 // There is no code 2002.
 constexpr FuncName kEvaluate[] = {
-    {2000, u"в нижний регистр", u"у нижній регістр"},
-    {2001, u"в верхний регистр", u"у верхній регістр"},
-    {2003, u"Первый в верхний регистр", u"Перший у верхній регістр"},
-    {2004, u"удалить лишние пробелы", u"знищити зайві пропуски"},
+    { 2000, u"в нижний регистр", u"у нижній регістр" },
+    { 2001, u"в верхний регистр", u"у верхній регістр" },
+    { 2003, u"Первый в верхний регистр", u"Перший у верхній регістр" },
+    { 2004, u"удалить лишние пробелы", u"знищити зайві пропуски" },
 };
 
 } // namespace
@@ -59,19 +59,19 @@ void TFuncList::Fill(int language)
 int TFuncList::find(const QString &name) const
 {
     const QString key = CaselessKey(name);
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                     [](const Entry &e, const QString &k) { return e.key < k; });
+    const auto it = std::lower_bound(
+        m_entries.begin(), m_entries.end(), key, [](const Entry &e, const QString &k) { return e.key < k; });
     return it != m_entries.end() && it->key == key ? int(it - m_entries.begin()) : -1;
 }
 
 void TFuncList::add(const QString &name, int code)
 {
     QString key = CaselessKey(name);
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                     [](const Entry &e, const QString &k) { return e.key < k; });
+    const auto it = std::lower_bound(
+        m_entries.begin(), m_entries.end(), key, [](const Entry &e, const QString &k) { return e.key < k; });
     if (it != m_entries.end() && it->key == key)
         return;
-    m_entries.insert(it, Entry{std::move(key), name, code});
+    m_entries.insert(it, Entry { std::move(key), name, code });
 }
 
 QString TFuncList::Name(int index) const

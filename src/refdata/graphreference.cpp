@@ -39,7 +39,7 @@ void TRefItem::SetID(int id)
 
 void TRefItem::loadFields(TDBTable &table, int id)
 {
-    if (!table.FindKey({id}))
+    if (!table.FindKey({ id }))
         return;
     const int idColumn = table.FieldIndex(QStringLiteral("ID"));
     const int nameColumn = table.FieldIndex(QStringLiteral("FIELDNAME"));
@@ -94,20 +94,19 @@ int TGraphReference::find(const QString &name) const
 {
     const TCaselessKeyBuffer buffer(name);
     const QStringView key = buffer.View();
-    const auto it = std::lower_bound(m_items.begin(), m_items.end(), key, [](const Entry &e, QStringView k) {
-        return QStringView(e.key).compare(k) < 0;
-    });
+    const auto it = std::lower_bound(m_items.begin(), m_items.end(), key,
+        [](const Entry &e, QStringView k) { return QStringView(e.key).compare(k) < 0; });
     return it != m_items.end() && QStringView(it->key) == key ? int(it - m_items.begin()) : -1;
 }
 
 bool TGraphReference::insert(const QString &name, std::unique_ptr<TRefItem> item)
 {
     QString key = CaselessKey(name);
-    const auto it = std::lower_bound(m_items.begin(), m_items.end(), key,
-                                     [](const Entry &e, const QString &k) { return e.key < k; });
+    const auto it = std::lower_bound(
+        m_items.begin(), m_items.end(), key, [](const Entry &e, const QString &k) { return e.key < k; });
     if (it != m_items.end() && it->key == key)
         return false;
-    m_items.insert(it, Entry{std::move(key), name, std::move(item)});
+    m_items.insert(it, Entry { std::move(key), name, std::move(item) });
     return true;
 }
 
@@ -135,7 +134,7 @@ bool TGraphReference::Load()
     {
         TDBTable *&table;
         ~Release() { table = nullptr; }
-    } release{m_fieldTable};
+    } release { m_fieldTable };
     try {
         for (; !books->Eof(); books->Next()) {
             const QString name = DictionaryTextPart(books->Value(nameColumn).toString());

@@ -11,7 +11,7 @@ namespace {
 // our keys always map to one spelling.
 QString canonicalPart(const QString &part)
 {
-    static const char *const known[] = {"Korvell", "Formtrak", "Assurix", "Settings"};
+    static const char *const known[] = { "Korvell", "Formtrak", "Assurix", "Settings" };
     for (const char *name : known) {
         if (part.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(name);
@@ -38,8 +38,8 @@ std::unique_ptr<TRegistryKey> &currentKey()
 
 } // namespace
 
-TRegistryKey::TRegistryKey(std::unique_ptr<QSettings> settings, QString group, QString keyPath,
-                           RegistryRoot root, bool readOnly)
+TRegistryKey::TRegistryKey(
+    std::unique_ptr<QSettings> settings, QString group, QString keyPath, RegistryRoot root, bool readOnly)
     : m_settings(std::move(settings))
     , m_group(std::move(group))
     , m_keyPath(std::move(keyPath))
@@ -132,8 +132,7 @@ std::unique_ptr<TRegistryKey> OpenRegistryKey(const QString &key, bool readOnly,
     if (settings->status() == QSettings::AccessError)
         return nullptr;
 
-    std::unique_ptr<TRegistryKey> result(
-        new TRegistryKey(std::move(settings), group, key, root, readOnly));
+    std::unique_ptr<TRegistryKey> result(new TRegistryKey(std::move(settings), group, key, root, readOnly));
     if (!readOnly) {
         // A key we cannot write to is no use for read-write work.
         const QString probe = QStringLiteral("_test");

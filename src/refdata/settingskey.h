@@ -34,7 +34,7 @@ public:
 private:
     friend std::unique_ptr<TRegistryKey> OpenRegistryKey(const QString &, bool, RegistryRoot);
     TRegistryKey(std::unique_ptr<QSettings> settings, QString group, QString keyPath, RegistryRoot root,
-                 bool readOnly);
+        bool readOnly);
     QString fullName(const QString &name) const;
     bool commit();
 

@@ -10,7 +10,7 @@ namespace {
 
 QString nextConnectionName()
 {
-    static std::atomic<quint64> serial{0};
+    static std::atomic<quint64> serial { 0 };
     return QStringLiteral("formtrak_refdata_") + QString::number(++serial);
 }
 
@@ -79,7 +79,8 @@ void TSqliteConnection::ExecAll(std::initializer_list<QString> statements) const
 
 bool TSqliteConnection::HasTable(const QString &table) const
 {
-    QSqlQuery q = Exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                       {table});
+    QSqlQuery q
+        = Exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+            { table });
     return q.next();
 }

@@ -19,8 +19,7 @@ struct Weights
 
 constexpr Weights kWeights;
 
-template<typename Out>
-void appendKey(QStringView text, Out &out)
+template <typename Out> void appendKey(QStringView text, Out &out)
 {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -59,7 +58,7 @@ QString CaselessKey(QStringView text)
 {
     QString key;
     key.reserve(text.size());
-    StringOut out{key};
+    StringOut out { key };
     appendKey(text, out);
     return key;
 }

@@ -27,8 +27,8 @@ struct TScriptedWindow
     std::unique_ptr<TfrmTemplate> window;
     TTemplateFileCommands *commands = nullptr;
     QList<Message> messages;
-    QList<int> answers;     // taken in turn; mrNo when none is left
-    QStringList savePaths;  // answers of the save dialog; "" cancels
+    QList<int> answers; // taken in turn; mrNo when none is left
+    QStringList savePaths; // answers of the save dialog; "" cancels
     QStringList openPaths;
     int saveDialogs = 0;
 
@@ -38,7 +38,7 @@ struct TScriptedWindow
         commands = window->findChild<TTemplateFileCommands *>();
         QVERIFY(commands);
         const auto asker = [this](const QString &caption, const QString &text, int, int) {
-            messages.append({caption, text});
+            messages.append({ caption, text });
             return answers.isEmpty() ? int(mrNo) : answers.takeFirst();
         };
         commands->SetAsker(asker);
@@ -69,7 +69,8 @@ struct TScriptedWindow
 inline void KeepSettingsIn(const QTemporaryDir &dir)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("system")));
 }

@@ -30,11 +30,16 @@ void TestAboutBox::formatVersion_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("four parts") << "2.7.115.3" << "2.7 (Сборка 115.3)";
-    QTest::newRow("three parts") << "1.0.0" << "1.0 (Сборка 0)";
-    QTest::newRow("two parts") << "1.5" << "1 (Сборка 5)";
-    QTest::newRow("no dots") << "15" << " (Сборка 15)";
-    QTest::newRow("empty") << "" << " (Сборка )";
+    QTest::newRow("four parts") << "2.7.115.3"
+                                << "2.7 (Сборка 115.3)";
+    QTest::newRow("three parts") << "1.0.0"
+                                 << "1.0 (Сборка 0)";
+    QTest::newRow("two parts") << "1.5"
+                               << "1 (Сборка 5)";
+    QTest::newRow("no dots") << "15"
+                             << " (Сборка 15)";
+    QTest::newRow("empty") << ""
+                           << " (Сборка )";
 }
 
 void TestAboutBox::formatVersion()
@@ -66,7 +71,7 @@ void TestAboutBox::layoutAndTexts()
     QCOMPARE(box.CprtLabel()->text(), LegalCopyrightText().section(QStringLiteral("||"), 0, 0));
     QCOMPARE(box.HttpLabel()->pos(), QPoint(106, 165));
     QCOMPARE(box.HttpLabel()->text(), MakerWebAddress());
-    for (QLabel *label : {box.VersLabel(), box.CprtLabel(), box.HttpLabel()})
+    for (QLabel *label : { box.VersLabel(), box.CprtLabel(), box.HttpLabel() })
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(1, 116, 177));
     QCOMPARE(box.Timer1()->interval(), 15000);
     QVERIFY(!box.Timer1()->isActive());

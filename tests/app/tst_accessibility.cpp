@@ -55,8 +55,8 @@ QStringList UnnamedControls(QWidget *window)
         if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
             unnamed << QStringLiteral("%1 %2 in %3 (%4)")
                            .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
-                                widget->parentWidget() ? widget->parentWidget()->objectName() : QString(),
-                                widget->toolTip());
+                               widget->parentWidget() ? widget->parentWidget()->objectName() : QString(),
+                               widget->toolTip());
     }
     return unnamed;
 }
@@ -85,8 +85,8 @@ void TestAccessibility::mainWindowControlsAreNamed()
     // Both pages, and both tabs of the properties panel (element, template).
     auto *properties = w.window->findChild<QTabWidget *>(QStringLiteral("cxPagePropControl"));
     QVERIFY(properties);
-    for (int page : {0, 1}) {
-        for (int tab : {0, 1}) {
+    for (int page : { 0, 1 }) {
+        for (int tab : { 0, 1 }) {
             w.window->PageControl()->setCurrentIndex(page);
             properties->setCurrentIndex(tab);
             QCoreApplication::processEvents();
@@ -115,9 +115,9 @@ void TestAccessibility::dialogControlsAreNamed()
         box->Prepare(QStringLiteral("Внимание"), QStringLiteral("Сохранить?"), 0, 3, 1280);
         shown.reset(box);
     } else {
-        auto *links = new TConvertItemsDlg({QStringLiteral("Edit1"), QStringLiteral("Edit2")});
+        auto *links = new TConvertItemsDlg({ QStringLiteral("Edit1"), QStringLiteral("Edit2") });
         TConvertItem item;
-        links->SetItems({item});
+        links->SetItems({ item });
         shown.reset(links);
     }
     shown->show();
@@ -129,8 +129,8 @@ void TestAccessibility::dialogControlsAreNamed()
 void TestAccessibility::statusPanelsHoldTheirLongestTexts()
 {
     w.Create();
-    const QList<QPair<int, QStringList>> panels = {{0, {StatusTexts::WidestGeometry()}},
-                                                   {1, StatusTexts::AllKindTexts()}};
+    const QList<QPair<int, QStringList>> panels
+        = { { 0, { StatusTexts::WidestGeometry() } }, { 1, StatusTexts::AllKindTexts() } };
     for (const auto &panel : panels) {
         QLabel *label = w.window->StatusPanel(panel.first);
         QVERIFY(label);
@@ -141,7 +141,8 @@ void TestAccessibility::statusPanelsHoldTheirLongestTexts()
         label->clear();
     }
     // The widest texts are really the widest: a long kind name is among them.
-    QVERIFY(StatusTexts::AllKindTexts().contains(QStringLiteral("Тип элемента: ввод форматированного текста")));
+    QVERIFY(
+        StatusTexts::AllKindTexts().contains(QStringLiteral("Тип элемента: ввод форматированного текста")));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -182,7 +182,7 @@ void TestBlankBackdrop::missingImageIsALineInTheStatusBar()
     // Another page's scan set meanwhile does not forget the missing one.
     placement.ImagePath = scan;
     QVERIFY(Commands()->SetBackdrop(1, placement));
-    QCOMPARE(Commands()->Pages().keys(), (QList<int>{1, 2}));
+    QCOMPARE(Commands()->Pages().keys(), (QList<int> { 1, 2 }));
 }
 
 void TestBlankBackdrop::newTemplateTakesItsScanToItsFirstSave()

@@ -88,7 +88,9 @@ private:
                          .arg(children.indexOf(e))
                          .arg(Surface()->LockFlags(e));
         }
-        parts << QStringLiteral("colour %1 grid %2").arg(Editor()->Page()->Color()).arg(Editor()->Page()->GridSize());
+        parts << QStringLiteral("colour %1 grid %2")
+                     .arg(Editor()->Page()->Color())
+                     .arg(Editor()->Page()->GridSize());
         return parts.join(QLatin1Char('|'));
     }
 
@@ -197,8 +199,8 @@ private Q_SLOTS:
     void eachGestureIsOneUndoStep_data()
     {
         QTest::addColumn<QString>("gesture");
-        for (const char *g : { "drag", "nudges", "insert", "delete", "delete group", "cut", "paste", "align", "snap",
-                 "front", "back", "lock", "reorder", "page colour", "grid size", "template name" })
+        for (const char *g : { "drag", "nudges", "insert", "delete", "delete group", "cut", "paste", "align",
+                 "snap", "front", "back", "lock", "reorder", "page colour", "grid size", "template name" })
             QTest::newRow(g) << QString::fromLatin1(g);
     }
 
@@ -279,12 +281,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("no elements") << "empty" << "";
-        QTest::newRow("nothing selected") << "none" << "delete selectall align snap order";
-        QTest::newRow("page selected") << "page" << "delete selectall align snap order";
-        QTest::newRow("element selected")
-            << "one" << "cut copy delete selectall align snap front back lock order";
-        QTest::newRow("contour grid off") << "nogrid" << "cut copy delete selectall align front back lock order";
+        QTest::newRow("no elements") << "empty"
+                                     << "";
+        QTest::newRow("nothing selected") << "none"
+                                          << "delete selectall align snap order";
+        QTest::newRow("page selected") << "page"
+                                       << "delete selectall align snap order";
+        QTest::newRow("element selected") << "one"
+                                          << "cut copy delete selectall align snap front back lock order";
+        QTest::newRow("contour grid off") << "nogrid"
+                                          << "cut copy delete selectall align front back lock order";
     }
 
     void enabledRules()
@@ -305,11 +311,12 @@ private Q_SLOTS:
                 Trigger(Actions().ConturGridAction);
         }
         commands->UpdateActions();
-        const QList<QPair<const char *, QAction *>> table = { { "cut", Actions().AcCut },
-            { "copy", Actions().acCopy }, { "paste", Actions().acPaste }, { "delete", Actions().acDelete },
-            { "selectall", Actions().acSelectAll }, { "align", Actions().acAlign },
-            { "snap", Actions().acSnapToGrid }, { "front", Actions().acBringToFront },
-            { "back", Actions().acSendToBack }, { "lock", Actions().acLock }, { "order", Actions().mmOrder } };
+        const QList<QPair<const char *, QAction *>> table
+            = { { "cut", Actions().AcCut }, { "copy", Actions().acCopy }, { "paste", Actions().acPaste },
+                  { "delete", Actions().acDelete }, { "selectall", Actions().acSelectAll },
+                  { "align", Actions().acAlign }, { "snap", Actions().acSnapToGrid },
+                  { "front", Actions().acBringToFront }, { "back", Actions().acSendToBack },
+                  { "lock", Actions().acLock }, { "order", Actions().mmOrder } };
         const QStringList expected = enabled.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const auto &[name, action] : table)
             QVERIFY2(action->isEnabled() == expected.contains(QLatin1String(name)), name);
@@ -391,7 +398,8 @@ private Q_SLOTS:
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
             shown << list->itemText(i);
-        const QStringList expected { QStringLiteral("ctEdit2"), QStringLiteral("ctLabel1"), QStringLiteral("ctEdit1") };
+        const QStringList expected { QStringLiteral("ctEdit2"), QStringLiteral("ctLabel1"),
+            QStringLiteral("ctEdit1") };
         QCOMPARE(shown, expected);
         // F2 walks the new order.
         list->setCurrentIndex(0);

@@ -16,7 +16,11 @@ class TestElementKindDelegate : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(dir.isValid()); KeepSettingsIn(dir); }
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        KeepSettingsIn(dir);
+    }
     void listShowsKindsBesideTheNames();
 
 private:
@@ -47,7 +51,7 @@ void TestElementKindDelegate::listShowsKindsBesideTheNames()
     option.font = list->font();
     const QModelIndex first = list->model()->index(0, 0);
     QVERIFY(list->itemDelegate()->sizeHint(option, first).width()
-            > QFontMetrics(list->font()).horizontalAdvance(list->itemText(0) + kinds.first()));
+        > QFontMetrics(list->font()).horizontalAdvance(list->itemText(0) + kinds.first()));
     w.Doc().SetSaved();
 }
 

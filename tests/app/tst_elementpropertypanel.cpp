@@ -8,12 +8,12 @@
 #include "app/propertygriddelegate.h"
 #include "app/propertytext.h"
 #include "app/stringlistdialog.h"
+#include "core/propertyaccess.h"
 #include "designer/designsurface.h"
 #include "designer/templeditor.h"
 #include "elements/convertitem.h"
 #include "elements/units.h"
 #include "formula/formulaparser.h"
-#include "core/propertyaccess.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QComboBox>
@@ -98,8 +98,7 @@ private:
         return captions;
     }
     // The cell editor of a row, opened as a click on its value opens it.
-    template<class Editor>
-    Editor *Open(const QString &row)
+    template <class Editor> Editor *Open(const QString &row)
     {
         Grid()->EditRow(row);
         return qobject_cast<Editor *>(Grid()->indexWidget(Grid()->currentIndex()));
@@ -124,12 +123,13 @@ private:
     }
     void ClickButton(const QString &row)
     {
-        const QModelIndexList found = Grid()->Model()->match(Grid()->Model()->index(0, 1), TPropertyGrid::NameRole,
-                                                             row, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found = Grid()->Model()->match(Grid()->Model()->index(0, 1),
+            TPropertyGrid::NameRole, row, 1, Qt::MatchExactly | Qt::MatchRecursive);
         QVERIFY(!found.isEmpty());
         Grid()->scrollTo(found.first());
         const QRect cell = Grid()->visualRect(found.first());
-        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, TPropertyGridDelegate::ButtonRect(cell).center());
+        QTest::mouseClick(
+            Grid()->viewport(), Qt::LeftButton, {}, TPropertyGridDelegate::ButtonRect(cell).center());
         QCoreApplication::processEvents();
     }
 };
@@ -142,15 +142,16 @@ void TestElementInspector::initTestCase()
     LoadReferenceDictionaries();
     QVERIFY(CertFields() && GraphReference() && EvaluateFuncList());
     CertFields()->Clear();
-    CertFields()->Add({10500, QStringLiteral("POLICY_NO"), QStringLiteral("Номер полиса")});
-    CertFields()->Add({10500, QStringLiteral("INSURER"), QStringLiteral("Страхователь")});
-    CertFields()->Add({10600, QStringLiteral("OTHER"), QStringLiteral("Другой набор")});
+    CertFields()->Add({ 10500, QStringLiteral("POLICY_NO"), QStringLiteral("Номер полиса") });
+    CertFields()->Add({ 10500, QStringLiteral("INSURER"), QStringLiteral("Страхователь") });
+    CertFields()->Add({ 10600, QStringLiteral("OTHER"), QStringLiteral("Другой набор") });
     CertFields()->Finish();
     GraphReference()->Clear();
     GraphReference()->AddBook(QStringLiteral("Валюты"), 1,
-                              {{-1, QStringLiteral("CODE"), QStringLiteral("Код")},
-                               {-1, QStringLiteral("NAME"), QStringLiteral("Название")}});
-    GraphReference()->AddBook(QStringLiteral("Марки"), 2, {{-1, QStringLiteral("MAKER"), QStringLiteral("Производитель")}});
+        { { -1, QStringLiteral("CODE"), QStringLiteral("Код") },
+            { -1, QStringLiteral("NAME"), QStringLiteral("Название") } });
+    GraphReference()->AddBook(
+        QStringLiteral("Марки"), 2, { { -1, QStringLiteral("MAKER"), QStringLiteral("Производитель") } });
 }
 
 void TestElementInspector::init()
@@ -170,34 +171,39 @@ void TestElementInspector::cleanup()
 void TestElementInspector::rowsAndCategoriesPerKind_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QStringList>("top");     // categories and rows outside them, in order
+    QTest::addColumn<QStringList>("top"); // categories and rows outside them, in order
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("rich text") << 1 << QStringList{General, Coordinates, Specific, Calculated, Reference, Blank}
-                               << QStringList{"Text", "Hint", "TextOffset", "RefName", "ConvertItems"}
-                               << QStringList{"Caption", "DataKind", "SimpleText", "Name"};
-    QTest::newRow("text") << 2 << QStringList{General, Coordinates, Specific, Calculated, Reference, Blank}
-                          << QStringList{"DataKind", "MinValue", "MaxLength", "FieldName", "Required"}
-                          << QStringList{"Text", "InitByRef", "Name"};
-    QTest::newRow("label") << 3 << QStringList{General, Coordinates, Specific, Blank}
-                           << QStringList{"Caption", "Font", "AutoSize", "Printable"}
-                           << QStringList{"Hint", "Angle", "Layout"};
-    QTest::newRow("line") << 4 << QStringList{Coordinates, Specific, Blank}
-                          << QStringList{"PenColor", "PenStyle", "LineDirection"} << QStringList{"Hint"};
-    QTest::newRow("rectangle") << 5 << QStringList{Coordinates, Specific, Blank}
-                               << QStringList{"BrushColor", "BrushStyle", "PenWidth"}
-                               << QStringList{"Hint", "Shape"};
-    QTest::newRow("picture") << 6 << QStringList{"Picture", Coordinates, Specific, Blank}
-                             << QStringList{"Picture", "Stretch"} << QStringList{"Hint", "FileExt"};
-    QTest::newRow("date") << 8 << QStringList{General, Coordinates, Specific, Calculated, Reference, Blank}
-                          << QStringList{"Alignment", "Hint", "EvaluateFunc", "FieldName"}
-                          << QStringList{"Text", "RefName", "Date"};
-    QTest::newRow("list") << 9 << QStringList{General, Coordinates, Specific, Calculated, Reference, Blank}
-                          << QStringList{"StrItems", "DropDownCount", "EditContents", "ComplexValue", "InitByRef"}
-                          << QStringList{"Text", "DropDownStyle"};
-    QTest::newRow("check box") << 10 << QStringList{General, Coordinates, Specific, Calculated, Reference, Blank}
-                               << QStringList{"Checked", "CheckerType", "CheckColor", "Hint", "FieldName"}
-                               << QStringList{"Alignment", "Caption", "ConvertControl", "ConvertType", "ConvertParam"};
+    QTest::newRow("rich text") << 1
+                               << QStringList { General, Coordinates, Specific, Calculated, Reference, Blank }
+                               << QStringList { "Text", "Hint", "TextOffset", "RefName", "ConvertItems" }
+                               << QStringList { "Caption", "DataKind", "SimpleText", "Name" };
+    QTest::newRow("text") << 2 << QStringList { General, Coordinates, Specific, Calculated, Reference, Blank }
+                          << QStringList { "DataKind", "MinValue", "MaxLength", "FieldName", "Required" }
+                          << QStringList { "Text", "InitByRef", "Name" };
+    QTest::newRow("label") << 3 << QStringList { General, Coordinates, Specific, Blank }
+                           << QStringList { "Caption", "Font", "AutoSize", "Printable" }
+                           << QStringList { "Hint", "Angle", "Layout" };
+    QTest::newRow("line") << 4 << QStringList { Coordinates, Specific, Blank }
+                          << QStringList { "PenColor", "PenStyle", "LineDirection" }
+                          << QStringList { "Hint" };
+    QTest::newRow("rectangle") << 5 << QStringList { Coordinates, Specific, Blank }
+                               << QStringList { "BrushColor", "BrushStyle", "PenWidth" }
+                               << QStringList { "Hint", "Shape" };
+    QTest::newRow("picture") << 6 << QStringList { "Picture", Coordinates, Specific, Blank }
+                             << QStringList { "Picture", "Stretch" } << QStringList { "Hint", "FileExt" };
+    QTest::newRow("date") << 8 << QStringList { General, Coordinates, Specific, Calculated, Reference, Blank }
+                          << QStringList { "Alignment", "Hint", "EvaluateFunc", "FieldName" }
+                          << QStringList { "Text", "RefName", "Date" };
+    QTest::newRow("list") << 9 << QStringList { General, Coordinates, Specific, Calculated, Reference, Blank }
+                          << QStringList { "StrItems", "DropDownCount", "EditContents", "ComplexValue",
+                                 "InitByRef" }
+                          << QStringList { "Text", "DropDownStyle" };
+    QTest::newRow("check box") << 10
+                               << QStringList { General, Coordinates, Specific, Calculated, Reference, Blank }
+                               << QStringList { "Checked", "CheckerType", "CheckColor", "Hint", "FieldName" }
+                               << QStringList { "Alignment", "Caption", "ConvertControl", "ConvertType",
+                                      "ConvertParam" };
 }
 
 void TestElementInspector::rowsAndCategoriesPerKind()
@@ -230,9 +236,11 @@ void TestElementInspector::nothingSelectedBringsTemplateTab()
 {
     QWidget *label = Create(3);
     Editor()->SelectElement(label);
-    QCOMPARE(w.window->PropertyTabs()->tabText(w.window->PropertyTabs()->currentIndex()), QStringLiteral("Элемент"));
+    QCOMPARE(w.window->PropertyTabs()->tabText(w.window->PropertyTabs()->currentIndex()),
+        QStringLiteral("Элемент"));
     Editor()->SelectElement(nullptr);
-    QCOMPARE(w.window->PropertyTabs()->tabText(w.window->PropertyTabs()->currentIndex()), QStringLiteral("Шаблон"));
+    QCOMPARE(w.window->PropertyTabs()->tabText(w.window->PropertyTabs()->currentIndex()),
+        QStringLiteral("Шаблон"));
     QVERIFY(Inspector()->Inspected().isEmpty());
     QVERIFY(Grid()->VisibleRowNames().isEmpty());
 }
@@ -240,19 +248,20 @@ void TestElementInspector::nothingSelectedBringsTemplateTab()
 void TestElementInspector::displayTexts()
 {
     QWidget *list = Create(9);
-    PropertyAccess::WriteProperty(list, QStringLiteral("StrItems"), QStringList{QStringLiteral("а")});
+    PropertyAccess::WriteProperty(list, QStringLiteral("StrItems"), QStringList { QStringLiteral("а") });
     Editor()->SelectElement(list);
     QCOMPARE(Grid()->DisplayedText(QStringLiteral("StrItems")), QStringLiteral("(...)"));
     QCOMPARE(Grid()->DisplayedText(QStringLiteral("ConvertItems")), QStringLiteral("(пусто)"));
     QCOMPARE(Grid()->DisplayedText(QStringLiteral("EvaluateFunc")), QString());
     QCOMPARE(Grid()->DisplayedText(QStringLiteral("Color")),
-             PropertyText::ColorName(qint32(ReadInteger(list, QStringLiteral("Color")))));
+        PropertyText::ColorName(qint32(ReadInteger(list, QStringLiteral("Color")))));
     QVERIFY(!Grid()->DisplayedText(QStringLiteral("Font")).isEmpty());
 
     QWidget *edit = Create(2, 40, 100);
-    auto *links = qobject_cast<TConvertItems *>(PropertyAccess::ReadObject(edit, QStringLiteral("ConvertItems")));
+    auto *links
+        = qobject_cast<TConvertItems *>(PropertyAccess::ReadObject(edit, QStringLiteral("ConvertItems")));
     QVERIFY(links);
-    links->Add({QStringLiteral("Edit9"), CellConvert::cctEqual, QString()});
+    links->Add({ QStringLiteral("Edit9"), CellConvert::cctEqual, QString() });
     PropertyAccess::WriteInteger(edit, QStringLiteral("EvaluateFunc"), EvaluateFuncList()->Code(1));
     Editor()->SelectElement(edit);
     QCOMPARE(Grid()->DisplayedText(QStringLiteral("ConvertItems")), QStringLiteral("(связи...)"));
@@ -266,12 +275,18 @@ void TestElementInspector::changeHandlers_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QVariant>("stored");
-    QTest::newRow("policy field") << "FieldName" << "Страхователь" << QVariant(QStringLiteral("Страхователь"));
-    QTest::newRow("conversion") << "EvaluateFunc" << EvaluateFuncList()->Name(2) << QVariant(EvaluateFuncList()->Code(2));
-    QTest::newRow("validation") << "ValidateFunc" << ValidateFuncList()->Name(1) << QVariant(ValidateFuncList()->Code(1));
-    QTest::newRow("section") << "FormuleField" << "Итог" << QVariant(QStringLiteral("Итог"));
-    QTest::newRow("parameter") << "ConstValue" << "Ставка" << QVariant(QStringLiteral("Ставка"));
-    QTest::newRow("book") << "RefName" << "Валюты" << QVariant(QStringLiteral("Валюты"));
+    QTest::newRow("policy field") << "FieldName"
+                                  << "Страхователь" << QVariant(QStringLiteral("Страхователь"));
+    QTest::newRow("conversion") << "EvaluateFunc" << EvaluateFuncList()->Name(2)
+                                << QVariant(EvaluateFuncList()->Code(2));
+    QTest::newRow("validation") << "ValidateFunc" << ValidateFuncList()->Name(1)
+                                << QVariant(ValidateFuncList()->Code(1));
+    QTest::newRow("section") << "FormuleField"
+                             << "Итог" << QVariant(QStringLiteral("Итог"));
+    QTest::newRow("parameter") << "ConstValue"
+                               << "Ставка" << QVariant(QStringLiteral("Ставка"));
+    QTest::newRow("book") << "RefName"
+                          << "Валюты" << QVariant(QStringLiteral("Валюты"));
 }
 
 void TestElementInspector::changeHandlers()
@@ -285,7 +300,7 @@ void TestElementInspector::changeHandlers()
     const QVariant before = ReadProperty(combo, row);
     const int steps = Stack()->count();
     if (row == QLatin1String("FieldName")) // the dataset 10500 only, in caption order
-        QCOMPARE(Grid()->Row(row)->Items, (QStringList{QString(), "Номер полиса", "Страхователь"}));
+        QCOMPARE(Grid()->Row(row)->Items, (QStringList { QString(), "Номер полиса", "Страхователь" }));
     if (row == QLatin1String("FormuleField") || row == QLatin1String("ConstValue"))
         QCOMPARE(Grid()->Row(row)->Items.first(), QString());
     Choose(row, choice);
@@ -309,10 +324,12 @@ void TestElementInspector::bookChoiceRefillsItsFields()
     PropertyAccess::WriteString(edit, QStringLiteral("RefName"), QStringLiteral("Марки"));
     PropertyAccess::WriteString(edit, QStringLiteral("RefFieldName"), QStringLiteral("Производитель"));
     Editor()->SelectElement(edit);
-    QCOMPARE(Grid()->Row(QStringLiteral("RefFieldName"))->Items, QStringList{QStringLiteral("Производитель")});
+    QCOMPARE(
+        Grid()->Row(QStringLiteral("RefFieldName"))->Items, QStringList { QStringLiteral("Производитель") });
 
     Choose(QStringLiteral("RefName"), QStringLiteral("Валюты"));
-    QCOMPARE(Grid()->Row(QStringLiteral("RefFieldName"))->Items, (QStringList{QString(), "Код", "Название"}));
+    QCOMPARE(
+        Grid()->Row(QStringLiteral("RefFieldName"))->Items, (QStringList { QString(), "Код", "Название" }));
     // The field keeps its text until one is chosen.
     QCOMPARE(Grid()->Value(QStringLiteral("RefFieldName")), QStringLiteral("Производитель"));
     Choose(QStringLiteral("RefFieldName"), QStringLiteral("Код"));
@@ -329,7 +346,8 @@ void TestElementInspector::bookChoiceRefillsItsFields()
     QCoreApplication::processEvents();
     QCOMPARE(ReadString(edit, QStringLiteral("RefName")), QStringLiteral("Валюты"));
     QCOMPARE(ReadString(edit, QStringLiteral("RefFieldName")), QStringLiteral("Код"));
-    QCOMPARE(Grid()->Row(QStringLiteral("RefFieldName"))->Items, (QStringList{QString(), "Код", "Название"}));
+    QCOMPARE(
+        Grid()->Row(QStringLiteral("RefFieldName"))->Items, (QStringList { QString(), "Код", "Название" }));
 }
 
 void TestElementInspector::geometryShownRoundedIsNeverWrittenBack()
@@ -339,7 +357,7 @@ void TestElementInspector::geometryShownRoundedIsNeverWrittenBack()
     Editor()->SelectElement(label);
     QCOMPARE(Grid()->Value(QStringLiteral("WidthMM")), PropertyText::Millimetres(Units::PixelsToMM(95)));
     // Opening the editor and leaving it as it was writes nothing either.
-    for (const QString &row : {QStringLiteral("WidthMM"), QStringLiteral("LeftMM")}) {
+    for (const QString &row : { QStringLiteral("WidthMM"), QStringLiteral("LeftMM") }) {
         QVERIFY(Open<QLineEdit>(row));
         Grid()->PostEdit();
     }
@@ -374,12 +392,18 @@ void TestElementInspector::decimalCommaAndPoint_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("taken"); // what the editor let through, key by key
     QTest::addColumn<double>("mm");
-    QTest::newRow("comma") << "30,5" << "30,5" << 30.5;
-    QTest::newRow("point") << "30.5" << "30.5" << 30.5;
-    QTest::newRow("letters") << "3a1" << "31" << 31.0;
-    QTest::newRow("beyond the record") << "700" << "70" << 70.0;
-    QTest::newRow("negative") << "-5" << "5" << 5.0;
-    QTest::newRow("third decimal") << "12,345" << "12,34" << 12.34;
+    QTest::newRow("comma") << "30,5"
+                           << "30,5" << 30.5;
+    QTest::newRow("point") << "30.5"
+                           << "30.5" << 30.5;
+    QTest::newRow("letters") << "3a1"
+                             << "31" << 31.0;
+    QTest::newRow("beyond the record") << "700"
+                                       << "70" << 70.0;
+    QTest::newRow("negative") << "-5"
+                              << "5" << 5.0;
+    QTest::newRow("third decimal") << "12,345"
+                                   << "12,34" << 12.34;
 }
 
 void TestElementInspector::decimalCommaAndPoint()
@@ -398,7 +422,8 @@ void TestElementInspector::decimalCommaAndPoint()
     QCoreApplication::processEvents();
     QCOMPARE(shape->width(), Units::MMToPixels(mm));
     QCOMPARE(Stack()->count(), 1);
-    QCOMPARE(Grid()->Value(QStringLiteral("WidthMM")), PropertyText::Millimetres(Units::PixelsToMM(shape->width())));
+    QCOMPARE(Grid()->Value(QStringLiteral("WidthMM")),
+        PropertyText::Millimetres(Units::PixelsToMM(shape->width())));
 }
 
 void TestElementInspector::refusedValueShowsStoredValueAfterRefill()
@@ -426,9 +451,8 @@ void TestElementInspector::checkBoxToggledByClick()
     QWidget *label = Create(3);
     Editor()->SelectElement(label);
     QVERIFY(!PropertyAccess::ReadBool(label, QStringLiteral("Printable")));
-    const QModelIndexList found = Grid()->Model()->match(Grid()->Model()->index(0, 1), TPropertyGrid::NameRole,
-                                                         QStringLiteral("Printable"), 1,
-                                                         Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found = Grid()->Model()->match(Grid()->Model()->index(0, 1),
+        TPropertyGrid::NameRole, QStringLiteral("Printable"), 1, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     Grid()->scrollTo(found.first());
@@ -463,13 +487,14 @@ void TestElementInspector::severalElementsAtOnce()
     PropertyAccess::WriteString(a, QStringLiteral("Caption"), QStringLiteral("Итого"));
     PropertyAccess::WriteString(b, QStringLiteral("Caption"), QStringLiteral("Итого"));
     PropertyAccess::WriteInteger(b, QStringLiteral("Color"), 255);
-    Select({a, b});
+    Select({ a, b });
     QCOMPARE(Inspector()->Inspected().size(), 2);
     QCOMPARE(Grid()->Value(QStringLiteral("Caption")), QStringLiteral("Итого"));
     QVERIFY(!Grid()->IsMixed(QStringLiteral("Caption")));
     QVERIFY(Grid()->IsMixed(QStringLiteral("Color")));
     QCOMPARE(Grid()->DisplayedText(QStringLiteral("Color")), QString());
-    QCOMPARE(Grid()->DisplayedText(QStringLiteral("LeftMM")), PropertyText::Millimetres(Units::PixelsToMM(10)));
+    QCOMPARE(
+        Grid()->DisplayedText(QStringLiteral("LeftMM")), PropertyText::Millimetres(Units::PixelsToMM(10)));
     QVERIFY(Grid()->IsMixed(QStringLiteral("TopMM")));
 
     Type(QStringLiteral("Caption"), QStringLiteral("Всего"));
@@ -482,7 +507,7 @@ void TestElementInspector::severalElementsAtOnce()
     QCOMPARE(ReadString(b, QStringLiteral("Caption")), QStringLiteral("Итого"));
 
     // A label and a text field share only what both have.
-    Select({a, edit});
+    Select({ a, edit });
     const QStringList rows = Grid()->VisibleRowNames();
     QVERIFY(rows.contains(QStringLiteral("Font")));
     QVERIFY(rows.contains(QStringLiteral("Printable")));
@@ -490,12 +515,14 @@ void TestElementInspector::severalElementsAtOnce()
     QVERIFY(!rows.contains(QStringLiteral("Hint"))); // the label hides it
     QVERIFY(!rows.contains(QStringLiteral("FieldName")));
     QVERIFY(Grid()->IsMixed(QStringLiteral("Printable")));
-    QCOMPARE(Grid()->Model()->match(Grid()->Model()->index(0, 1), TPropertyGrid::NameRole,
-                                    QStringLiteral("Printable"), 1, Qt::MatchExactly | Qt::MatchRecursive)
+    QCOMPARE(Grid()
+                 ->Model()
+                 ->match(Grid()->Model()->index(0, 1), TPropertyGrid::NameRole, QStringLiteral("Printable"),
+                     1, Qt::MatchExactly | Qt::MatchRecursive)
                  .first()
                  .data(Qt::CheckStateRole)
                  .toInt(),
-             int(Qt::PartiallyChecked));
+        int(Qt::PartiallyChecked));
 }
 
 void TestElementInspector::severalElementsMixedChoice()
@@ -504,10 +531,10 @@ void TestElementInspector::severalElementsMixedChoice()
     QWidget *b = Create(2, 10, 60);
     PropertyAccess::WriteString(a, QStringLiteral("FieldName"), QStringLiteral("Номер полиса"));
     PropertyAccess::WriteInteger(a, QStringLiteral("Group"), 3);
-    Select({a, b});
+    Select({ a, b });
     QVERIFY(Grid()->IsMixed(QStringLiteral("FieldName")));
     // Opening and leaving a row of differing values changes nothing.
-    for (const QString &row : {QStringLiteral("FieldName"), QStringLiteral("Group")}) {
+    for (const QString &row : { QStringLiteral("FieldName"), QStringLiteral("Group") }) {
         Grid()->EditRow(row);
         Grid()->PostEdit();
     }
@@ -538,7 +565,8 @@ void TestElementInspector::limitsRefusedInTheEditor()
         const char *row;
         int limit;
     };
-    for (const Limit &limit : {Limit{"Hint", 127}, Limit{"MinValue", 25}, Limit{"EmptyFillChar", 1}}) {
+    for (const Limit &limit :
+        { Limit { "Hint", 127 }, Limit { "MinValue", 25 }, Limit { "EmptyFillChar", 1 } }) {
         const QString row = QString::fromLatin1(limit.row);
         QCOMPARE(Grid()->Hint(row), QStringLiteral("не более %1 знаков").arg(limit.limit));
         auto *line = Open<QLineEdit>(row);
@@ -554,17 +582,17 @@ void TestElementInspector::limitsRefusedInTheEditor()
 
 void TestElementInspector::stringListDialogRefusesBeyondLimit()
 {
-    TStringListDialog dialog({QStringLiteral("one")}, 20);
+    TStringListDialog dialog({ QStringLiteral("one") }, 20);
     QPlainTextEdit *edit = dialog.Editor();
     edit->moveCursor(QTextCursor::End);
-    for (const char *line : {"two", "three four five"}) {
+    for (const char *line : { "two", "three four five" }) {
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClicks(edit, QLatin1String(line));
     }
     // one@@two@@three fo@@ is 20: the rest was refused key by key.
-    QCOMPARE(dialog.Items(), (QStringList{"one", "two", "three fo"}));
-    QCOMPARE(TStringListDialog::StoredLength({QStringLiteral("один"), QStringLiteral("два")}), 11);
-    QCOMPARE(TStringListDialog::LinesOf(QStringLiteral("а\nб\n")), (QStringList{"а", "б"}));
+    QCOMPARE(dialog.Items(), (QStringList { "one", "two", "three fo" }));
+    QCOMPARE(TStringListDialog::StoredLength({ QStringLiteral("один"), QStringLiteral("два") }), 11);
+    QCOMPARE(TStringListDialog::LinesOf(QStringLiteral("а\nб\n")), (QStringList { "а", "б" }));
 
     // Through the row: the list's button opens the editor and one step is taken.
     QWidget *list = Create(9);
@@ -572,12 +600,12 @@ void TestElementInspector::stringListDialogRefusesBeyondLimit()
     QStringList offered;
     Inspector()->SetListEditor([&offered](QStringList &items) {
         offered = items;
-        items = {QStringLiteral("да"), QStringLiteral("нет")};
+        items = { QStringLiteral("да"), QStringLiteral("нет") };
         return true;
     });
     ClickButton(QStringLiteral("StrItems"));
     QVERIFY(offered.isEmpty());
-    QCOMPARE(ReadProperty(list, QStringLiteral("StrItems")).toStringList(), (QStringList{"да", "нет"}));
+    QCOMPARE(ReadProperty(list, QStringLiteral("StrItems")).toStringList(), (QStringList { "да", "нет" }));
     QCOMPARE(Grid()->DisplayedText(QStringLiteral("StrItems")), QStringLiteral("(...)"));
 }
 
@@ -588,12 +616,13 @@ void TestElementInspector::linkEditorOpensFromItsRow()
     int opened = 0;
     Inspector()->SetLinkEditor([&opened](TConvertItemList &links) {
         ++opened;
-        links.append({QStringLiteral("Edit5"), CellConvert::cctClear, QStringLiteral("1")});
+        links.append({ QStringLiteral("Edit5"), CellConvert::cctClear, QStringLiteral("1") });
         return true;
     });
     ClickButton(QStringLiteral("ConvertItems"));
     QCOMPARE(opened, 1);
-    auto *links = qobject_cast<TConvertItems *>(PropertyAccess::ReadObject(edit, QStringLiteral("ConvertItems")));
+    auto *links
+        = qobject_cast<TConvertItems *>(PropertyAccess::ReadObject(edit, QStringLiteral("ConvertItems")));
     QCOMPARE(links->Count(), 1);
     QCOMPARE(Grid()->DisplayedText(QStringLiteral("ConvertItems")), QStringLiteral("(связи...)"));
     QCOMPARE(Stack()->count(), 1);

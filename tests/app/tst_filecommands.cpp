@@ -11,8 +11,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -86,12 +86,17 @@ void TestFileCommands::newTemplateState()
     QCOMPARE(editor->Page()->Color(), 0xFAEBDE);
     TPropertyGrid *grid = w.Panel()->Grid();
     const QList<QPair<QString, QString>> rows = {
-        {TTemplatePanel::erTempName, "Новый шаблон"}, {TTemplatePanel::ErBlankName, "новый бланк"},
-        {TTemplatePanel::erLang, "Украинский"},       {TTemplatePanel::erWidth, "210"},
-        {TTemplatePanel::erHeight, "297"},            {TTemplatePanel::erTopBound, "10"},
-        {TTemplatePanel::erBottomBound, "10"},        {TTemplatePanel::erLeftBound, "10"},
-        {TTemplatePanel::erRightBound, "10"},         {TTemplatePanel::edDopList, "Нет"},
-        {TTemplatePanel::erDateModify, ""},
+        { TTemplatePanel::erTempName, "Новый шаблон" },
+        { TTemplatePanel::ErBlankName, "новый бланк" },
+        { TTemplatePanel::erLang, "Украинский" },
+        { TTemplatePanel::erWidth, "210" },
+        { TTemplatePanel::erHeight, "297" },
+        { TTemplatePanel::erTopBound, "10" },
+        { TTemplatePanel::erBottomBound, "10" },
+        { TTemplatePanel::erLeftBound, "10" },
+        { TTemplatePanel::erRightBound, "10" },
+        { TTemplatePanel::edDopList, "Нет" },
+        { TTemplatePanel::erDateModify, "" },
     };
     for (const auto &row : rows)
         QCOMPARE(grid->Value(row.first), row.second);
@@ -130,8 +135,8 @@ void TestFileCommands::openTwoPageFile()
         first << e->objectName();
     for (QWidget *e : doc.PageEditors[1]->Elements())
         second << e->objectName();
-    QCOMPARE(first, (QStringList{"Label1", "Edit1"}));
-    QCOMPARE(second, QStringList{"Line1"});
+    QCOMPARE(first, (QStringList { "Label1", "Edit1" }));
+    QCOMPARE(second, QStringList { "Line1" });
     QCOMPARE(w.window->ElementList()->count(), 2); // the first page's elements
     QVERIFY(doc.InputNames.contains(QStringLiteral("Edit1")));
     QVERIFY(!doc.InputNames.contains(QStringLiteral("Label1")));
@@ -144,7 +149,7 @@ void TestFileCommands::openTwoPageFile()
     QCOMPARE(grid->Value(TTemplatePanel::edDopList), QStringLiteral("Да"));
     QCOMPARE(grid->Value(TTemplatePanel::erWidth), QStringLiteral("150"));
     QCOMPARE(grid->Value(TTemplatePanel::erDateModify),
-             QFileInfo(TwoPages).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+        QFileInfo(TwoPages).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
 
     QCOMPARE(w.window->MRUFiles()->Items().value(0), TwoPages);
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - two-pages.xml"));
@@ -188,7 +193,8 @@ void TestFileCommands::saveReopenAndCompare()
             QCOMPARE(rb[i]->ElemName(), ra[i]->ElemName());
             QCOMPARE(rb[i]->CellType(), ra[i]->CellType());
             QCOMPARE(rb[i]->ID(), quint16(i + 1));
-            for (TGraphField f : {TGraphField::Left, TGraphField::Top, TGraphField::Width, TGraphField::Height})
+            for (TGraphField f :
+                { TGraphField::Left, TGraphField::Top, TGraphField::Width, TGraphField::Height })
                 QVERIFY(qAbs(rb[i]->MM(f) - ra[i]->MM(f)) < 0.3);
         }
     }
@@ -202,7 +208,7 @@ void TestFileCommands::openAfterOpenAsksToSaveFirst()
     QVERIFY(w.commands->LoadXML(TwoPages));
     QVERIFY(w.messages.isEmpty());
     // Opened once: the next open asks, changed or not.
-    w.answers = {mrNo};
+    w.answers = { mrNo };
     QVERIFY(w.commands->LoadXML(TwoPages));
     QCOMPARE(w.messages.size(), 1);
     QCOMPARE(w.messages[0].text, QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
@@ -211,12 +217,12 @@ void TestFileCommands::openAfterOpenAsksToSaveFirst()
 void TestFileCommands::openThroughDialogAndRecentList()
 {
     w.window->LastFolder() = dir.path();
-    w.openPaths = {QString()}; // cancelled
+    w.openPaths = { QString() }; // cancelled
     w.commands->OpenDocumentProcedure();
     QCOMPARE(w.window->LastFolder(), dir.path());
     QVERIFY(w.Doc().FileName.isEmpty());
 
-    w.openPaths = {TwoPages};
+    w.openPaths = { TwoPages };
     w.commands->OpenDocumentProcedure();
     QCOMPARE(w.Doc().FileName, TwoPages);
     QCOMPARE(w.window->LastFolder(), QFileInfo(TwoPages).absolutePath());
@@ -234,8 +240,10 @@ void TestFileCommands::saveAsRefusedWithoutDescription_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("blank");
-    QTest::newRow("blank name") << "   " << "бланк";
-    QTest::newRow("blank form") << "Шаблон" << " ";
+    QTest::newRow("blank name") << "   "
+                                << "бланк";
+    QTest::newRow("blank form") << "Шаблон"
+                                << " ";
 }
 
 void TestFileCommands::saveAsRefusedWithoutDescription()
@@ -246,7 +254,8 @@ void TestFileCommands::saveAsRefusedWithoutDescription()
     w.Doc().SetBlankName(blank);
     w.window->ShowElementTab();
     QVERIFY(!w.commands->SaveAsDocumentProcedure());
-    QCOMPARE(w.Texts(), QStringList{QStringLiteral("Отсутсвует описание шаблона.\n\rСохранение отменено.")});
+    QCOMPARE(
+        w.Texts(), QStringList { QStringLiteral("Отсутсвует описание шаблона.\n\rСохранение отменено.") });
     QCOMPARE(w.saveDialogs, 0);
     QVERIFY(w.Doc().IsModified());
     QCOMPARE(w.window->PropertyTabs()->currentIndex(), 1);
@@ -255,15 +264,19 @@ void TestFileCommands::saveAsRefusedWithoutDescription()
 void TestFileCommands::saveAsOntoCurrentFileAsks()
 {
     const QString path = dir.filePath(QStringLiteral("current.xml"));
-    w.savePaths = {path};
+    w.savePaths = { path };
     QVERIFY(w.commands->SaveAsDocumentProcedure());
-    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     w.messages.clear();
     w.Panel()->Grid()->SetValue(TTemplatePanel::erTempName, QStringLiteral("Другое имя"));
-    w.savePaths = {path};
-    w.answers = {mrNo};
+    w.savePaths = { path };
+    w.answers = { mrNo };
     QVERIFY(!w.commands->SaveAsDocumentProcedure());
-    QCOMPARE(w.Texts(), QStringList{QStringLiteral("Перезаписать существующий файл current.xml ?")});
+    QCOMPARE(w.Texts(), QStringList { QStringLiteral("Перезаписать существующий файл current.xml ?") });
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
@@ -272,9 +285,10 @@ void TestFileCommands::saveAsOntoCurrentFileAsks()
 void TestFileCommands::templateWithoutFormulaIsWrittenAfterWarning()
 {
     const QString path = dir.filePath(QStringLiteral("noformula.xml"));
-    w.savePaths = {path};
+    w.savePaths = { path };
     QVERIFY(w.commands->SaveAsDocumentProcedure());
-    QCOMPARE(w.Texts(), QStringList{QStringLiteral("Сохраняемый шаблон полиса не содержит расчетной формулы !")});
+    QCOMPARE(w.Texts(),
+        QStringList { QStringLiteral("Сохраняемый шаблон полиса не содержит расчетной формулы !") });
     TDocTemplate saved;
     QVERIFY(saved.LoadFromFile(path));
     QCOMPARE(saved.TemplateName, QStringLiteral("Новый шаблон"));
@@ -286,7 +300,7 @@ void TestFileCommands::missingRecentFileIsReportedAndRemoved()
     const QString gone = dir.filePath(QStringLiteral("gone.xml"));
     w.window->MRUFiles()->Add(gone);
     w.commands->MRUFileListClick(gone);
-    QCOMPARE(w.Texts(), QStringList{QStringLiteral("Файл шаблона: %1\r\nне найден.").arg(gone)});
+    QCOMPARE(w.Texts(), QStringList { QStringLiteral("Файл шаблона: %1\r\nне найден.").arg(gone) });
     QVERIFY(!w.window->MRUFiles()->Items().contains(gone));
 }
 
@@ -321,13 +335,14 @@ void TestFileCommands::deletingOnlyPageWithElementsAsks()
 {
     TfrmTemplEditor *editor = w.Doc().CurrentEditor;
     QVERIFY(editor->CreateElement(2, QStringLiteral("Edit1"), 10, 10, 60, 20));
-    w.answers = {mrNo};
+    w.answers = { mrNo };
     w.commands->Pages()->acDeleteListExecute();
-    QCOMPARE(w.Texts(), QStringList{QStringLiteral("\" Страница 1 \" будет удалена. Подтвердите удаление.")});
+    QCOMPARE(
+        w.Texts(), QStringList { QStringLiteral("\" Страница 1 \" будет удалена. Подтвердите удаление.") });
     QCOMPARE(w.Doc().CurrentEditor, editor);
     QCOMPARE(editor->Elements().size(), 1);
 
-    w.answers = {mrYes};
+    w.answers = { mrYes };
     w.commands->Pages()->acDeleteListExecute();
     // The last page gone: a new template stands in its place.
     QCOMPARE(w.window->PageControl()->count(), 1);

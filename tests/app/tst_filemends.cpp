@@ -7,14 +7,14 @@
 #include "document/doctemplate.h"
 #include "elements/ctpage.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTimer>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 QString Fixture(const char *name)
@@ -110,7 +110,7 @@ void TestFileMends::identityKeptUntilSavedElsewhere()
 {
     const QString first = dir.filePath(QStringLiteral("first.xml"));
     const QString second = dir.filePath(QStringLiteral("second.xml"));
-    w.savePaths = {first};
+    w.savePaths = { first };
     QVERIFY(w.commands->SaveAsDocumentProcedure());
     const QString guid = FileGuid(first);
     QVERIFY(!guid.isEmpty());
@@ -121,7 +121,7 @@ void TestFileMends::identityKeptUntilSavedElsewhere()
     QCOMPARE(FileGuid(first), guid);
     QCOMPARE(w.saveDialogs, 1);
 
-    w.savePaths = {second};
+    w.savePaths = { second };
     QVERIFY(w.commands->SaveAsDocumentProcedure());
     const QString other = FileGuid(second);
     QVERIFY(!other.isEmpty());
@@ -140,7 +140,7 @@ void TestFileMends::failedSaveIsReportedAndKeepsChanges()
     file.close();
     const QString path = blocker + QStringLiteral("/t.xml");
     PlaceElement();
-    w.savePaths = {path};
+    w.savePaths = { path };
     QVERIFY(!w.commands->SaveAsDocumentProcedure());
     QCOMPARE(w.messages.size(), 2); // the missing formula, then the failure
     QCOMPARE(w.messages[1].caption, QStringLiteral("Ошибка"));
@@ -157,13 +157,13 @@ void TestFileMends::unsavedChangesAreNotDropped_data()
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<QString>("savePath"); // "" cancels the dialog, "bad" cannot be written
     QTest::addColumn<bool>("kept");
-    QTest::newRow("new: cancel") << "new" << QList<int>{mrCancel} << "" << true;
-    QTest::newRow("new: yes, dialog cancelled") << "new" << QList<int>{mrYes} << "" << true;
-    QTest::newRow("new: yes, write failed") << "new" << QList<int>{mrYes, mrOk, mrOk} << "bad" << true;
-    QTest::newRow("new: no") << "new" << QList<int>{mrNo} << "" << false;
-    QTest::newRow("open: yes, dialog cancelled") << "open" << QList<int>{mrYes} << "" << true;
-    QTest::newRow("open: yes, write failed") << "open" << QList<int>{mrYes, mrOk, mrOk} << "bad" << true;
-    QTest::newRow("open: no") << "open" << QList<int>{mrNo} << "" << false;
+    QTest::newRow("new: cancel") << "new" << QList<int> { mrCancel } << "" << true;
+    QTest::newRow("new: yes, dialog cancelled") << "new" << QList<int> { mrYes } << "" << true;
+    QTest::newRow("new: yes, write failed") << "new" << QList<int> { mrYes, mrOk, mrOk } << "bad" << true;
+    QTest::newRow("new: no") << "new" << QList<int> { mrNo } << "" << false;
+    QTest::newRow("open: yes, dialog cancelled") << "open" << QList<int> { mrYes } << "" << true;
+    QTest::newRow("open: yes, write failed") << "open" << QList<int> { mrYes, mrOk, mrOk } << "bad" << true;
+    QTest::newRow("open: no") << "open" << QList<int> { mrNo } << "" << false;
 }
 
 void TestFileMends::unsavedChangesAreNotDropped()
@@ -175,13 +175,16 @@ void TestFileMends::unsavedChangesAreNotDropped()
     w.Doc().DocState = dsTouched; // as after any open or save
     PlaceElement();
     w.answers = answers;
-    w.savePaths = {savePath == QLatin1String("bad") ? dir.filePath(QStringLiteral("missing/folder/t.xml")) : savePath};
+    w.savePaths = { savePath == QLatin1String("bad") ? dir.filePath(QStringLiteral("missing/folder/t.xml"))
+                                                     : savePath };
     if (command == QLatin1String("new")) {
         w.commands->acNewExecute();
-        QCOMPARE(w.messages.value(0).text, QStringLiteral("Сохранить данные прежде чем создать новый документ ?"));
+        QCOMPARE(
+            w.messages.value(0).text, QStringLiteral("Сохранить данные прежде чем создать новый документ ?"));
     } else {
         QCOMPARE(w.commands->LoadXML(Fixture("two-pages.xml")), !kept);
-        QCOMPARE(w.messages.value(0).text, QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
+        QCOMPARE(w.messages.value(0).text,
+            QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
     }
     QCOMPARE(w.Doc().CurrentEditor->Elements().size(), kept ? 1 : (command == QLatin1String("new") ? 0 : 2));
     QCOMPARE(w.Doc().IsModified(), kept);
@@ -195,14 +198,14 @@ void TestFileMends::closeWithFailedSaveKeepsWindow()
             box->button(QMessageBox::Yes)->click();
     };
     PlaceElement();
-    w.savePaths = {QString()}; // the save dialog is cancelled
+    w.savePaths = { QString() }; // the save dialog is cancelled
     WhenModalShown(answerYes);
     QVERIFY(!w.window->close());
     QVERIFY(w.window->isVisible());
     QVERIFY(w.Doc().IsModified());
     QCOMPARE(w.Doc().CurrentEditor->Elements().size(), 1);
 
-    w.savePaths = {dir.filePath(QStringLiteral("closing.xml"))};
+    w.savePaths = { dir.filePath(QStringLiteral("closing.xml")) };
     WhenModalShown(answerYes);
     QVERIFY(w.window->close());
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("closing.xml"))));
@@ -288,8 +291,8 @@ void TestFileMends::saveDialogAsksBeforeReplacingAnotherFile()
         timer->start(10);
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
     });
-    const QString chosen = TTemplateFileCommands::AskTemplatePath(nullptr, true, QStringLiteral("Cохранить шаблон как"),
-                                                                  dir.path(), QString(), current ? path : QString());
+    const QString chosen = TTemplateFileCommands::AskTemplatePath(nullptr, true,
+        QStringLiteral("Cохранить шаблон как"), dir.path(), QString(), current ? path : QString());
     QCOMPARE(chosen, path);
     QCOMPARE(questionShown, asked);
 }
@@ -300,12 +303,14 @@ void TestFileMends::cutValuesAreReported()
     QVERIFY(w.commands->LoadXML(Fixture("long-name.xml")));
     QCOMPARE(w.messages.size(), 1);
     QCOMPARE(w.messages[0].caption, QStringLiteral("Внимание"));
-    QVERIFY2(w.messages[0].text.startsWith(QStringLiteral("Часть значений шаблона")), qPrintable(w.messages[0].text));
+    QVERIFY2(w.messages[0].text.startsWith(QStringLiteral("Часть значений шаблона")),
+        qPrintable(w.messages[0].text));
     QVERIFY(w.messages[0].text.contains(QStringLiteral("ElemName")));
 
     // So is a name given on the page that the file cannot hold.
     w.messages.clear();
-    QWidget *element = w.Doc().CurrentEditor->CreateElement(2, QStringLiteral("AnotherVeryLongElementName"), 5, 5, 60, 20);
+    QWidget *element
+        = w.Doc().CurrentEditor->CreateElement(2, QStringLiteral("AnotherVeryLongElementName"), 5, 5, 60, 20);
     QVERIFY(element);
     QCOMPARE(element->objectName(), QStringLiteral("AnotherVeryLongElementName"));
     QVERIFY(w.commands->SaveXML(dir.filePath(QStringLiteral("long.xml"))));
@@ -320,11 +325,13 @@ void TestFileMends::failedOpenKeepsTheOpenTemplate_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::newRow("not well-formed") << Fixture("not-well-formed.xml") << "";
-    QTest::newRow("broken structure") << Fixture("no-header.xml")
-                                      << "Нарушена структура шаблона: no-header.xml\r\nПроверьте, верно ли указано имя файла.";
+    QTest::newRow("broken structure")
+        << Fixture("no-header.xml")
+        << "Нарушена структура шаблона: no-header.xml\r\nПроверьте, верно ли указано имя файла.";
     // A template has at most two sheets.
-    QTest::newRow("three pages") << Fixture("three-pages.xml")
-                                 << "Нарушена структура шаблона: three-pages.xml\r\nПроверьте, верно ли указано имя файла.";
+    QTest::newRow("three pages")
+        << Fixture("three-pages.xml")
+        << "Нарушена структура шаблона: three-pages.xml\r\nПроверьте, верно ли указано имя файла.";
 }
 
 void TestFileMends::failedOpenKeepsTheOpenTemplate()
@@ -340,7 +347,7 @@ void TestFileMends::failedOpenKeepsTheOpenTemplate()
     const QString name = w.Doc().TemplateName();
     w.messages.clear();
     QVERIFY(!w.commands->LoadXML(file));
-    QCOMPARE(w.window->MRUFiles()->Items(), QStringList{kept});
+    QCOMPARE(w.window->MRUFiles()->Items(), QStringList { kept });
     // Only the error: the file is read before the open template is asked about.
     QCOMPARE(w.messages.size(), 1);
     QCOMPARE(w.messages[0].caption, QStringLiteral("Ошибка"));
@@ -359,11 +366,10 @@ void TestFileMends::saveAsJoinsTheRecentList()
 {
     w.window->MRUFiles()->Clear();
     const QString path = dir.filePath(QStringLiteral("saved-as.xml"));
-    w.savePaths = {path};
+    w.savePaths = { path };
     QVERIFY(w.commands->SaveAsDocumentProcedure());
-    QCOMPARE(w.window->MRUFiles()->Items(), QStringList{path});
+    QCOMPARE(w.window->MRUFiles()->Items(), QStringList { path });
 }
-
 
 namespace {
 // The page's element lines, from the first element to the page's end tag.
@@ -390,7 +396,7 @@ void TestFileMends::tablesAndCountriesSurviveOpenAndSave()
 
     TDocTemplate saved;
     QVERIFY(saved.LoadFromFile(path));
-    QCOMPARE(saved.Countries(), (QList<int>{4, 804}));
+    QCOMPARE(saved.Countries(), (QList<int> { 4, 804 }));
     const QByteArray elements = PageElements(path);
     QVERIFY(elements.contains("name=\"Full7\""));
     QCOMPARE(elements, PageElements(source));

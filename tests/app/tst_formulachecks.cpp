@@ -6,9 +6,9 @@
 #include "app/stringseditor.h"
 #include "app/templatecheckcommand.h"
 #include "app/templatecheckdialog.h"
+#include "core/elementkind.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
-#include "core/elementkind.h"
 #include "formula/formulaparser.h"
 
 #include <QAction>
@@ -73,8 +73,8 @@ QString TstFormulaChecks::WriteTemplate(bool faults)
     TGraphList &g = doc.Graphs();
     g.SetPageParam(TGraphList::PageWidth, 210);
     g.SetPageParam(TGraphList::PageHeight, 297);
-    for (const int margin : { TGraphList::TopMargin, TGraphList::LeftMargin, TGraphList::BottomMargin,
-                              TGraphList::RightMargin })
+    for (const int margin :
+        { TGraphList::TopMargin, TGraphList::LeftMargin, TGraphList::BottomMargin, TGraphList::RightMargin })
         g.SetPageParam(margin, 10);
     g.SetEvalFunc(QStringLiteral("[ПАРАМЕТРЫ]\r\nТариф=1\r\n[Расчет]\r\nИтог:=Тариф КОНЕЦ.\r\n"));
     for (int i = 0; i < 2; ++i) {
@@ -150,7 +150,8 @@ void TstFormulaChecks::checkTemplateFromFileMenu()
     QVERIFY(command && command->Dialog());
     QListWidget *list = command->Dialog()->List();
     QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("Страница 1, Дата: Раздел формулы [Итоги] не объявлен в формуле"));
+    QCOMPARE(list->item(0)->text(),
+        QStringLiteral("Страница 1, Дата: Раздел формулы [Итоги] не объявлен в формуле"));
     QCOMPARE(list->item(1)->text(), QStringLiteral("Страница 1, Дата: Печатается поверх поля Сумма"));
     // A double click selects the element on its page.
     TfrmTemplEditor *editor = w.Doc().CurrentEditor;

@@ -55,8 +55,8 @@ void TestHelpWindow::opensAtTheContextsPage()
     // Every request goes to the one window.
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                           [](QWidget *w) { return qobject_cast<THelpWindow *>(w) != nullptr; }),
-             1);
+                 [](QWidget *w) { return qobject_cast<THelpWindow *>(w) != nullptr; }),
+        1);
 }
 
 void TestHelpWindow::backForwardAndContents()
@@ -84,11 +84,11 @@ void TestHelpWindow::searchByWord_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("one word, any case") << "ОРИЕНТАЦИЯ" << QStringList{"index.html", "page-setup.html"}
-                                        << QStringList{"element-order.html", "formula-editor.html"};
-    QTest::newRow("every word must be there")
-        << "ориентация формула" << QStringList{"index.html"} << QStringList{"page-setup.html", "formula-editor.html"};
-    QTest::newRow("no page") << "абракадабра" << QStringList{} << QStringList{"index.html"};
+    QTest::newRow("one word, any case") << "ОРИЕНТАЦИЯ" << QStringList { "index.html", "page-setup.html" }
+                                        << QStringList { "element-order.html", "formula-editor.html" };
+    QTest::newRow("every word must be there") << "ориентация формула" << QStringList { "index.html" }
+                                              << QStringList { "page-setup.html", "formula-editor.html" };
+    QTest::newRow("no page") << "абракадабра" << QStringList {} << QStringList { "index.html" };
 }
 
 void TestHelpWindow::searchByWord()
@@ -114,7 +114,7 @@ void TestHelpWindow::emptySearchListsEveryPageContentsFirst()
     THelpWindow *help = THelpWindow::Instance();
     help->SearchEdit()->clear();
     const QStringList pages = help->ListedPages();
-    const QStringList files = QDir(HelpFolder()).entryList({QStringLiteral("*.html")}, QDir::Files);
+    const QStringList files = QDir(HelpFolder()).entryList({ QStringLiteral("*.html") }, QDir::Files);
     QCOMPARE(pages.size(), files.size());
     QCOMPARE(pages.value(0), QStringLiteral("index.html"));
 }

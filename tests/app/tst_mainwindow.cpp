@@ -74,9 +74,10 @@ private:
 void TestMainWindow::initTestCase()
 {
     QVERIFY(settingsRoot.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsRoot.filePath(QStringLiteral("user")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       settingsRoot.filePath(QStringLiteral("system")));
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::UserScope, settingsRoot.filePath(QStringLiteral("user")));
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::SystemScope, settingsRoot.filePath(QStringLiteral("system")));
     SetHelpFolder(QStringLiteral(FORMTRAK_SOURCE_DIR "/docs/help"));
 }
 
@@ -92,22 +93,23 @@ void TestMainWindow::layout()
     QStringList menus;
     for (QAction *menu : window.menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, (QStringList{"Файл", "Элемент", "Формат", "?"}));
+    QCOMPARE(menus, (QStringList { "Файл", "Элемент", "Формат", "?" }));
     QStringList bars;
     for (QToolBar *bar : window.findChildren<QToolBar *>())
         bars << bar->windowTitle();
-    QCOMPARE(bars, (QStringList{"Панель бланков", "Панель элементов", "Панель инструментов"}));
+    QCOMPARE(bars, (QStringList { "Панель бланков", "Панель элементов", "Панель инструментов" }));
 
     QStringList tools;
     for (QAction *tool : window.ElementBar()->actions())
         tools << tool->objectName() + QLatin1Char('=') + tool->data().toString();
-    QCOMPARE(tools, (QStringList{"tbCursor=10", "tbRichEditComp=100", "tbEditComp=110", "tbDateEditComp=130",
-                                 "tbComboEditComp=140", "tbCheckBoxComp=150", "tbLabelComp=160", "tbLineComp=170",
-                                 "tbShapeComp=180", "tbImageComp=190"}));
+    QCOMPARE(tools,
+        (QStringList { "tbCursor=10", "tbRichEditComp=100", "tbEditComp=110", "tbDateEditComp=130",
+            "tbComboEditComp=140", "tbCheckBoxComp=150", "tbLabelComp=160", "tbLineComp=170",
+            "tbShapeComp=180", "tbImageComp=190" }));
     QVERIFY(!window.Actions().elementToolActions.last()->isVisible());
     // The window runs these itself.
-    for (QAction *own : {window.Actions().acExit, window.Actions().HelpClick, window.Actions().acAbout,
-                         window.Actions().tbProperty, window.Actions().tbCursor})
+    for (QAction *own : { window.Actions().acExit, window.Actions().HelpClick, window.Actions().acAbout,
+             window.Actions().tbProperty, window.Actions().tbCursor })
         QVERIFY2(own->isEnabled(), qPrintable(own->objectName()));
 
     QCOMPARE(window.LeftPanel()->windowTitle(), QStringLiteral("Свойства элемента"));
@@ -131,20 +133,34 @@ void TestMainWindow::commands_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("new") << "acNew" << "Новый" << QKeySequence("Ctrl+N");
-    QTest::newRow("open") << "acOpen" << "Открыть шаблон" << QKeySequence("Ctrl+O");
-    QTest::newRow("save") << "acSave" << "Сохранить шаблон" << QKeySequence("Ctrl+S");
-    QTest::newRow("save as") << "acSaveAs" << "Сохранить как ..." << QKeySequence();
-    QTest::newRow("add sheet") << "acAddList" << "Добавить лист" << QKeySequence();
-    QTest::newRow("exit") << "acExit" << "Выход" << QKeySequence();
-    QTest::newRow("next") << "mmNext" << "Следующий" << QKeySequence("F2");
-    QTest::newRow("previous") << "mmPrevious" << "Предыдущий" << QKeySequence("F3");
-    QTest::newRow("order") << "mmOrder" << "Порядок элементов..." << QKeySequence();
-    QTest::newRow("properties panel") << "tbProperty" << "Панель свойств" << QKeySequence("F11");
-    QTest::newRow("page setup") << "acPageSetup" << "Параметры страницы..." << QKeySequence();
-    QTest::newRow("contour grid") << "ConturGridAction" << "Контурная сетка" << QKeySequence("Ctrl+G");
-    QTest::newRow("help") << "HelpClick" << "Справка" << QKeySequence("F1");
-    QTest::newRow("about") << "acAbout" << "О программе ..." << QKeySequence();
+    QTest::newRow("new") << "acNew"
+                         << "Новый" << QKeySequence("Ctrl+N");
+    QTest::newRow("open") << "acOpen"
+                          << "Открыть шаблон" << QKeySequence("Ctrl+O");
+    QTest::newRow("save") << "acSave"
+                          << "Сохранить шаблон" << QKeySequence("Ctrl+S");
+    QTest::newRow("save as") << "acSaveAs"
+                             << "Сохранить как ..." << QKeySequence();
+    QTest::newRow("add sheet") << "acAddList"
+                               << "Добавить лист" << QKeySequence();
+    QTest::newRow("exit") << "acExit"
+                          << "Выход" << QKeySequence();
+    QTest::newRow("next") << "mmNext"
+                          << "Следующий" << QKeySequence("F2");
+    QTest::newRow("previous") << "mmPrevious"
+                              << "Предыдущий" << QKeySequence("F3");
+    QTest::newRow("order") << "mmOrder"
+                           << "Порядок элементов..." << QKeySequence();
+    QTest::newRow("properties panel") << "tbProperty"
+                                      << "Панель свойств" << QKeySequence("F11");
+    QTest::newRow("page setup") << "acPageSetup"
+                                << "Параметры страницы..." << QKeySequence();
+    QTest::newRow("contour grid") << "ConturGridAction"
+                                  << "Контурная сетка" << QKeySequence("Ctrl+G");
+    QTest::newRow("help") << "HelpClick"
+                          << "Справка" << QKeySequence("F1");
+    QTest::newRow("about") << "acAbout"
+                           << "О программе ..." << QKeySequence();
 }
 
 void TestMainWindow::commands()
@@ -191,7 +207,7 @@ void TestMainWindow::storedStateIsRestoredAndWrittenBack()
         TfrmTemplate window;
         QVERIFY(!(window.windowState() & Qt::WindowMaximized));
         QCOMPARE(window.geometry(), QRect(50, 40, 700, 500));
-        QCOMPARE(window.MRUFiles()->Items(), (QStringList{"/data/a.xml", "/data/b.xml"}));
+        QCOMPARE(window.MRUFiles()->Items(), (QStringList { "/data/a.xml", "/data/b.xml" }));
         QCOMPARE(window.LastFolder(), QStringLiteral("/data"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -202,7 +218,8 @@ void TestMainWindow::storedStateIsRestoredAndWrittenBack()
         QVERIFY(window.close());
     }
     QSettings settings = DesignerSettings();
-    QCOMPARE(settings.value("MRUFiles").toString(), QStringLiteral("/data/c.xml\r\n/data/a.xml\r\n/data/b.xml"));
+    QCOMPARE(
+        settings.value("MRUFiles").toString(), QStringLiteral("/data/c.xml\r\n/data/a.xml\r\n/data/b.xml"));
     QCOMPARE(settings.value("LastVisit").toString(), QStringLiteral("/other"));
     QCOMPARE(settings.value("LeftPanel").toInt(), 320);
     QCOMPARE(settings.value("WndState").toString(), QStringLiteral("0;1;-1;-1;-1;-1;150;90;850;590"));
@@ -214,10 +231,10 @@ void TestMainWindow::closeQuestion_data()
     QTest::addColumn<int>("answer"); // QMessageBox button, 0 = no question expected
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("unmodified closes silently") << false << 0 << true << QStringList{};
-    QTest::newRow("cancel keeps the window") << true << int(QMessageBox::Cancel) << false << QStringList{};
-    QTest::newRow("no closes without saving") << true << int(QMessageBox::No) << true << QStringList{};
-    QTest::newRow("yes saves and closes") << true << int(QMessageBox::Yes) << true << QStringList{"save"};
+    QTest::newRow("unmodified closes silently") << false << 0 << true << QStringList {};
+    QTest::newRow("cancel keeps the window") << true << int(QMessageBox::Cancel) << false << QStringList {};
+    QTest::newRow("no closes without saving") << true << int(QMessageBox::No) << true << QStringList {};
+    QTest::newRow("yes saves and closes") << true << int(QMessageBox::Yes) << true << QStringList { "save" };
 }
 
 void TestMainWindow::closeQuestion()
@@ -283,9 +300,9 @@ void TestMainWindow::firstShowStartsNewTemplate()
         window.show();
         window.hide();
         window.show();
-        QCOMPARE(commands.calls, QStringList{"new"});
+        QCOMPARE(commands.calls, QStringList { "new" });
     }
-    QCOMPARE(commands.calls, (QStringList{"new", "closeAll"}));
+    QCOMPARE(commands.calls, (QStringList { "new", "closeAll" }));
 
     TfrmTemplate window;
     window.MarkChangedBeyondUndo();
@@ -338,7 +355,7 @@ void TestMainWindow::helpOpensContextPages()
         opened << url;
         return true;
     });
-    for (const int context : {1, 2, 4, 1025, 77})
+    for (const int context : { 1, 2, 4, 1025, 77 })
         QVERIFY2(QFileInfo::exists(HelpPageFile(context)), qPrintable(HelpPageFile(context)));
     QCOMPARE(HelpPageFile(77), HelpPageFile(1));
     QCOMPARE(HelpPageFile(1025) == HelpPageFile(1), false);

@@ -50,10 +50,14 @@ void TestMessages::langTextFollowsMessageLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("russian part") << 0 << "Да||Так" << "Да";
-    QTest::newRow("ukrainian part") << 1 << "Да||Так" << "Так";
-    QTest::newRow("beyond the last part") << 2 << "Да||Так" << "Так";
-    QTest::newRow("no separator") << 1 << "OK" << "OK";
+    QTest::newRow("russian part") << 0 << "Да||Так"
+                                  << "Да";
+    QTest::newRow("ukrainian part") << 1 << "Да||Так"
+                                    << "Так";
+    QTest::newRow("beyond the last part") << 2 << "Да||Так"
+                                          << "Так";
+    QTest::newRow("no separator") << 1 << "OK"
+                                  << "OK";
 }
 
 void TestMessages::langTextFollowsMessageLanguage()
@@ -70,20 +74,22 @@ void TestMessages::formatText_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QVariantList>("arguments");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no directives") << "Сохранить данные прежде чем закрыть окно ?" << QVariantList{}
+    QTest::newRow("no directives") << "Сохранить данные прежде чем закрыть окно ?" << QVariantList {}
                                    << "Сохранить данные прежде чем закрыть окно ?";
-    QTest::newRow("text and line break") << "Файл шаблона: %s\r\nне найден." << QVariantList{QStringLiteral("C:\\a.xml")}
-                                         << "Файл шаблона: C:\\a.xml\r\nне найден.";
-    QTest::newRow("count") << "Удалить группу элементов (всего: %d шт.) ?" << QVariantList{2}
+    QTest::newRow("text and line break")
+        << "Файл шаблона: %s\r\nне найден." << QVariantList { QStringLiteral("C:\\a.xml") }
+        << "Файл шаблона: C:\\a.xml\r\nне найден.";
+    QTest::newRow("count") << "Удалить группу элементов (всего: %d шт.) ?" << QVariantList { 2 }
                            << "Удалить группу элементов (всего: 2 шт.) ?";
-    QTest::newRow("width pads left") << "строк: %3d" << QVariantList{7} << "строк:   7";
-    QTest::newRow("minus pads right") << "[%-4s]" << QVariantList{QStringLiteral("ab")} << "[ab  ]";
-    QTest::newRow("precision cuts text") << "%.3s" << QVariantList{QStringLiteral("abcdef")} << "abc";
-    QTest::newRow("negative number") << "%d" << QVariantList{-15} << "-15";
-    QTest::newRow("hexadecimal") << "%x" << QVariantList{255} << "FF";
-    QTest::newRow("percent sign") << "100%% %s" << QVariantList{QStringLiteral("ok")} << "100% ok";
-    QTest::newRow("extra arguments ignored") << "%s" << QVariantList{QStringLiteral("a"), 5} << "a";
-    QTest::newRow("directive text in argument kept") << "%s" << QVariantList{QStringLiteral("%d %s")} << "%d %s";
+    QTest::newRow("width pads left") << "строк: %3d" << QVariantList { 7 } << "строк:   7";
+    QTest::newRow("minus pads right") << "[%-4s]" << QVariantList { QStringLiteral("ab") } << "[ab  ]";
+    QTest::newRow("precision cuts text") << "%.3s" << QVariantList { QStringLiteral("abcdef") } << "abc";
+    QTest::newRow("negative number") << "%d" << QVariantList { -15 } << "-15";
+    QTest::newRow("hexadecimal") << "%x" << QVariantList { 255 } << "FF";
+    QTest::newRow("percent sign") << "100%% %s" << QVariantList { QStringLiteral("ok") } << "100% ok";
+    QTest::newRow("extra arguments ignored") << "%s" << QVariantList { QStringLiteral("a"), 5 } << "a";
+    QTest::newRow("directive text in argument kept")
+        << "%s" << QVariantList { QStringLiteral("%d %s") } << "%d %s";
 }
 
 void TestMessages::formatText()
@@ -98,12 +104,12 @@ void TestMessages::formatMismatchRaises_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QVariantList>("arguments");
-    QTest::newRow("missing argument") << "Файл %s" << QVariantList{};
-    QTest::newRow("number for text") << "%s" << QVariantList{5};
-    QTest::newRow("text for number") << "%d" << QVariantList{QStringLiteral("5")};
-    QTest::newRow("real for integer") << "%d" << QVariantList{2.5};
-    QTest::newRow("unknown directive") << "%q" << QVariantList{1};
-    QTest::newRow("dangling percent") << "50%" << QVariantList{1};
+    QTest::newRow("missing argument") << "Файл %s" << QVariantList {};
+    QTest::newRow("number for text") << "%s" << QVariantList { 5 };
+    QTest::newRow("text for number") << "%d" << QVariantList { QStringLiteral("5") };
+    QTest::newRow("real for integer") << "%d" << QVariantList { 2.5 };
+    QTest::newRow("unknown directive") << "%q" << QVariantList { 1 };
+    QTest::newRow("dangling percent") << "50%" << QVariantList { 1 };
 }
 
 void TestMessages::formatMismatchRaises()
@@ -123,19 +129,21 @@ void TestMessages::boxFlags_data()
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::newRow("801 warning") << 801 << 0 << 0x30 << QMessageBox::StandardButtons(QMessageBox::Ok)
                                  << QMessageBox::Warning;
-    QTest::newRow("802 error") << 802 << 1 << 0x11 << (QMessageBox::Ok | QMessageBox::Cancel) << QMessageBox::Critical;
+    QTest::newRow("802 error") << 802 << 1 << 0x11 << (QMessageBox::Ok | QMessageBox::Cancel)
+                               << QMessageBox::Critical;
     QTest::newRow("803 information") << 803 << 2 << 0x44 << (QMessageBox::Yes | QMessageBox::No)
                                      << QMessageBox::Information;
-    QTest::newRow("804 question") << 804 << 3 << 0x23 << (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+    QTest::newRow("804 question") << 804 << 3 << 0x23
+                                  << (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                                   << QMessageBox::Question;
     QTest::newRow("805 no icon") << 805 << 4 << 0x05 << (QMessageBox::Retry | QMessageBox::Cancel)
                                  << QMessageBox::NoIcon;
-    QTest::newRow("unknown set is OK") << 700 << 3 << 0x20 << QMessageBox::StandardButtons(QMessageBox::Ok)
-                                       << QMessageBox::Question;
-    QTest::newRow("kind above 4 warns") << 801 << 9 << 0x30 << QMessageBox::StandardButtons(QMessageBox::Ok)
-                                        << QMessageBox::Warning;
-    QTest::newRow("negative kind warns") << 801 << -1 << 0x30 << QMessageBox::StandardButtons(QMessageBox::Ok)
-                                         << QMessageBox::Warning;
+    QTest::newRow("unknown set is OK")
+        << 700 << 3 << 0x20 << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Question;
+    QTest::newRow("kind above 4 warns")
+        << 801 << 9 << 0x30 << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Warning;
+    QTest::newRow("negative kind warns")
+        << 801 << -1 << 0x30 << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Warning;
 }
 
 void TestMessages::boxFlags()
@@ -180,7 +188,8 @@ void TestMessages::boxAnswers()
         else
             box->button(QMessageBox::StandardButton(press))->click();
     });
-    QCOMPARE(ShowMessageBox(QStringLiteral("Внимание"), QStringLiteral("Вопрос ?"), {}, buttonSet, 3), expected);
+    QCOMPARE(
+        ShowMessageBox(QStringLiteral("Внимание"), QStringLiteral("Вопрос ?"), {}, buttonSet, 3), expected);
     QCOMPARE(shownCaption, QStringLiteral("Внимание"));
 }
 
@@ -197,7 +206,7 @@ void TestMessages::boxShowsTextPlainWithSingleLineBreaks()
         box->button(QMessageBox::No)->click();
     });
     ShowMessageBox(QStringLiteral("Ошибка"), QStringLiteral("Файл шаблона: %s\r\nне найден.\n\rКонец"),
-                   {QStringLiteral("<b>a</b>.xml")}, 803, 1);
+        { QStringLiteral("<b>a</b>.xml") }, 803, 1);
     QCOMPARE(text, QStringLiteral("Файл шаблона: <b>a</b>.xml\nне найден.\nКонец"));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(yesCaption, QStringLiteral("Да"));
@@ -216,24 +225,29 @@ void TestMessages::windowLayout_data()
     QTest::addColumn<int>("picture");
 
     // 56 + 200 + 20 = 276 < 300, so the window is 300 wide.
-    QTest::newRow("short text ok") << QSize(200, 13) << 1280 << 0x30 << QSize(300, 125) << QStringList{"OK"}
-                                   << QList<int>{1} << QList<int>{112} << 1 << 0;
-    QTest::newRow("yes no") << QSize(400, 13) << 1280 << 0x24 << QSize(476, 125) << QStringList{"Да", "Нет"}
-                            << QList<int>{6, 7} << QList<int>{158, 243} << 7 << 1;
-    QTest::newRow("retry cancel shows yes no") << QSize(100, 13) << 1280 << 0x5 << QSize(300, 125)
-                                               << QStringList{"Да", "Нет"} << QList<int>{6, 7}
-                                               << QList<int>{70, 155} << 7 << 0;
+    QTest::newRow("short text ok") << QSize(200, 13) << 1280 << 0x30 << QSize(300, 125)
+                                   << QStringList { "OK" } << QList<int> { 1 } << QList<int> { 112 } << 1
+                                   << 0;
+    QTest::newRow("yes no") << QSize(400, 13) << 1280 << 0x24 << QSize(476, 125)
+                            << QStringList { "Да", "Нет" } << QList<int> { 6, 7 } << QList<int> { 158, 243 }
+                            << 7 << 1;
+    QTest::newRow("retry cancel shows yes no")
+        << QSize(100, 13) << 1280 << 0x5 << QSize(300, 125) << QStringList { "Да", "Нет" }
+        << QList<int> { 6, 7 } << QList<int> { 70, 155 } << 7 << 0;
     QTest::newRow("yes no cancel") << QSize(300, 40) << 1280 << 0x43 << QSize(376, 133)
-                                   << QStringList{"Да", "Нет", "Отмена"} << QList<int>{6, 7, 2}
-                                   << QList<int>{65, 150, 235} << 2 << 3;
+                                   << QStringList { "Да", "Нет", "Отмена" } << QList<int> { 6, 7, 2 }
+                                   << QList<int> { 65, 150, 235 } << 2 << 3;
     QTest::newRow("ok cancel") << QSize(100, 32) << 1280 << 0x101 << QSize(300, 125)
-                               << QStringList{"OK", "Отмена"} << QList<int>{1, 2} << QList<int>{70, 155} << 2 << 4;
-    QTest::newRow("line wider than screen") << QSize(2000, 13) << 1280 << 0x800 << QSize(1270, 125)
-                                            << QStringList{"OK"} << QList<int>{1} << QList<int>{597} << 1 << 7;
-    QTest::newRow("just fits the screen") << QSize(1194, 13) << 1280 << 0x200 << QSize(1270, 125)
-                                          << QStringList{"OK"} << QList<int>{1} << QList<int>{597} << 1 << 5;
-    QTest::newRow("three lines") << QSize(100, 45) << 1280 << 0x400 << QSize(300, 138) << QStringList{"OK"}
-                                 << QList<int>{1} << QList<int>{112} << 1 << 6;
+                               << QStringList { "OK", "Отмена" } << QList<int> { 1, 2 }
+                               << QList<int> { 70, 155 } << 2 << 4;
+    QTest::newRow("line wider than screen")
+        << QSize(2000, 13) << 1280 << 0x800 << QSize(1270, 125) << QStringList { "OK" } << QList<int> { 1 }
+        << QList<int> { 597 } << 1 << 7;
+    QTest::newRow("just fits the screen")
+        << QSize(1194, 13) << 1280 << 0x200 << QSize(1270, 125) << QStringList { "OK" } << QList<int> { 1 }
+        << QList<int> { 597 } << 1 << 5;
+    QTest::newRow("three lines") << QSize(100, 45) << 1280 << 0x400 << QSize(300, 138) << QStringList { "OK" }
+                                 << QList<int> { 1 } << QList<int> { 112 } << 1 << 6;
 }
 
 void TestMessages::windowLayout()
@@ -286,8 +300,8 @@ void TestMessages::formulaErrorMessage()
 {
     TMessageBoxDlg dialog;
     dialog.Prepare(QStringLiteral("Внимание||Увага"),
-                   QStringLiteral("Формула шаблона содержит ошибку !||Формула шаблону містить помилку !"), 0, 0x2030,
-                   1280);
+        QStringLiteral("Формула шаблона содержит ошибку !||Формула шаблону містить помилку !"), 0, 0x2030,
+        1280);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Внимание"));
     QCOMPARE(dialog.MessageLabel()->text(), QStringLiteral("Формула шаблона содержит ошибку !"));
     QVERIFY(!dialog.Button(1)->isHidden());
@@ -330,7 +344,8 @@ void TestMessages::windowAnswers()
         else
             dialog->Button(press)->click();
     });
-    QCOMPARE(ShowMessageWindow(QStringLiteral("Внимание||Увага"), QStringLiteral("Текст"), 0, flags), expected);
+    QCOMPARE(
+        ShowMessageWindow(QStringLiteral("Внимание||Увага"), QStringLiteral("Текст"), 0, flags), expected);
 }
 
 void TestMessages::formattedMessageIsCut()
@@ -341,14 +356,14 @@ void TestMessages::formattedMessageIsCut()
         modal->close();
     });
     ShowFormattedMessage(QStringLiteral("Внимание||Увага"), QStringLiteral("Поле %s пусто||Поле %s порожнє"),
-                         {QStringLiteral("ABCDEFGHIJ")}, 8, 0x40);
+        { QStringLiteral("ABCDEFGHIJ") }, 8, 0x40);
     QCOMPARE(shown, QStringLiteral("Поле ABC..."));
 
     WhenModalShown([&](QWidget *modal) {
         shown = modal->findChild<QLabel *>(QStringLiteral("MessageLabel"))->text();
         modal->close();
     });
-    ShowFormattedMessage(QStringLiteral("Внимание"), QString(), {QStringLiteral("без формата")}, 0, 0);
+    ShowFormattedMessage(QStringLiteral("Внимание"), QString(), { QStringLiteral("без формата") }, 0, 0);
     QCOMPARE(shown, QStringLiteral("без формата"));
 }
 
@@ -362,7 +377,8 @@ void TestMessages::picturesAreDistinctOnFuchsia()
         QCOMPARE(p.pixelColor(1, 1), QColor(255, 0, 255));
         QCOMPARE(p.pixelColor(16, 16) == QColor(255, 0, 255), false);
         for (int j = 0; j < i; ++j)
-            QVERIFY2(p != pictures.at(j), qPrintable(QStringLiteral("pictures %1 and %2 equal").arg(j).arg(i)));
+            QVERIFY2(
+                p != pictures.at(j), qPrintable(QStringLiteral("pictures %1 and %2 equal").arg(j).arg(i)));
     }
 }
 

@@ -20,7 +20,8 @@ int Px(double mm)
     return Units::MMToPixels(mm);
 }
 
-TPageFormat Upright(double height, double width, double left, double top, double right, double bottom, bool portrait)
+TPageFormat Upright(
+    double height, double width, double left, double top, double right, double bottom, bool portrait)
 {
     TPageFormat f;
     f.HeightMM = height;
@@ -58,7 +59,7 @@ private:
     {
         commands->SetShowPageSetup([this, result, ok](const TPageSetupInput &page) {
             offered << page;
-            return TPageSetupOutcome{result, ok};
+            return TPageSetupOutcome { result, ok };
         });
     }
 
@@ -187,14 +188,14 @@ private Q_SLOTS:
     {
         // The real dialog on the real printer, confirmed as it opened.
         QVERIFY2(!QPrinterInfo::printerInfo(QStringLiteral("FormtrakPDF")).isNull(),
-                 "printer FormtrakPDF missing: scripts/setup-printer.sh installs it");
+            "printer FormtrakPDF missing: scripts/setup-printer.sh installs it");
         Saved();
         const QList<QPoint> before = Places();
         commands->SetShowPageSetup([](const TPageSetupInput &page) {
             TPdfPrinterSource source;
             TPageSetup dialog(source, {});
             dialog.Fill(page);
-            return TPageSetupOutcome{dialog.Result(), true};
+            return TPageSetupOutcome { dialog.Result(), true };
         });
         w.window->Actions().acPageSetup->trigger();
         QCOMPARE(Places(), before);
@@ -211,7 +212,8 @@ private Q_SLOTS:
         QVERIFY(!w.commands->SaveXML(path));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(w.messages.size(), 1);
-        QVERIFY2(w.messages.at(0).text.contains(QStringLiteral("не помещается")), qPrintable(w.messages.at(0).text));
+        QVERIFY2(w.messages.at(0).text.contains(QStringLiteral("не помещается")),
+            qPrintable(w.messages.at(0).text));
         QVERIFY(w.Doc().IsModified());
     }
 };

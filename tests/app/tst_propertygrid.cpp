@@ -42,15 +42,16 @@ void TestPropertyGrid::init()
 {
     grid = new TPropertyGrid;
     grid->AddCategory(QStringLiteral("a"), QStringLiteral("Первая"));
-    grid->AddRow({QStringLiteral("name"), QStringLiteral("Имя"), QStringLiteral("подсказка"), QStringLiteral("a"),
-                  TPropertyEditor::Text, {}, {}});
-    grid->AddRow({QStringLiteral("lang"), QStringLiteral("Язык"), QString(), QStringLiteral("a"),
-                  TPropertyEditor::DropDown, {QStringLiteral("один"), QStringLiteral("два")}, {}});
+    grid->AddRow({ QStringLiteral("name"), QStringLiteral("Имя"), QStringLiteral("подсказка"),
+        QStringLiteral("a"), TPropertyEditor::Text, {}, {} });
+    grid->AddRow({ QStringLiteral("lang"), QStringLiteral("Язык"), QString(), QStringLiteral("a"),
+        TPropertyEditor::DropDown, { QStringLiteral("один"), QStringLiteral("два") }, {} });
     grid->AddCategory(QStringLiteral("b"), QStringLiteral("Вложенная"), QStringLiteral("a"));
-    grid->AddRow({QStringLiteral("size"), QStringLiteral("Размер"), QString(), QStringLiteral("b"),
-                  TPropertyEditor::Label, {}, {}});
-    grid->AddRow({QStringLiteral("formula"), QStringLiteral("Формула"), QString(), QString(), TPropertyEditor::Button, {},
-                  [](const QString &v) { return v.isEmpty() ? QStringLiteral("(пусто)") : QStringLiteral("(...)"); }});
+    grid->AddRow({ QStringLiteral("size"), QStringLiteral("Размер"), QString(), QStringLiteral("b"),
+        TPropertyEditor::Label, {}, {} });
+    grid->AddRow({ QStringLiteral("formula"), QStringLiteral("Формула"), QString(), QString(),
+        TPropertyEditor::Button, {},
+        [](const QString &v) { return v.isEmpty() ? QStringLiteral("(пусто)") : QStringLiteral("(...)"); } });
     grid->resize(400, 300);
     grid->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid));
@@ -69,11 +70,12 @@ void TestPropertyGrid::rowsSitInTheirCategories()
     QStandardItem *first = model->item(0, 0);
     QCOMPARE(first->text(), QStringLiteral("Первая"));
     QVERIFY(!(first->flags() & Qt::ItemIsSelectable)); // a header never takes the focus
-    QCOMPARE(first->rowCount(), 3);                     // name, lang, nested category
+    QCOMPARE(first->rowCount(), 3); // name, lang, nested category
     QCOMPARE(first->child(2, 0)->text(), QStringLiteral("Вложенная"));
     QCOMPARE(first->child(2, 0)->child(0, 0)->text(), QStringLiteral("Размер"));
     QCOMPARE(grid->VisibleRowNames(),
-             (QStringList{QStringLiteral("name"), QStringLiteral("lang"), QStringLiteral("size"), QStringLiteral("formula")}));
+        (QStringList { QStringLiteral("name"), QStringLiteral("lang"), QStringLiteral("size"),
+            QStringLiteral("formula") }));
     QCOMPARE(grid->Hint(QStringLiteral("name")), QStringLiteral("подсказка"));
     QCOMPARE(first->child(0, 1)->toolTip(), QStringLiteral("подсказка"));
     QCOMPARE(grid->DisplayedText(QStringLiteral("formula")), QStringLiteral("(пусто)"));
@@ -97,17 +99,17 @@ void TestPropertyGrid::readOnlyRowsDrawnBoldNavyOnButtonFace()
     QFETCH(QString, row);
     QFETCH(bool, readOnly);
     QCOMPARE(grid->IsReadOnlyRow(row), readOnly);
-    const QModelIndexList found = grid->Model()->match(grid->Model()->index(0, 1), TPropertyGrid::NameRole, row, 1,
-                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found = grid->Model()->match(
+        grid->Model()->index(0, 1), TPropertyGrid::NameRole, row, 1, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
-    for (const QModelIndex &index : {found[0], found[0].siblingAtColumn(0)}) {
+    for (const QModelIndex &index : { found[0], found[0].siblingAtColumn(0) }) {
         const QFont font = index.data(Qt::FontRole).value<QFont>();
         const QColor text = index.data(Qt::ForegroundRole).value<QBrush>().color();
         if (readOnly) {
             QVERIFY(font.bold());
             QCOMPARE(text, QColor(0, 0, 128));
             QCOMPARE(index.data(Qt::BackgroundRole).value<QBrush>().color(),
-                     QApplication::palette().color(QPalette::Button));
+                QApplication::palette().color(QPalette::Button));
         } else {
             QVERIFY(!index.data(Qt::BackgroundRole).isValid());
         }
@@ -163,8 +165,8 @@ void TestPropertyGrid::dropDownChoiceIsPostedAtOnce()
 void TestPropertyGrid::buttonRowReportsItsButton()
 {
     QSignalSpy clicked(grid, &TPropertyGrid::ButtonClicked);
-    const QModelIndexList found = grid->Model()->match(grid->Model()->index(0, 1), TPropertyGrid::NameRole,
-                                                       QStringLiteral("formula"), 1, Qt::MatchExactly);
+    const QModelIndexList found = grid->Model()->match(
+        grid->Model()->index(0, 1), TPropertyGrid::NameRole, QStringLiteral("formula"), 1, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     const QRect cell = grid->visualRect(found[0]);
     // A click on the value itself opens nothing; one on the button reports it.
@@ -207,9 +209,11 @@ void TestPropertyGrid::captionColumnWidensByDraggingTheDivider()
 
 void TestPropertyGrid::longTextsWrapAndTheirRowsGrow()
 {
-    const QString longText = QStringLiteral("Очень длинная подпись свойства, которая не помещается в одну строку");
-    grid->AddRow({QStringLiteral("long"), longText, QString(), QString(), TPropertyEditor::Label, {}, {}});
-    grid->AddRow({QStringLiteral("short"), QStringLiteral("Имя"), QString(), QString(), TPropertyEditor::Label, {}, {}});
+    const QString longText
+        = QStringLiteral("Очень длинная подпись свойства, которая не помещается в одну строку");
+    grid->AddRow({ QStringLiteral("long"), longText, QString(), QString(), TPropertyEditor::Label, {}, {} });
+    grid->AddRow({ QStringLiteral("short"), QStringLiteral("Имя"), QString(), QString(),
+        TPropertyEditor::Label, {}, {} });
     grid->SetValue(QStringLiteral("long"), longText);
     const int rows = grid->Model()->rowCount();
     const QModelIndex longRow = grid->Model()->index(rows - 2, 0);
@@ -224,7 +228,8 @@ void TestPropertyGrid::longTextsWrapAndTheirRowsGrow()
 
 void TestPropertyGrid::checkBoxToggledBySpace()
 {
-    grid->AddRow({QStringLiteral("flag"), QStringLiteral("Флаг"), QString(), QString(), TPropertyEditor::Bool});
+    grid->AddRow(
+        { QStringLiteral("flag"), QStringLiteral("Флаг"), QString(), QString(), TPropertyEditor::Bool });
     grid->SetValue(QStringLiteral("flag"), QStringLiteral("False"));
     QSignalSpy changed(grid, &TPropertyGrid::ValueChanged);
     grid->setFocus();
@@ -242,9 +247,12 @@ void TestPropertyGrid::numbersKeepToTheirRange_data()
     QTest::addColumn<int>("editor");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("posted");
-    QTest::newRow("whole") << int(TPropertyEditor::Integer) << "300" << "30";
-    QTest::newRow("decimal comma") << int(TPropertyEditor::Decimal) << "1,5" << "1.5";
-    QTest::newRow("decimal too many digits") << int(TPropertyEditor::Decimal) << "2.345" << "2.34";
+    QTest::newRow("whole") << int(TPropertyEditor::Integer) << "300"
+                           << "30";
+    QTest::newRow("decimal comma") << int(TPropertyEditor::Decimal) << "1,5"
+                                   << "1.5";
+    QTest::newRow("decimal too many digits") << int(TPropertyEditor::Decimal) << "2.345"
+                                             << "2.34";
 }
 
 void TestPropertyGrid::numbersKeepToTheirRange()
@@ -252,7 +260,8 @@ void TestPropertyGrid::numbersKeepToTheirRange()
     QFETCH(int, editor);
     QFETCH(QString, typed);
     QFETCH(QString, posted);
-    TPropertyRow row(QStringLiteral("n"), QStringLiteral("Число"), QString(), QString(), TPropertyEditor(editor));
+    TPropertyRow row(
+        QStringLiteral("n"), QStringLiteral("Число"), QString(), QString(), TPropertyEditor(editor));
     row.Minimum = 0;
     row.Maximum = 255;
     row.Decimals = 2;
@@ -294,7 +303,7 @@ void TestPropertyGrid::rowOfDifferingValues()
 
 void TestPropertyGrid::dropDownItemsFollowLaterChanges()
 {
-    grid->SetRowItems(QStringLiteral("lang"), {QStringLiteral("три")});
+    grid->SetRowItems(QStringLiteral("lang"), { QStringLiteral("три") });
     grid->EditRow(QStringLiteral("lang"));
     auto *combo = qobject_cast<QComboBox *>(grid->indexWidget(grid->currentIndex()));
     QVERIFY(combo);

@@ -56,8 +56,10 @@ void TestQtTranslation::qtTextsInTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("missingFile");
-    QTest::newRow("Russian") << 0 << "Отмена" << "Файл или каталог не существует";
-    QTest::newRow("Ukrainian") << 1 << "Скасувати" << "Файл чи тека не існують";
+    QTest::newRow("Russian") << 0 << "Отмена"
+                             << "Файл или каталог не существует";
+    QTest::newRow("Ukrainian") << 1 << "Скасувати"
+                               << "Файл чи тека не існують";
 }
 
 void TestQtTranslation::qtTextsInTheLanguage()
@@ -91,7 +93,7 @@ void TestQtTranslation::otherLanguageInstallsNothing()
 {
     QVERIFY(!InstallQtTranslation(2));
     QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
-             QStringLiteral("Cancel"));
+        QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(TestQtTranslation)

@@ -38,7 +38,7 @@ void TestStartup::withoutDataShowsMessageAndEnds()
     QVERIFY(program.exitCode() != 0);
     const QString errors = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(errors.contains(QStringLiteral("Ошибка: Нет доступа к данным. Приложение аварийно завершено.")),
-             qPrintable(errors));
+        qPrintable(errors));
     // Nothing of the designer's own state was written: no window existed.
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("config/Korvell/Formtrak.conf"))));
 }

@@ -126,7 +126,8 @@ void TstStringsEditor::statusFollowsTyping()
 
 void TstStringsEditor::highlighting()
 {
-    TfrmStringsEditor editor(QString(), QStringLiteral("[ПАРАМЕТРЫ]\nСумма=1\n[Расчет]\nЕСЛИ Сумма ТОГДА { } КОНЕЦ."));
+    TfrmStringsEditor editor(
+        QString(), QStringLiteral("[ПАРАМЕТРЫ]\nСумма=1\n[Расчет]\nЕСЛИ Сумма ТОГДА { } КОНЕЦ."));
     const QTextBlock block = editor.Memo()->document()->findBlockByNumber(3);
     const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
     auto formatAt = [&formats](int start) {
@@ -146,7 +147,7 @@ void TstStringsEditor::highlighting()
     cursor.insertText(QStringLiteral("\nБ:=1"));
     const QTextBlock last = editor.Memo()->document()->lastBlock();
     QCOMPARE(last.layout()->formats().value(0).format,
-             TFormulaHighlighter::FormatOf(FormulaTokens::TKind::Parameter));
+        TFormulaHighlighter::FormatOf(FormulaTokens::TKind::Parameter));
 }
 
 void TstStringsEditor::checkListsFaultsAndMovesCaret()
@@ -159,7 +160,8 @@ void TstStringsEditor::checkListsFaultsAndMovesCaret()
     QListWidget *list = editor.ProblemList();
     QVERIFY(list->isVisible());
     QCOMPARE(list->count(), 1);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("[Расчет] стр. 3, кол. 6: Неизвестная переменная:qq формула:qq"));
+    QCOMPARE(list->item(0)->text(),
+        QStringLiteral("[Расчет] стр. 3, кол. 6: Неизвестная переменная:qq формула:qq"));
     const QRect rect = list->visualItemRect(list->item(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(editor.Memo()->textCursor().blockNumber(), 2);
@@ -195,7 +197,8 @@ void TstStringsEditor::editStrings()
         QVERIFY(editor);
         editor->Memo()->moveCursor(QTextCursor::End);
         editor->Memo()->insertPlainText(QStringLiteral("\nx"));
-        editor->findChild<QPushButton *>(confirm ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
+        editor->findChild<QPushButton *>(confirm ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))
+            ->click();
     });
     QCOMPARE(EditStrings(QStringLiteral("caption"), text), confirm);
     QCOMPARE(text, confirm ? QStringLiteral("[А]\nКОНЕЦ.\nx") : QStringLiteral("[А]\nКОНЕЦ."));
@@ -206,7 +209,8 @@ void TstStringsEditor::saveWarning()
     QCOMPARE(FormulaSaveWarning(QStringLiteral("[А]\r\nx:=1 КОНЕЦ.\r\n")), QString());
     QCOMPARE(FormulaSaveWarning(QString()), QString());
     const QString warning = FormulaSaveWarning(QStringLiteral("[А]\r\nx:=y КОНЕЦ.\r\n"));
-    QVERIFY(warning.startsWith(QStringLiteral("Формула шаблона содержит ошибку !\r\n2:4: Неизвестная переменная:y")));
+    QVERIFY(warning.startsWith(
+        QStringLiteral("Формула шаблона содержит ошибку !\r\n2:4: Неизвестная переменная:y")));
 
     QString many = QStringLiteral("[А]\r\n");
     for (int i = 0; i < 12; ++i)

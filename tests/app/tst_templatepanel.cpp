@@ -56,13 +56,13 @@ void TestTemplatePanel::rowsInDisplayOrder()
 {
     TPropertyGrid *grid = w.Panel()->Grid();
     const QStringList names = grid->VisibleRowNames();
-    const QStringList expected = {"erTempName", "ErBlankName", "erLang",        "erWidth",
-                                  "erHeight",   "erTopBound",  "erBottomBound", "erLeftBound",
-                                  "erRightBound", "erEvalFunc", "edDopList",    "erDateModify"};
+    const QStringList expected = { "erTempName", "ErBlankName", "erLang", "erWidth", "erHeight", "erTopBound",
+        "erBottomBound", "erLeftBound", "erRightBound", "erEvalFunc", "edDopList", "erDateModify" };
     QCOMPARE(names, expected);
     QVERIFY(grid->HasRow(TTemplatePanel::erCountryList)); // present but hidden
     QCOMPARE(grid->Caption(TTemplatePanel::erDateModify), QStringLiteral("Дата "));
-    QCOMPARE(grid->Hint(TTemplatePanel::edDopList), QStringLiteral("наличие дополнительного листа в шаблоне"));
+    QCOMPARE(
+        grid->Hint(TTemplatePanel::edDopList), QStringLiteral("наличие дополнительного листа в шаблоне"));
     QCOMPARE(grid->Hint(TTemplatePanel::erLang), QStringLiteral("язык шаблона"));
     QCOMPARE(grid->Row(TTemplatePanel::erLang)->Items, TTemplatePanel::LanguageItems);
     for (const QString &name : expected) {
@@ -77,9 +77,12 @@ void TestTemplatePanel::editableRowsMarkModified_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("value");
-    QTest::newRow("name") << "erTempName" << "Полис";
-    QTest::newRow("blank") << "ErBlankName" << "Бланк 2";
-    QTest::newRow("language") << "erLang" << "Английский";
+    QTest::newRow("name") << "erTempName"
+                          << "Полис";
+    QTest::newRow("blank") << "ErBlankName"
+                           << "Бланк 2";
+    QTest::newRow("language") << "erLang"
+                              << "Английский";
 }
 
 void TestTemplatePanel::editableRowsMarkModified()
@@ -123,7 +126,7 @@ void TestTemplatePanel::nameStillBeingTypedIsSaved()
     edit->setText(QStringLiteral("Набранное имя"));
     // Saved while the cell editor is still open.
     const QString path = dir.filePath(QStringLiteral("typed.xml"));
-    w.savePaths = {path};
+    w.savePaths = { path };
     QVERIFY(w.commands->SaveAsDocumentProcedure());
     TDocTemplate saved;
     QVERIFY(saved.LoadFromFile(path));

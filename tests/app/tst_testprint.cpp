@@ -41,7 +41,7 @@ private:
     QPointF TextStart() const
     {
         const double px = Units::MillimetresPerInch / Units::ScreenPpi();
-        return {(field->x() + field->property("TextOffset").toInt() + 1) * px, (field->y() + 1) * px};
+        return { (field->x() + field->property("TextOffset").toInt() + 1) * px, (field->y() + 1) * px };
     }
 
 private Q_SLOTS:
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(commands->LoadValues(values));
         const TPdfText plain = Print({});
         // A printer that prints 1.5 mm right and 2 mm up is moved back by as much.
-        const TPdfText shifted = Print({1.5, -2.0});
+        const TPdfText shifted = Print({ 1.5, -2.0 });
         const TPdfWord *a = plain.Find(QStringLiteral("XY-42"));
         const TPdfWord *b = shifted.Find(QStringLiteral("XY-42"));
         QVERIFY(a && b);
@@ -125,11 +125,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QPointF>("shift");
-        QTest::newRow("plain") << "1.5;-2;Office" << "Office" << QPointF(1.5, -2);
-        QTest::newRow("name with ;") << "0.3;0.4;HP;Room 2" << "HP;Room 2" << QPointF(0.3, 0.4);
-        QTest::newRow("beyond 20 mm dropped") << "25;0;Big" << "Big" << QPointF();
-        QTest::newRow("not a number dropped") << "a;1;Bad" << "Bad" << QPointF();
-        QTest::newRow("never calibrated") << "1;1;Other" << "Office" << QPointF();
+        QTest::newRow("plain") << "1.5;-2;Office"
+                               << "Office" << QPointF(1.5, -2);
+        QTest::newRow("name with ;") << "0.3;0.4;HP;Room 2"
+                                     << "HP;Room 2" << QPointF(0.3, 0.4);
+        QTest::newRow("beyond 20 mm dropped") << "25;0;Big"
+                                              << "Big" << QPointF();
+        QTest::newRow("not a number dropped") << "a;1;Bad"
+                                              << "Bad" << QPointF();
+        QTest::newRow("never calibrated") << "1;1;Other"
+                                          << "Office" << QPointF();
     }
 
     void offsetsKeptPerPrinter()

@@ -26,7 +26,8 @@ QByteArray Bytes(const QString &path)
 }
 
 // What a designer that died leaves: a copy and its description, no lock.
-void LeaveOrphan(const QString &folder, const QString &session, const QString &original, const QDateTime &taken)
+void LeaveOrphan(
+    const QString &folder, const QString &session, const QString &original, const QDateTime &taken)
 {
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(TwoPages, QDir(folder).filePath(session + QStringLiteral(".xml"))));
@@ -91,13 +92,14 @@ void TestWorkKeeper::cleanup()
 void TestWorkKeeper::ChangeTemplateName(const QString &name)
 {
     TTemplateDocument &doc = w.Doc();
-    w.window->PushEdit(new TPropertyChangeCommand({&doc}, QStringLiteral("TemplateName"), name));
+    w.window->PushEdit(new TPropertyChangeCommand({ &doc }, QStringLiteral("TemplateName"), name));
     QCOMPARE(doc.TemplateName(), name);
 }
 
 QStringList TestWorkKeeper::FolderFiles() const
 {
-    return QDir(folder).entryList({QStringLiteral("*.xml"), QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    return QDir(folder).entryList(
+        { QStringLiteral("*.xml"), QStringLiteral("*.json") }, QDir::Files, QDir::Name);
 }
 
 void TestWorkKeeper::copyWrittenAfterChangeAndRemovedAfterSave()
@@ -127,7 +129,8 @@ void TestWorkKeeper::copyWrittenAfterChangeAndRemovedAfterSave()
     QCOMPARE(w.Doc().FileName, own);
     QVERIFY(w.Doc().IsModified());
     const QJsonObject about
-        = QJsonDocument::fromJson(Bytes(QDir(folder).filePath(QFileInfo(copy).completeBaseName() + ".json"))).object();
+        = QJsonDocument::fromJson(Bytes(QDir(folder).filePath(QFileInfo(copy).completeBaseName() + ".json")))
+              .object();
     QCOMPARE(about.value(QStringLiteral("file")).toString(), own);
     // Unchanged since the last copy: not written again.
     QVERIFY(!keeper->SaveRecoveryCopy());
@@ -172,12 +175,13 @@ void TestWorkKeeper::orphanRestoredAsUnsavedTemplate()
 {
     const QString original = dir.filePath(QStringLiteral("policy.xml"));
     LeaveOrphan(folder, QStringLiteral("session-1-older"), QStringLiteral("/old.xml"),
-                QDateTime::currentDateTime().addSecs(-3600));
-    LeaveOrphan(folder, QStringLiteral("session-2-newer"), original, QDateTime::currentDateTime().addSecs(-60));
+        QDateTime::currentDateTime().addSecs(-3600));
+    LeaveOrphan(
+        folder, QStringLiteral("session-2-newer"), original, QDateTime::currentDateTime().addSecs(-60));
     auto *keeper = new TWorkKeeper(*w.window, folder, 120);
     QCOMPARE(keeper->Store().Orphans().size(), 2);
 
-    w.answers = {mrYes};
+    w.answers = { mrYes };
     QVERIFY(keeper->OfferRecovery());
     QCOMPARE(w.messages.size(), 1);
     // The newest copy is offered first, with the file's name.
@@ -201,7 +205,7 @@ void TestWorkKeeper::declinedOrphanIsRemoved()
 {
     LeaveOrphan(folder, QStringLiteral("session-3-dead"), QString(), QDateTime::currentDateTime());
     auto *keeper = new TWorkKeeper(*w.window, folder, 120);
-    w.answers = {mrNo};
+    w.answers = { mrNo };
     QVERIFY(!keeper->OfferRecovery());
     QCOMPARE(w.messages.size(), 1);
     QVERIFY(w.messages.at(0).text.contains(QStringLiteral("Новый шаблон")));
@@ -214,10 +218,10 @@ void TestWorkKeeper::fileOfArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("file");
-    QTest::newRow("none") << QStringList{"formtrak"} << QString();
-    QTest::newRow("one file") << QStringList{"formtrak", "a.xml"} << "a.xml";
-    QTest::newRow("after an option") << QStringList{"formtrak", "-reverse", "b c.xml"} << "b c.xml";
-    QTest::newRow("first of two") << QStringList{"formtrak", "a.xml", "b.xml"} << "a.xml";
+    QTest::newRow("none") << QStringList { "formtrak" } << QString();
+    QTest::newRow("one file") << QStringList { "formtrak", "a.xml" } << "a.xml";
+    QTest::newRow("after an option") << QStringList { "formtrak", "-reverse", "b c.xml" } << "b c.xml";
+    QTest::newRow("first of two") << QStringList { "formtrak", "a.xml", "b.xml" } << "a.xml";
 }
 
 void TestWorkKeeper::fileOfArguments()
@@ -233,16 +237,17 @@ void TestWorkKeeper::droppedFileOpensWithTheSaveQuestion()
     QVERIFY(w.window->acceptDrops());
     ChangeTemplateName(QStringLiteral("Несохранённый"));
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(TwoPages)});
+    data.setUrls({ QUrl::fromLocalFile(TwoPages) });
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.window.get(), &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.window.get(), &drop);
     QVERIFY(drop.isAccepted());
-    w.answers = {mrNo};
+    w.answers = { mrNo };
     QTRY_COMPARE(w.Doc().FileName, TwoPages);
-    QCOMPARE(w.Texts(), QStringList{QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?")});
+    QCOMPARE(
+        w.Texts(), QStringList { QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?") });
     QCOMPARE(w.window->PageControl()->count(), 2);
     QVERIFY(opener);
 }
@@ -253,10 +258,10 @@ void TestWorkKeeper::dropsThatCarryNoSingleFileAreRefused()
     none.setText(QStringLiteral("text"));
     QVERIFY(TTemplateDropOpener::FileOfDrop(&none).isEmpty());
     QMimeData two;
-    two.setUrls({QUrl::fromLocalFile(TwoPages), QUrl::fromLocalFile(TwoPages)});
+    two.setUrls({ QUrl::fromLocalFile(TwoPages), QUrl::fromLocalFile(TwoPages) });
     QVERIFY(TTemplateDropOpener::FileOfDrop(&two).isEmpty());
     QMimeData web;
-    web.setUrls({QUrl(QStringLiteral("https://example.org/a.xml"))});
+    web.setUrls({ QUrl(QStringLiteral("https://example.org/a.xml")) });
     QVERIFY(TTemplateDropOpener::FileOfDrop(&web).isEmpty());
 
     TTemplateDropOpener::Install(*w.window);

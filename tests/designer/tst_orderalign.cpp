@@ -91,7 +91,8 @@ private Q_SLOTS:
         const QPoint end = onto >= 0 ? RowCentre(list, onto) : QPoint(start.x(), viewport->height() - 2);
         QTest::mousePress(viewport, Qt::LeftButton, {}, start);
         QCOMPARE(list->currentRow(), from);
-        QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent move(
+            QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &move);
         QCOMPARE(list->DropTarget(), onto);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
@@ -166,7 +167,8 @@ private Q_SLOTS:
                 auto *dialog = qobject_cast<TfAligngDlg *>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
                 dialog->findChild<QRadioButton *>("HRadioGroup_4")->click();
-                QTest::mouseClick(dialog->findChild<QPushButton *>(ok ? "btnAlign" : "btnCancel"), Qt::LeftButton);
+                QTest::mouseClick(
+                    dialog->findChild<QPushButton *>(ok ? "btnAlign" : "btnCancel"), Qt::LeftButton);
             });
             int h = -1, v = -1;
             QCOMPARE(AskAlignment(nullptr, &h, &v), ok);

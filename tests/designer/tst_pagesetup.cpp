@@ -1,7 +1,7 @@
 // The page set-up dialog against the papers of a real printer: the PDF
 // printer that the test command installs (scripts/setup-printer.sh).
-#include "designer/pagesetup.h"
 #include "designer/pagepreview.h"
+#include "designer/pagesetup.h"
 #include "designer/papersource.h"
 #include "elements/units.h"
 
@@ -30,11 +30,10 @@ int Px(double mm)
 
 TPageSetupInput Page(double height, double width, double margin, bool portrait)
 {
-    return {Px(height), Px(width), Px(margin), Px(margin), Px(margin), Px(margin), portrait};
+    return { Px(height), Px(width), Px(margin), Px(margin), Px(margin), Px(margin), portrait };
 }
 
-template <typename T>
-T *Child(const QWidget &dialog, const char *name)
+template <typename T> T *Child(const QWidget &dialog, const char *name)
 {
     return dialog.findChild<T *>(QLatin1String(name));
 }
@@ -76,7 +75,7 @@ void TstPageSetup::initTestCase()
 {
     // Fails, not skips: without the printer the dialog is not tested at all.
     QVERIFY2(!QPrinterInfo::printerInfo(PdfPrinter).isNull(),
-             "printer FormtrakPDF missing: scripts/setup-printer.sh (run by scripts/test.sh) installs it");
+        "printer FormtrakPDF missing: scripts/setup-printer.sh (run by scripts/test.sh) installs it");
     QVERIFY(!TPdfPrinterSource().Papers(PdfPrinter).isEmpty());
 }
 
@@ -130,9 +129,9 @@ void TstPageSetup::landscapeOffered()
 
 void TstPageSetup::paperSizeRoundsHalfToEven()
 {
-    TListPaperSource source({QStringLiteral("P")}, {{QStringLiteral("A4"), 2100, 2970},
-                                                    {QStringLiteral("Letter"), 2159, 2794},
-                                                    {QStringLiteral("Half"), 2165, 2795}});
+    TListPaperSource source({ QStringLiteral("P") },
+        { { QStringLiteral("A4"), 2100, 2970 }, { QStringLiteral("Letter"), 2159, 2794 },
+            { QStringLiteral("Half"), 2165, 2795 } });
     TPageSetup dialog(source, {});
     dialog.Fill(Page(297, 210, 10, true));
     auto *papers = Child<QComboBox>(dialog, "cbPageSize");
@@ -140,7 +139,7 @@ void TstPageSetup::paperSizeRoundsHalfToEven()
     QCOMPARE(Child<QSpinBox>(dialog, "spWidth")->value(), 216);
     QCOMPARE(Child<QSpinBox>(dialog, "spHeight")->value(), 279);
     papers->setCurrentIndex(2);
-    QCOMPARE(Child<QSpinBox>(dialog, "spWidth")->value(), 216);  // 216.5
+    QCOMPARE(Child<QSpinBox>(dialog, "spWidth")->value(), 216); // 216.5
     QCOMPARE(Child<QSpinBox>(dialog, "spHeight")->value(), 280); // 279.5
 }
 
@@ -182,8 +181,10 @@ void TstPageSetup::okRefusedWithoutPrintableArea_data()
     QTest::newRow("left + right reach the width") << 100 << 200 << 50 << 50 << 10 << 10 << true << false;
     QTest::newRow("top + bottom reach the height") << 100 << 200 << 10 << 10 << 150 << 60 << true << false;
     // Landscape: the sheet is shown 200 wide and 100 high.
-    QTest::newRow("landscape: top + bottom reach the shown height") << 100 << 200 << 10 << 10 << 50 << 50 << false << false;
-    QTest::newRow("landscape: left + right within the shown width") << 100 << 200 << 120 << 70 << 10 << 10 << false << true;
+    QTest::newRow("landscape: top + bottom reach the shown height")
+        << 100 << 200 << 10 << 10 << 50 << 50 << false << false;
+    QTest::newRow("landscape: left + right within the shown width")
+        << 100 << 200 << 120 << 70 << 10 << 10 << false << true;
 }
 
 void TstPageSetup::okRefusedWithoutPrintableArea()
@@ -218,7 +219,7 @@ void TstPageSetup::withoutPrinterOrPapers_data()
     QTest::addColumn<QStringList>("printers");
     QTest::addColumn<bool>("message");
     QTest::newRow("no printer") << QStringList() << true;
-    QTest::newRow("printer without papers") << QStringList{QStringLiteral("Empty")} << false;
+    QTest::newRow("printer without papers") << QStringList { QStringLiteral("Empty") } << false;
 }
 
 void TstPageSetup::withoutPrinterOrPapers()
@@ -228,8 +229,9 @@ void TstPageSetup::withoutPrinterOrPapers()
     TListPaperSource source(printers, {});
     TMessages messages;
     TPageSetup dialog(source, messages.Messenger());
-    QCOMPARE(messages.texts, message ? QStringList{QStringLiteral("Отсутствует или неустановлен системный принтер.")}
-                                     : QStringList());
+    QCOMPARE(messages.texts,
+        message ? QStringList { QStringLiteral("Отсутствует или неустановлен системный принтер.") }
+                : QStringList());
     dialog.Fill(Page(297, 210, 10, true));
     auto *papers = Child<QComboBox>(dialog, "cbPageSize");
     QCOMPARE(papers->currentIndex(), -1);
@@ -256,7 +258,7 @@ void TstPageSetup::unchangedFieldsGiveThePage()
     Units::ScopedPpi ppi(50.8);
     TPdfPrinterSource source;
     TPageSetup dialog(source, {});
-    dialog.Fill({594, 420, 21, 23, 20, 25, true});
+    dialog.Fill({ 594, 420, 21, 23, 20, 25, true });
     const TPageFormat f = dialog.Result();
     QCOMPARE(f.HeightMM, 297.0);
     QCOMPARE(f.WidthMM, 210.0);
@@ -293,13 +295,14 @@ void TstPageSetup::previewArithmetic_data()
     QTest::addColumn<QList<int>>("input"); // height, width, left, top, right, bottom, portrait
     QTest::addColumn<QRect>("page");
     QTest::addColumn<QRect>("border");
-    QTest::newRow("A4 upright") << QList<int>{297, 210, 10, 10, 10, 10, 1} << QRect(37, 22, 71, 100)
+    QTest::newRow("A4 upright") << QList<int> { 297, 210, 10, 10, 10, 10, 1 } << QRect(37, 22, 71, 100)
                                 << QRect(40, 25, 65, 94);
-    QTest::newRow("A4 turned") << QList<int>{297, 210, 10, 10, 10, 10, 0} << QRect(22, 37, 100, 71)
+    QTest::newRow("A4 turned") << QList<int> { 297, 210, 10, 10, 10, 10, 0 } << QRect(22, 37, 100, 71)
                                << QRect(25, 40, 94, 65);
-    QTest::newRow("square") << QList<int>{100, 100, 0, 0, 0, 0, 1} << QRect(22, 22, 100, 100) << QRect(22, 22, 100, 100);
-    QTest::newRow("no size does not fail") << QList<int>{0, 0, 10, 10, 10, 10, 1} << QRect(72, 72, 0, 0)
-                                           << QRect(72, 72, 0, 0);
+    QTest::newRow("square") << QList<int> { 100, 100, 0, 0, 0, 0, 1 } << QRect(22, 22, 100, 100)
+                            << QRect(22, 22, 100, 100);
+    QTest::newRow("no size does not fail")
+        << QList<int> { 0, 0, 10, 10, 10, 10, 1 } << QRect(72, 72, 0, 0) << QRect(72, 72, 0, 0);
 }
 
 void TstPageSetup::previewArithmetic()
@@ -307,8 +310,8 @@ void TstPageSetup::previewArithmetic()
     QFETCH(QList<int>, input);
     QFETCH(QRect, page);
     QFETCH(QRect, border);
-    const PagePreview::TGeometry g =
-        PagePreview::Compute(input[0], input[1], input[2], input[3], input[4], input[5], input[6] != 0);
+    const PagePreview::TGeometry g
+        = PagePreview::Compute(input[0], input[1], input[2], input[3], input[4], input[5], input[6] != 0);
     QCOMPARE(g.Page, page);
     QCOMPARE(g.Border, border);
 }

@@ -39,6 +39,7 @@ public:
     bool m_Printable = true;
     Q_PROPERTY(bool SecondPrint MEMBER m_SecondPrint)
     bool m_SecondPrint = true;
+
 public:
     using QObject::QObject;
     QString Name() const { return objectName(); }
@@ -125,6 +126,7 @@ class TctRichEdit : public FakeInput
 public:
     Q_PROPERTY(QString RichText MEMBER m_RichText)
     QString m_RichText;
+
 public:
     using FakeInput::FakeInput;
 };
@@ -135,6 +137,7 @@ class TctDateEdit : public FakeInput
 public:
     Q_PROPERTY(bool AutoSize MEMBER m_AutoSize)
     bool m_AutoSize = false;
+
 public:
     using FakeInput::FakeInput;
 };
@@ -153,6 +156,7 @@ public:
     bool m_EditContents = false;
     Q_PROPERTY(double ValueStep MEMBER m_ValueStep)
     double m_ValueStep = 0.0;
+
 public:
     using FakeInput::FakeInput;
 };
@@ -177,6 +181,7 @@ public:
     bool m_Transparent = false;
     Q_PROPERTY(int Color MEMBER m_Color)
     int m_Color = 0;
+
 public:
     using FakeCommon::FakeCommon;
 };
@@ -193,6 +198,7 @@ public:
     int m_PenWidth = 1;
     Q_PROPERTY(int LineDirection MEMBER m_LineDirection)
     int m_LineDirection = 0;
+
 public:
     using FakeCommon::FakeCommon;
 };
@@ -211,6 +217,7 @@ public:
     int m_BrushColor = 0;
     Q_PROPERTY(int BrushStyle MEMBER m_BrushStyle)
     int m_BrushStyle = 0;
+
 public:
     using FakeCommon::FakeCommon;
 };
@@ -227,6 +234,7 @@ public:
     bool m_Transparent = false;
     Q_PROPERTY(QString FileExt MEMBER m_FileExt)
     QString m_FileExt;
+
 public:
     using FakeCommon::FakeCommon;
 };
@@ -269,7 +277,7 @@ public:
     int m_ConvertType = 0;
     Q_PROPERTY(QString ConvertParam MEMBER m_ConvertParam)
     QString m_ConvertParam;
+
 public:
     using FakeCommon::FakeCommon;
 };
-

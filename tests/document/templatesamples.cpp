@@ -9,7 +9,7 @@ void FillHeader(TDocTemplate &doc)
     doc.SetGuid(QStringLiteral("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
     doc.TemplateName = QStringLiteral("Полис \"Авто\"");
     doc.BlankName = QStringLiteral("Бланк А&Б <серия>");
-    doc.SetCountries({804, 4});
+    doc.SetCountries({ 804, 4 });
     doc.PageColor = 0x00F0E0D0;
     TGraphList &g = doc.Graphs();
     g.SetPageParam(TGraphList::PageHeight, 297);
@@ -101,7 +101,7 @@ void FillAllFields(TGraph &g, int kind)
         full.SetMM(F::Top, 2);
         full.SetMM(F::Width, 20.5);
         full.SetMM(F::Height, 5);
-        for (const F f : {F::IsBlank, F::Printable, F::SecondPrint, F::Enabled, F::Required})
+        for (const F f : { F::IsBlank, F::Printable, F::SecondPrint, F::Enabled, F::Required })
             full.SetFlag(f, true);
         full.SetNum(F::CharSet, 204);
         full.SetStr(F::FontName, QStringLiteral("Arial"));
@@ -117,7 +117,7 @@ void FillAllFields(TGraph &g, int kind)
         full.SetNum(F::RefID, 7);
         full.SetFlag(F::RefAutoSave, true);
         full.SetFlag(F::RefKeyField, true);
-        g.SetColumns({full, TGraphBlock()});
+        g.SetColumns({ full, TGraphBlock() });
     }
 }
 

@@ -62,8 +62,8 @@ void SetEverything(QObject *e, int kind)
     // Markup brings its own paragraph alignment: text first.
     if (kind == 1 || kind == 2) {
         WriteString(e, QStringLiteral("Text"),
-                    QStringLiteral("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}"
-                                   "\\f0\\fs24\\b \\'c8\\'f2\\'ee\\'e3\\'ee\\b0  \\i 12\\i0\\par}"));
+            QStringLiteral("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}"
+                           "\\f0\\fs24\\b \\'c8\\'f2\\'ee\\'e3\\'ee\\b0  \\i 12\\i0\\par}"));
     }
     WriteOrdinal(e, QStringLiteral("Alignment"), 2);
     WriteInteger(e, QStringLiteral("Group"), 4);
@@ -110,7 +110,7 @@ void SetEverything(QObject *e, int kind)
     WriteBool(e, QStringLiteral("SecondPrint"), kind == 3);
     WriteBool(e, QStringLiteral("Required"), true);
     WriteInteger(e, QStringLiteral("TextOffset"), 4);
-    WriteProperty(e, QStringLiteral("StrItems"), QStringList{QStringLiteral("Да"), QStringLiteral("Нет")});
+    WriteProperty(e, QStringLiteral("StrItems"), QStringList { QStringLiteral("Да"), QStringLiteral("Нет") });
     WriteInteger(e, QStringLiteral("DropDownCount"), 8);
     WriteInteger(e, QStringLiteral("EvaluateFunc"), 5);
     WriteInteger(e, QStringLiteral("ValidateFunc"), 6);
@@ -156,7 +156,7 @@ private Q_SLOTS:
 void TestElementRecords::everyKindThroughFile_data()
 {
     QTest::addColumn<int>("kind");
-    for (const int kind : {1, 2, 3, 4, 5, 6, 8, 9, 10})
+    for (const int kind : { 1, 2, 3, 4, 5, 6, 8, 9, 10 })
         QTest::newRow(qPrintable(ElementRegistry::ClassNameOfKind(kind))) << kind;
 }
 
@@ -186,11 +186,11 @@ void TestElementRecords::everyKindThroughFile()
                     || HasProperty(source, QStringLiteral("ConvertControl"))));
         const QByteArray tag = QByteArray("<") + child.name + '>';
         QVERIFY2(first.contains(tag) == held || child.when == TemplateSchema::TWhen::Always,
-                 qPrintable(QStringLiteral("%1 written: %2, element holds %3: %4")
-                                .arg(QLatin1String(child.name))
-                                .arg(first.contains(tag))
-                                .arg(property)
-                                .arg(held)));
+            qPrintable(QStringLiteral("%1 written: %2, element holds %3: %4")
+                           .arg(QLatin1String(child.name))
+                           .arg(first.contains(tag))
+                           .arg(property)
+                           .arg(held)));
         if (held && child.field != F::ConvertItems)
             QCOMPARE(ReadProperty(target, property), ReadProperty(source, property));
     }
@@ -227,7 +227,7 @@ void TestElementRecords::checkBoxWithoutFont()
     QWidget *check = ElementRegistry::CreateByKind(10, &page);
     const TGraph record(check);
     QCOMPARE(record.CellType(), 10);
-    for (const F f : {F::CharSet, F::FontSize, F::FontStyle, F::FontColor})
+    for (const F f : { F::CharSet, F::FontSize, F::FontStyle, F::FontColor })
         QCOMPARE(record.Num(f), qint64(0));
     QCOMPARE(record.Str(F::FontName), QString());
 }

@@ -119,7 +119,7 @@ void TestGraphList::formulaCutAndReported()
     QVERIFY(!doc.Graphs().SetEvalFunc(QString(20000, QLatin1Char('f'))));
     QCOMPARE(doc.Graphs().EvalFunc().size(), TGraphList::EvalFuncLimit);
     QVERIFY(doc.Graphs().EvalFuncCut());
-    QCOMPARE(doc.CutReport(), QStringList{"EvalFunc"});
+    QCOMPARE(doc.CutReport(), QStringList { "EvalFunc" });
     QVERIFY(doc.Graphs().SetEvalFunc(QStringLiteral("ПАРАМЕТРЫ")));
     QVERIFY(!doc.Graphs().EvalFuncCut());
 }
@@ -221,7 +221,7 @@ void TestGraphList::textFieldsCutAtLimit()
     QVERIFY(!g.AnyCut());
     QVERIFY(!g.SetStr(f, QString(limit + 1, QChar(u'ж'))));
     QCOMPARE(g.Str(f).size(), limit);
-    QCOMPARE(g.CutFields(), QStringList{QString::fromLatin1(GraphFields::Name(f))});
+    QCOMPARE(g.CutFields(), QStringList { QString::fromLatin1(GraphFields::Name(f)) });
 }
 
 void TestGraphList::numbersKeepLowOrderPart_data()
@@ -233,7 +233,8 @@ void TestGraphList::numbersKeepLowOrderPart_data()
     QTest::newRow("byte 300 is 44") << int(F::FontSize) << qint64(300) << qint64(44) << true;
     QTest::newRow("word 70000") << int(F::Group) << qint64(70000) << qint64(4464) << true;
     QTest::newRow("signed 32-bit") << int(F::RefID) << qint64(-5) << qint64(-5) << false;
-    QTest::newRow("colour spelt unsigned") << int(F::Color) << qint64(0xFF00000F) << qint64(-16777201) << false;
+    QTest::newRow("colour spelt unsigned")
+        << int(F::Color) << qint64(0xFF00000F) << qint64(-16777201) << false;
     QTest::newRow("Boolean any non-zero") << int(F::Checked) << qint64(7) << qint64(1) << false;
 }
 
@@ -306,16 +307,17 @@ void TestGraphList::documentDefaults()
     QCOMPARE(doc.LanguageCode(), QStringLiteral("UA"));
     QCOMPARE(doc.PageColor, 16444382);
     QVERIFY(doc.Countries().isEmpty());
-    doc.SetCountries({804, 4, 804, 112});
-    QCOMPARE(doc.Countries(), (QList<int>{4, 112, 804}));
+    doc.SetCountries({ 804, 4, 804, 112 });
+    QCOMPARE(doc.Countries(), (QList<int> { 4, 112, 804 }));
     doc.AddCountry(100);
-    QCOMPARE(doc.Countries(), (QList<int>{4, 100, 112, 804}));
+    QCOMPARE(doc.Countries(), (QList<int> { 4, 100, 112, 804 }));
     QVERIFY(doc.SetLanguageCode(QStringLiteral("EN")));
     QCOMPARE(doc.Graphs().LanguageIndex(), 2);
     QVERIFY(!doc.SetLanguageCode(QStringLiteral("DE")));
     QCOMPARE(doc.LanguageCode(), QStringLiteral("EN"));
     const QString guid = TDocTemplate::NewGuid();
-    QVERIFY(QRegularExpression(QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"))
+    QVERIFY(QRegularExpression(
+        QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"))
                 .match(guid)
                 .hasMatch());
 }

@@ -122,7 +122,7 @@ void TestGraphRecord::geometryInHundredthsHalfToEven()
     QCOMPARE(g.Num(F::Top), qint64(38));
     QCOMPARE(g.Num(F::Width), qint64(1005));
     QCOMPARE(g.Num(F::Height), qint64(0));
-    QCOMPARE(g.CutFields(), QStringList{"Height"});
+    QCOMPARE(g.CutFields(), QStringList { "Height" });
     TctLine target;
     TGraph(g).ApplyTo(&target);
     QCOMPARE(target.m_WidthMM, 10.05);
@@ -146,7 +146,7 @@ void TestGraphRecord::labelKeepsCaption()
 void TestGraphRecord::comboItems()
 {
     TctComboEdit combo;
-    combo.m_StrItems = QStringList{"A", "B"};
+    combo.m_StrItems = QStringList { "A", "B" };
     combo.m_DropDownCount = 7;
     combo.m_ValueStep = 0.25;
     combo.m_EditContents = true;
@@ -156,7 +156,7 @@ void TestGraphRecord::comboItems()
     QCOMPARE(g.ValueStep(), 0.25);
     TctComboEdit target;
     g.ApplyTo(&target);
-    QCOMPARE(target.m_StrItems, (QStringList{"A", "B"}));
+    QCOMPARE(target.m_StrItems, (QStringList { "A", "B" }));
     QCOMPARE(target.m_ValueStep, 0.25);
     QVERIFY(target.m_EditContents);
 }
@@ -168,7 +168,7 @@ void TestGraphRecord::checkBoxHasNoFontAndOneLink()
     check.m_ConvertType = 9;
     check.m_CheckWidth = 3;
     TGraph g(&check);
-    for (const F f : {F::CharSet, F::FontSize, F::FontStyle, F::FontColor})
+    for (const F f : { F::CharSet, F::FontSize, F::FontStyle, F::FontColor })
         QCOMPARE(g.Num(f), qint64(0));
     QCOMPARE(g.Str(F::FontName), QString());
     QCOMPARE(g.Str(F::ConvertItems), QStringLiteral("Edit2||9||null"));
@@ -208,7 +208,7 @@ void TestGraphRecord::fillCharacter()
 
 void TestGraphRecord::readOnlyThroughFile()
 {
-    for (const bool readOnly : {true, false}) {
+    for (const bool readOnly : { true, false }) {
         TctEdit edit;
         edit.setObjectName(QStringLiteral("Edit1"));
         edit.m_ReadOnly = readOnly;
@@ -236,7 +236,7 @@ void TestGraphRecord::linksCanonicalAndCutReported()
     TGraph g(&edit);
     QCOMPARE(g.Str(F::ConvertItems), QStringLiteral("Edit3||2||null"));
     QCOMPARE(g.ElemName(), QStringLiteral("ThisNameIsLongerThan"));
-    QCOMPARE(g.CutFields(), QStringList{"ElemName"});
+    QCOMPARE(g.CutFields(), QStringList { "ElemName" });
 
     QStringList many;
     for (int i = 0; i < 20; ++i)

@@ -1,5 +1,5 @@
-#include "document/doctemplate.h"
 #include "core/elementkind.h"
+#include "document/doctemplate.h"
 #include "document/referencelookup.h"
 #include "document/templatecheck.h"
 
@@ -39,8 +39,8 @@ void MakeClean(TDocTemplate &doc)
     g.SetPageCount(1);
     g.SetPageParam(TGraphList::PageWidth, 210);
     g.SetPageParam(TGraphList::PageHeight, 297);
-    for (const int margin : { TGraphList::TopMargin, TGraphList::LeftMargin, TGraphList::BottomMargin,
-                              TGraphList::RightMargin })
+    for (const int margin :
+        { TGraphList::TopMargin, TGraphList::LeftMargin, TGraphList::BottomMargin, TGraphList::RightMargin })
         g.SetPageParam(margin, 10);
     g.SetEvalFunc(QStringLiteral("[ПАРАМЕТРЫ]\r\nТариф=1\r\n[Расчет]\r\nИтог:=Тариф * 2 КОНЕЦ.\r\n"));
     auto add = [&g](int kind, const QString &name, double left, double top) {
@@ -102,8 +102,9 @@ void TstTemplateCheck::rules_data()
     QTest::addColumn<Mutator>("mutate");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("off the page") << Mutator([](TDocTemplate &d) { Named(d, "Дата")->SetMM(F::Left, 180); })
-                                  << QStringList { "page 1, Дата: Элемент выходит за край листа (210.00 × 297.00 мм)" };
+    QTest::newRow("off the page") << Mutator([](TDocTemplate &d) {
+        Named(d, "Дата")->SetMM(F::Left, 180);
+    }) << QStringList { "page 1, Дата: Элемент выходит за край листа (210.00 × 297.00 мм)" };
     QTest::newRow("printed over a margin")
         << Mutator([](TDocTemplate &d) { Named(d, "Дата")->SetMM(F::Top, 5); })
         << QStringList { "page 1, Дата: Печатаемый элемент заходит на поля листа" };
@@ -112,33 +113,28 @@ void TstTemplateCheck::rules_data()
         << QStringList { "page 1, Дата: Печатается поверх поля Сумма" };
     QTest::newRow("touching fields do not overlap")
         << Mutator([](TDocTemplate &d) { Named(d, "Дата")->SetMM(F::Top, 26); }) << QStringList();
-    QTest::newRow("a field not printed may overlap")
-        << Mutator([](TDocTemplate &d) {
-               Named(d, "Дата")->SetMM(F::Left, 59);
-               Named(d, "Дата")->SetFlag(F::Printable, false);
-           })
-        << QStringList();
-    QTest::newRow("empty name") << Mutator([](TDocTemplate &d) { Named(d, "Подпись")->SetElemName(QString()); })
-                                << QStringList { "page 1, #3: Элемент без имени: при сохранении он будет потерян" };
+    QTest::newRow("a field not printed may overlap") << Mutator([](TDocTemplate &d) {
+        Named(d, "Дата")->SetMM(F::Left, 59);
+        Named(d, "Дата")->SetFlag(F::Printable, false);
+    }) << QStringList();
+    QTest::newRow("empty name") << Mutator([](TDocTemplate &d) {
+        Named(d, "Подпись")->SetElemName(QString());
+    }) << QStringList { "page 1, #3: Элемент без имени: при сохранении он будет потерян" };
     QTest::newRow("repeated name, any case")
         << Mutator([](TDocTemplate &d) { Named(d, "Подпись")->SetElemName(QStringLiteral("сумма")); })
         << QStringList { "page 1, сумма: Имя повторяется (первое — на странице 1)" };
-    QTest::newRow("link to a missing element")
-        << Mutator([](TDocTemplate &d) {
-               Named(d, "Сумма")->SetStr(F::ConvertItems, QStringLiteral("Дата||1||null@@Нет||2||x"));
-           })
-        << QStringList { "page 1, Сумма: Связь с элементом Нет, которого нет в шаблоне" };
-    QTest::newRow("section not declared")
-        << Mutator([](TDocTemplate &d) { Named(d, "Дата")->SetStr(F::FormuleField, QStringLiteral("Итоги")); })
-        << QStringList { "page 1, Дата: Раздел формулы [Итоги] не объявлен в формуле" };
+    QTest::newRow("link to a missing element") << Mutator([](TDocTemplate &d) {
+        Named(d, "Сумма")->SetStr(F::ConvertItems, QStringLiteral("Дата||1||null@@Нет||2||x"));
+    }) << QStringList { "page 1, Сумма: Связь с элементом Нет, которого нет в шаблоне" };
+    QTest::newRow("section not declared") << Mutator([](TDocTemplate &d) {
+        Named(d, "Дата")->SetStr(F::FormuleField, QStringLiteral("Итоги"));
+    }) << QStringList { "page 1, Дата: Раздел формулы [Итоги] не объявлен в формуле" };
     QTest::newRow("parameter not declared")
         << Mutator([](TDocTemplate &d) { Named(d, "Дата")->SetStr(F::ConstValue, QStringLiteral("Расчет")); })
         << QStringList { "page 1, Дата: Параметр формулы Расчет не объявлен в разделе ПАРАМЕТРЫ" };
-    QTest::newRow("formula fault")
-        << Mutator([](TDocTemplate &d) {
-               d.Graphs().SetEvalFunc(QStringLiteral("[ПАРАМЕТРЫ]\r\nТариф=1\r\n[Расчет]\r\nx:=y КОНЕЦ.\r\n"));
-           })
-        << QStringList { "formula 4:4: Неизвестная переменная:y формула:y" };
+    QTest::newRow("formula fault") << Mutator([](TDocTemplate &d) {
+        d.Graphs().SetEvalFunc(QStringLiteral("[ПАРАМЕТРЫ]\r\nТариф=1\r\n[Расчет]\r\nx:=y КОНЕЦ.\r\n"));
+    }) << QStringList { "formula 4:4: Неизвестная переменная:y формула:y" };
     QTest::newRow("value cut at save")
         << Mutator([](TDocTemplate &d) { Named(d, "Сумма")->SetStr(F::Hint, QString(300, u'x')); })
         << QStringList { "page 1, Сумма: Значение Hint не помещается в файл и будет обрезано" };
@@ -150,7 +146,7 @@ void TstTemplateCheck::rules_data()
                Named(d, "Дата")->SetStr(F::ConstValue, QStringLiteral("Нет"));
            })
         << QStringList { "page 1, Дата: Параметр формулы Нет не объявлен в разделе ПАРАМЕТРЫ",
-                         "page 2, #1: Элемент без имени: при сохранении он будет потерян" };
+               "page 2, #1: Элемент без имени: при сохранении он будет потерян" };
 }
 
 void TstTemplateCheck::rules()
@@ -181,10 +177,11 @@ void TstTemplateCheck::referenceNames()
     QCOMPARE(Described(doc), QStringList());
     const TFakeReference reference;
     QCOMPARE(Described(doc, &reference),
-             (QStringList { "page 1, Сумма: Поля полиса NOFIELD нет в базе данных",
-                            "page 1, Дата: Поля NAME нет в справочнике 5" }));
+        (QStringList { "page 1, Сумма: Поля полиса NOFIELD нет в базе данных",
+            "page 1, Дата: Поля NAME нет в справочнике 5" }));
     Named(doc, "Дата")->SetNum(F::RefID, 9);
-    QCOMPARE(Described(doc, &reference).last(), QStringLiteral("page 1, Дата: Справочника 9 нет в базе данных"));
+    QCOMPARE(
+        Described(doc, &reference).last(), QStringLiteral("page 1, Дата: Справочника 9 нет в базе данных"));
 }
 
 void TstTemplateCheck::tool_data()

@@ -32,14 +32,14 @@ QByteArray Encoded(const QString &text)
     return bytes;
 }
 
-const QString kHeader = QStringLiteral("<header><pages>1</pages><height>297</height><width>210</width></header>");
+const QString kHeader
+    = QStringLiteral("<header><pages>1</pages><height>297</height><width>210</width></header>");
 
 // A one-page file holding the given page content.
 QByteArray File(const QString &pageContent, const QString &header = kHeader)
 {
-    return Encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<documemt>")
-                   + header + QStringLiteral("<page1 pageno=\"1\">") + pageContent
-                   + QStringLiteral("</page1></documemt>"));
+    return Encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<documemt>") + header
+        + QStringLiteral("<page1 pageno=\"1\">") + pageContent + QStringLiteral("</page1></documemt>"));
 }
 
 bool WriteFile(const QString &path, const QByteArray &bytes)
@@ -93,48 +93,51 @@ void TestTemplateReader::elementValues_data()
                                      << QVariant(qint64(-16777201));
     QTest::newRow("real attribute with comma") << e.arg("left=\"12,5\"", "") << "Left" << QVariant(12.5);
     QTest::newRow("geometry rounded to hundredths") << e.arg("top=\"0.125\"", "") << "Top" << QVariant(0.12);
-    QTest::newRow("real child with comma") << e.arg("", "<valuestep>0,5</valuestep>") << "ValueStep"
-                                           << QVariant(0.5);
-    QTest::newRow("real child not a number reads 0") << e.arg("", "<valuestep>abc</valuestep>") << "ValueStep"
-                                                     << QVariant(0.0);
-    QTest::newRow("Boolean as word") << e.arg("", "<required>True</required>") << "Required" << QVariant(true);
-    QTest::newRow("Boolean as other number") << e.arg("", "<required>5</required>") << "Required"
-                                             << QVariant(true);
-    QTest::newRow("Boolean attribute as word") << e.arg("isblank=\"true\"", "") << "IsBlank" << QVariant(true);
+    QTest::newRow("real child with comma")
+        << e.arg("", "<valuestep>0,5</valuestep>") << "ValueStep" << QVariant(0.5);
+    QTest::newRow("real child not a number reads 0")
+        << e.arg("", "<valuestep>abc</valuestep>") << "ValueStep" << QVariant(0.0);
+    QTest::newRow("Boolean as word") << e.arg("", "<required>True</required>") << "Required"
+                                     << QVariant(true);
+    QTest::newRow("Boolean as other number")
+        << e.arg("", "<required>5</required>") << "Required" << QVariant(true);
+    QTest::newRow("Boolean attribute as word")
+        << e.arg("isblank=\"true\"", "") << "IsBlank" << QVariant(true);
     QTest::newRow("missing Boolean is false") << e.arg("", "") << "Printable" << QVariant(false);
     QTest::newRow("fill character absent") << e.arg("", "") << "EmptyFillChar" << QVariant("*");
-    QTest::newRow("fill character empty") << e.arg("", "<emptyfillchar></emptyfillchar>") << "EmptyFillChar"
-                                          << QVariant("*");
-    QTest::newRow("fill character number sign") << e.arg("", "<emptyfillchar>#</emptyfillchar>")
-                                                << "EmptyFillChar" << QVariant("#");
-    QTest::newRow("fill character first of several") << e.arg("", "<emptyfillchar>ab</emptyfillchar>")
-                                                     << "EmptyFillChar" << QVariant("a");
+    QTest::newRow("fill character empty")
+        << e.arg("", "<emptyfillchar></emptyfillchar>") << "EmptyFillChar" << QVariant("*");
+    QTest::newRow("fill character number sign")
+        << e.arg("", "<emptyfillchar>#</emptyfillchar>") << "EmptyFillChar" << QVariant("#");
+    QTest::newRow("fill character first of several")
+        << e.arg("", "<emptyfillchar>ab</emptyfillchar>") << "EmptyFillChar" << QVariant("a");
     QTest::newRow("no readonly means Enabled") << e.arg("", "") << "Enabled" << QVariant(true);
-    QTest::newRow("readonly 1 means not Enabled") << e.arg("", "<readonly>1</readonly>") << "Enabled"
-                                                  << QVariant(false);
+    QTest::newRow("readonly 1 means not Enabled")
+        << e.arg("", "<readonly>1</readonly>") << "Enabled" << QVariant(false);
     QTest::newRow("column count defaults to 1") << e.arg("", "") << "ColCount" << QVariant(qint64(1));
-    QTest::newRow("page 0 is the page being read") << e.arg("page=\"0\"", "") << "PageNo"
-                                                   << QVariant(qint64(1));
-    QTest::newRow("white space only is no text") << e.arg("", "<dbfield>  \r\n </dbfield>") << "DBField"
-                                                 << QVariant("");
-    QTest::newRow("entities resolved") << e.arg("", "<dbfield>a&amp;b&lt;&gt;&quot;'</dbfield>") << "DBField"
-                                       << QVariant("a&b<>\"'");
-    QTest::newRow("numeric references") << e.arg("", "<hint>&#8805;&#x2116;</hint>") << "Hint"
-                                        << QVariant("≥№");
-    QTest::newRow("first of two children counts") << e.arg("", "<group>1</group><group>2</group>") << "Group"
-                                                  << QVariant(qint64(1));
+    QTest::newRow("page 0 is the page being read")
+        << e.arg("page=\"0\"", "") << "PageNo" << QVariant(qint64(1));
+    QTest::newRow("white space only is no text")
+        << e.arg("", "<dbfield>  \r\n </dbfield>") << "DBField" << QVariant("");
+    QTest::newRow("entities resolved")
+        << e.arg("", "<dbfield>a&amp;b&lt;&gt;&quot;'</dbfield>") << "DBField" << QVariant("a&b<>\"'");
+    QTest::newRow("numeric references")
+        << e.arg("", "<hint>&#8805;&#x2116;</hint>") << "Hint" << QVariant("≥№");
+    QTest::newRow("first of two children counts")
+        << e.arg("", "<group>1</group><group>2</group>") << "Group" << QVariant(qint64(1));
     QTest::newRow("hint is read") << e.arg("", "<hint>Подсказка</hint>") << "Hint" << QVariant("Подсказка");
-    QTest::newRow("name cut at 20") << QStringLiteral("<elem type=\"2\" name=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"/>")
+    QTest::newRow("name cut at 20") << QStringLiteral(
+        "<elem type=\"2\" name=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"/>")
                                     << "ElemName" << QVariant("ABCDEFGHIJKLMNOPQRST");
     QTest::newRow("text of a text element") << e.arg("", "<text>abc</text>") << "Text" << QVariant("abc");
     QTest::newRow("writer's line break before end tag removed")
         << e.arg("", "<text>a\r\nb\r\n      </text>") << "Text" << QVariant("a\nb");
-    QTest::newRow("other trailing text kept") << e.arg("", "<text>a\r\n b</text>") << "Text"
-                                              << QVariant("a\n b");
-    QTest::newRow("text not kept for a list") << QStringLiteral("<elem type=\"9\"><text>abc</text></elem>")
-                                              << "TextLength" << QVariant(qint64(0));
-    QTest::newRow("caption not kept for a text element") << e.arg("", "<caption>abc</caption>")
-                                                         << "TextLength" << QVariant(qint64(0));
+    QTest::newRow("other trailing text kept")
+        << e.arg("", "<text>a\r\n b</text>") << "Text" << QVariant("a\n b");
+    QTest::newRow("text not kept for a list")
+        << QStringLiteral("<elem type=\"9\"><text>abc</text></elem>") << "TextLength" << QVariant(qint64(0));
+    QTest::newRow("caption not kept for a text element")
+        << e.arg("", "<caption>abc</caption>") << "TextLength" << QVariant(qint64(0));
     QTest::newRow("caption of a label") << QStringLiteral("<elem type=\"3\"><caption>Итого</caption></elem>")
                                         << "Caption" << QVariant("Итого");
     QTest::newRow("unknown children and attributes ignored")
@@ -162,15 +165,16 @@ void TestTemplateReader::headerAndRoot()
     const QString header = QStringLiteral(
         "<header><pages>1</pages><height>297,5</height><width>210</width><toffset>x</toffset>"
         "<orient>1</orient><evalfunc>a\r\nb\r\n    </evalfunc><language>7</language></header>");
-    const QByteArray bytes = Encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>"
-                                                    "<any guid=\"{abc}\" name=\"Н&amp;\" country=\"804;abc;4;; 804\">")
-                                     + header + QStringLiteral("<page1 pageno=\"1\"/></any>"));
+    const QByteArray bytes
+        = Encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>"
+                                 "<any guid=\"{abc}\" name=\"Н&amp;\" country=\"804;abc;4;; 804\">")
+            + header + QStringLiteral("<page1 pageno=\"1\"/></any>"));
     TDocTemplate doc;
     QVERIFY(doc.LoadFromBytes(bytes));
     QCOMPARE(doc.Guid(), QStringLiteral("{abc}"));
     QCOMPARE(doc.TemplateName, QStringLiteral("Н&"));
     QCOMPARE(doc.BlankName, QString());
-    QCOMPARE(doc.Countries(), (QList<int>{0, 4, 804}));
+    QCOMPARE(doc.Countries(), (QList<int> { 0, 4, 804 }));
     QCOMPARE(doc.PageColor, TDocTemplate::DefaultPageColor);
     const TGraphList &g = doc.Graphs();
     QCOMPARE(g.PageParam(0), 297.5);
@@ -189,7 +193,7 @@ void TestTemplateReader::foreignFile()
     TGraphList &g = doc.Graphs();
     QCOMPARE(g.PageCount(), 2);
     QCOMPARE(doc.LanguageCode(), QStringLiteral("EN"));
-    QCOMPARE(doc.Countries(), (QList<int>{4, 804}));
+    QCOMPARE(doc.Countries(), (QList<int> { 4, 804 }));
     QCOMPARE(doc.PageColor, 0x00FFFFFF);
     QCOMPARE(g.EvalFunc(), QStringLiteral("ПАРАМЕТРЫ\n  Сумма = 100\nКОНЕЦ"));
 
@@ -198,7 +202,7 @@ void TestTemplateReader::foreignFile()
     const TGraph *label = g.FindByID(1);
     QCOMPARE(label->Caption(), QStringLiteral("Итого: <сумма>"));
     QCOMPARE(label->Num(F::FontSize), qint64(44));
-    QCOMPARE(label->CutFields(), QStringList{"FontSize"});
+    QCOMPARE(label->CutFields(), QStringList { "FontSize" });
     const TGraph *edit = g.FindByID(2);
     QCOMPARE(edit->Text(), QStringLiteral("Первая строка\nВторая № ≥ 1"));
     QCOMPARE(edit->Str(F::EmptyFillChar), QStringLiteral("#"));
@@ -228,7 +232,7 @@ void TestTemplateReader::foreignFile()
     QCOMPARE(col2.Str(F::Hint), QStringLiteral("h"));
     QVERIFY(col1.Flag(F::RefAutoSave) && col2.Flag(F::RefAutoSave)); // taken from the table
     QVERIFY(!col1.Flag(F::RefKeyField));
-    QCOMPARE(doc.CutReport(), QStringList{"Label1.FontSize"});
+    QCOMPARE(doc.CutReport(), QStringList { "Label1.FontSize" });
 }
 
 void TestTemplateReader::brokenStructure_data()
@@ -237,31 +241,36 @@ void TestTemplateReader::brokenStructure_data()
     const QString page = QStringLiteral("<page1 pageno=\"1\"/>");
     auto doc = [](const QString &inner) {
         return Encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?><documemt>") + inner
-                       + QStringLiteral("</documemt>"));
+            + QStringLiteral("</documemt>"));
     };
     QTest::newRow("no header") << doc(page);
-    QTest::newRow("missing page element")
-        << doc(QStringLiteral("<header><pages>2</pages><height>297</height><width>210</width></header>") + page);
-    QTest::newRow("no pages") << doc(QStringLiteral("<header><height>297</height><width>210</width></header>") + page);
+    QTest::newRow("missing page element") << doc(
+        QStringLiteral("<header><pages>2</pages><height>297</height><width>210</width></header>") + page);
+    QTest::newRow("no pages") << doc(
+        QStringLiteral("<header><height>297</height><width>210</width></header>") + page);
     QTest::newRow("page height letters read 0") << doc(
         QStringLiteral("<header><pages>1</pages><height>abc</height><width>210</width></header>") + page);
-    QTest::newRow("page width 0") << doc(QStringLiteral("<header><pages>1</pages><height>297</height></header>") + page);
+    QTest::newRow("page width 0") << doc(
+        QStringLiteral("<header><pages>1</pages><height>297</height></header>") + page);
     QTest::newRow("page larger than the header holds") << doc(
         QStringLiteral("<header><pages>1</pages><height>700</height><width>210</width></header>") + page);
     QTest::newRow("letters in page count") << doc(
         QStringLiteral("<header><pages>1a</pages><height>297</height><width>210</width></header>") + page);
-    QTest::newRow("letters in an integer") << File(QStringLiteral("<elem type=\"2\"><fsize>12a</fsize></elem>"));
+    QTest::newRow("letters in an integer")
+        << File(QStringLiteral("<elem type=\"2\"><fsize>12a</fsize></elem>"));
     QTest::newRow("letters in a real attribute") << File(QStringLiteral("<elem type=\"2\" left=\"abc\"/>"));
-    QTest::newRow("word in a Boolean") << File(QStringLiteral("<elem type=\"2\"><required>yes</required></elem>"));
-    QTest::newRow("word in a Boolean attribute") << File(QStringLiteral("<elem type=\"2\" printable=\"yes\"/>"));
-    QTest::newRow("letters in a column") << File(QStringLiteral(
-        "<elem type=\"7\"><colcount>1</colcount><col1 width=\"x\"/></elem>"));
-    QTest::newRow("page colour not hexadecimal") << doc(
-        QStringLiteral("<header><pages>1</pages><height>297</height><width>210</width></header>"
-                       "<page1 pageno=\"1\" pcolor=\"GG\"/>"));
-    QTest::newRow("page number letters") << doc(
-        QStringLiteral("<header><pages>1</pages><height>297</height><width>210</width></header>"
-                       "<page1 pageno=\"x\"/>"));
+    QTest::newRow("word in a Boolean")
+        << File(QStringLiteral("<elem type=\"2\"><required>yes</required></elem>"));
+    QTest::newRow("word in a Boolean attribute")
+        << File(QStringLiteral("<elem type=\"2\" printable=\"yes\"/>"));
+    QTest::newRow("letters in a column")
+        << File(QStringLiteral("<elem type=\"7\"><colcount>1</colcount><col1 width=\"x\"/></elem>"));
+    QTest::newRow("page colour not hexadecimal")
+        << doc(QStringLiteral("<header><pages>1</pages><height>297</height><width>210</width></header>"
+                              "<page1 pageno=\"1\" pcolor=\"GG\"/>"));
+    QTest::newRow("page number letters")
+        << doc(QStringLiteral("<header><pages>1</pages><height>297</height><width>210</width></header>"
+                              "<page1 pageno=\"x\"/>"));
 }
 
 void TestTemplateReader::brokenStructure()
@@ -276,7 +285,7 @@ void TestTemplateReader::notWellFormed_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("where");
     QTest::newRow("mismatched end tag") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
-                                                     "<documemt>\r\n  <header></head>\r\n</documemt>")
+                                                      "<documemt>\r\n  <header></head>\r\n</documemt>")
                                         << "строке 3";
     QTest::newRow("empty file") << QByteArray() << "строке 1";
     QTest::newRow("undeclared entity") << QByteArray("<documemt>&nbsp;</documemt>") << "строке 1";
@@ -381,13 +390,21 @@ void TestTemplateReader::textsSurviveRepeatedSaves_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one line") << "Сумма = 1" << "Сумма = 1";
-    QTest::newRow("several lines, CR LF") << "a\r\n  b\r\nc" << "a\n  b\nc";
-    QTest::newRow("several lines, LF") << "a\nb" << "a\nb";
-    QTest::newRow("final line break is not kept") << "a\nb\n" << "a\nb";
-    QTest::newRow("characters outside the code page") << "Ελλάδα 😀 ≥ é" << "Ελλάδα 😀 ≥ é";
-    QTest::newRow("tab kept, other control characters blank") << "a\tb\x01" "c" << "a\tb c";
-    QTest::newRow("markup characters") << "<a & \"b\">" << "<a & \"b\">";
+    QTest::newRow("one line") << "Сумма = 1"
+                              << "Сумма = 1";
+    QTest::newRow("several lines, CR LF") << "a\r\n  b\r\nc"
+                                          << "a\n  b\nc";
+    QTest::newRow("several lines, LF") << "a\nb"
+                                       << "a\nb";
+    QTest::newRow("final line break is not kept") << "a\nb\n"
+                                                  << "a\nb";
+    QTest::newRow("characters outside the code page") << "Ελλάδα 😀 ≥ é"
+                                                      << "Ελλάδα 😀 ≥ é";
+    QTest::newRow("tab kept, other control characters blank") << "a\tb\x01"
+                                                                 "c"
+                                                              << "a\tb c";
+    QTest::newRow("markup characters") << "<a & \"b\">"
+                                       << "<a & \"b\">";
 }
 
 void TestTemplateReader::textsSurviveRepeatedSaves()
@@ -454,7 +471,7 @@ void TestTemplateReader::failedWriteKeepsOldFile()
     // A write that fails half-way: the file size limit bites even for root,
     // where a read-only folder would not.
     ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
+    rlimit saved {};
     ::getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
     small.rlim_cur = 256;

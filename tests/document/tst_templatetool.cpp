@@ -60,10 +60,11 @@ void TestTemplateTool::check_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("two pages") << FileBytes(kFixtures + "foreign-forms.xml") << 0
-                               << "t.xml: pages 2; elements per page 3,2; formula present; values cut to fit: "
-                                  "Label1.FontSize\n"
-                               << "";
+    QTest::newRow("two pages")
+        << FileBytes(kFixtures + "foreign-forms.xml") << 0
+        << "t.xml: pages 2; elements per page 3,2; formula present; values cut to fit: "
+           "Label1.FontSize\n"
+        << "";
     QTest::newRow("broken structure") << QByteArray("<documemt/>") << 1 << ""
                                       << "Нарушена структура шаблона: t.xml\n";
     QTest::newRow("not well-formed") << QByteArray("<documemt>\n<header>\n</documemt>") << 1 << ""
@@ -82,18 +83,18 @@ void TestTemplateTool::check()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
     f.close();
-    const TRun r = Run({QStringLiteral("check"), path});
+    const TRun r = Run({ QStringLiteral("check"), path });
     QCOMPARE(r.code, code);
     QCOMPARE(r.out, out);
     QVERIFY2(r.err.contains(err), qPrintable(r.err));
 
-    QCOMPARE(Run({QStringLiteral("check")}).code, 2);
-    QCOMPARE(Run({QStringLiteral("check"), dir.filePath(QStringLiteral("none.xml"))}).code, 1);
+    QCOMPARE(Run({ QStringLiteral("check") }).code, 2);
+    QCOMPARE(Run({ QStringLiteral("check"), dir.filePath(QStringLiteral("none.xml")) }).code, 1);
 }
 
 void TestTemplateTool::dump()
 {
-    const TRun r = Run({QStringLiteral("dump"), kFixtures + "kind07-table.xml"});
+    const TRun r = Run({ QStringLiteral("dump"), kFixtures + "kind07-table.xml" });
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split(QLatin1Char('\n'));
     QCOMPARE(lines.count(QStringLiteral("[page 1, record 1]")), 1);
@@ -107,7 +108,7 @@ void TestTemplateTool::dump()
 void TestTemplateTool::roundTripIsStable_data()
 {
     QTest::addColumn<QString>("fixture");
-    for (const QString &name : QDir(kFixtures).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+    for (const QString &name : QDir(kFixtures).entryList({ QStringLiteral("*.xml") }, QDir::Files)) {
         if (name != QLatin1String("empty-template.xml"))
             QTest::newRow(qPrintable(name)) << name;
     }
@@ -119,14 +120,14 @@ void TestTemplateTool::roundTripIsStable()
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.xml"));
     const QString second = dir.filePath(QStringLiteral("second.xml"));
-    TRun r = Run({QStringLiteral("roundtrip"), kFixtures + fixture, first});
+    TRun r = Run({ QStringLiteral("roundtrip"), kFixtures + fixture, first });
     QCOMPARE(r.code, 0);
-    r = Run({QStringLiteral("roundtrip"), first, second});
+    r = Run({ QStringLiteral("roundtrip"), first, second });
     QCOMPARE(r.code, 0);
     QCOMPARE(QString::fromLatin1(FileBytes(second)), QString::fromLatin1(FileBytes(first)));
     // The same records come back, by name and kind, in the same order.
-    const TRun before = Run({QStringLiteral("check"), kFixtures + fixture});
-    const TRun after = Run({QStringLiteral("check"), first});
+    const TRun before = Run({ QStringLiteral("check"), kFixtures + fixture });
+    const TRun after = Run({ QStringLiteral("check"), first });
     auto summary = [](const QString &line) {
         return line.trimmed().section(QLatin1Char(':'), 1).section(QLatin1String("; values"), 0, 0);
     };
@@ -177,7 +178,7 @@ void TestTemplateTool::roundTripSettles()
 void TestTemplateTool::roundTripReportsWriteFailure()
 {
     QTemporaryDir dir;
-    const TRun r = Run({QStringLiteral("roundtrip"), kFixtures + "kind02-edit.xml", dir.path()});
+    const TRun r = Run({ QStringLiteral("roundtrip"), kFixtures + "kind02-edit.xml", dir.path() });
     QCOMPARE(r.code, 1);
     QVERIFY(!r.err.isEmpty());
 }

@@ -112,7 +112,7 @@ void TestTemplateWriter::newEmptyTemplate()
 void TestTemplateWriter::goldenReadsBackToSameBytes_data()
 {
     QTest::addColumn<QString>("fixture");
-    for (const QString &name : QDir(kFixtures).entryList({QStringLiteral("kind*.xml")}))
+    for (const QString &name : QDir(kFixtures).entryList({ QStringLiteral("kind*.xml") }))
         QTest::newRow(qPrintable(name)) << name;
 }
 

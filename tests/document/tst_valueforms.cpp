@@ -193,10 +193,10 @@ void TestValueForms::strItems_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("text");
-    QTest::newRow("two items") << QStringList{"A", "B"} << "A@@B@@";
-    QTest::newRow("no items") << QStringList{} << "";
-    QTest::newRow("one empty item") << QStringList{""} << "@@";
-    QTest::newRow("cyrillic") << QStringList{"Да", "Нет"} << "Да@@Нет@@";
+    QTest::newRow("two items") << QStringList { "A", "B" } << "A@@B@@";
+    QTest::newRow("no items") << QStringList {} << "";
+    QTest::newRow("one empty item") << QStringList { "" } << "@@";
+    QTest::newRow("cyrillic") << QStringList { "Да", "Нет" } << "Да@@Нет@@";
 }
 
 void TestValueForms::strItems()
@@ -213,17 +213,18 @@ void TestValueForms::parseLinks_data()
     QTest::addColumn<QList<TLink>>("links");
     const QString longParam(150, QLatin1Char('x'));
     QTest::newRow("two links, first without parameter")
-        << "Edit3||2||null@@Edit4||1||5" << QList<TLink>{{"Edit3", 2, ""}, {"Edit4", 1, "5"}};
-    QTest::newRow("two fields add nothing") << "Edit3||2" << QList<TLink>{};
-    QTest::newRow("type not a number is 0") << "Edit3||x||null" << QList<TLink>{{"Edit3", 0, ""}};
-    QTest::newRow("null in any case") << "NULL||7||Null" << QList<TLink>{{"", 7, ""}};
-    QTest::newRow("empty text") << "" << QList<TLink>{};
-    QTest::newRow("trailing mark") << "Edit3||2||null@@" << QList<TLink>{{"Edit3", 2, ""}};
+        << "Edit3||2||null@@Edit4||1||5" << QList<TLink> { { "Edit3", 2, "" }, { "Edit4", 1, "5" } };
+    QTest::newRow("two fields add nothing") << "Edit3||2" << QList<TLink> {};
+    QTest::newRow("type not a number is 0") << "Edit3||x||null" << QList<TLink> { { "Edit3", 0, "" } };
+    QTest::newRow("null in any case") << "NULL||7||Null" << QList<TLink> { { "", 7, "" } };
+    QTest::newRow("empty text") << "" << QList<TLink> {};
+    QTest::newRow("trailing mark") << "Edit3||2||null@@" << QList<TLink> { { "Edit3", 2, "" } };
     QTest::newRow("blanks and control characters tidied")
-        << "  Edit3 ||\t2|| a\r\n  b  " << QList<TLink>{{"Edit3", 2, "a b"}};
-    QTest::newRow("long link kept whole") << "Edit5||3||" + longParam << QList<TLink>{{"Edit5", 3, longParam}};
+        << "  Edit3 ||\t2|| a\r\n  b  " << QList<TLink> { { "Edit3", 2, "a b" } };
+    QTest::newRow("long link kept whole")
+        << "Edit5||3||" + longParam << QList<TLink> { { "Edit5", 3, longParam } };
     QTest::newRow("four fields skipped, next kept")
-        << "a||1||b||c@@Edit1||4||p" << QList<TLink>{{"Edit1", 4, "p"}};
+        << "a||1||b||c@@Edit1||4||p" << QList<TLink> { { "Edit1", 4, "p" } };
 }
 
 void TestValueForms::parseLinks()
@@ -235,7 +236,7 @@ void TestValueForms::parseLinks()
 
 void TestValueForms::encodeLinks()
 {
-    const QList<TLink> links{{"Edit3", 2, ""}, {"", 7, "Сумма"}};
+    const QList<TLink> links { { "Edit3", 2, "" }, { "", 7, "Сумма" } };
     const QString text = LinkText::Encode(links);
     QCOMPARE(text, QStringLiteral("Edit3||2||null@@null||7||Сумма"));
     QCOMPARE(LinkText::Parse(text), links);

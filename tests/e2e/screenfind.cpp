@@ -32,7 +32,8 @@ QPoint Find(const QImage &screen, const QImage &picture)
             for (const QPoint &p : solid) {
                 const QRgb a = screen.pixel(x + p.x(), y + p.y());
                 const QRgb b = picture.pixel(p);
-                if (qAbs(qRed(a) - qRed(b)) < 24 && qAbs(qGreen(a) - qGreen(b)) < 24 && qAbs(qBlue(a) - qBlue(b)) < 24)
+                if (qAbs(qRed(a) - qRed(b)) < 24 && qAbs(qGreen(a) - qGreen(b)) < 24
+                    && qAbs(qBlue(a) - qBlue(b)) < 24)
                     ++hits;
             }
             if (hits > best) {

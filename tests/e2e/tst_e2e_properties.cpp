@@ -71,7 +71,8 @@ void TestE2EInspector::labelTextAndPolicyFieldThroughInspector()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    const QString folder = QDir::tempPath() + QStringLiteral("/formtrak-e2e-insp-%1").arg(QCoreApplication::applicationPid());
+    const QString folder
+        = QDir::tempPath() + QStringLiteral("/formtrak-e2e-insp-%1").arg(QCoreApplication::applicationPid());
     QVERIFY(QDir().mkpath(folder));
     const QString saved = folder + QStringLiteral("/inspector.xml");
     QFile::remove(saved);

@@ -22,7 +22,7 @@ constexpr uint32_t KeysymRight = 0xff53;
 
 QStringList Copies(const QString &folder)
 {
-    return QDir(folder).entryList({QStringLiteral("session-*.xml")}, QDir::Files);
+    return QDir(folder).entryList({ QStringLiteral("session-*.xml") }, QDir::Files);
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
     QProcess first;
     first.setProcessEnvironment(env);
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    first.start(QStringLiteral(FORMTRAK_PROGRAM), {file});
+    first.start(QStringLiteral(FORMTRAK_PROGRAM), { file });
     QVERIFY(first.waitForStarted(10000));
     auto stopFirst = qScopeGuard([&first] {
         first.kill();
@@ -115,7 +115,8 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
     QCOMPARE(copy.Graphs().Count(), tpl.Graphs().Count());
     bool moved = false;
     for (int i = 0; i < copy.Graphs().Count(); ++i)
-        moved = moved || copy.Graphs().At(i)->MM(TGraphField::Left) > tpl.Graphs().At(i)->MM(TGraphField::Left) + 0.1;
+        moved = moved
+            || copy.Graphs().At(i)->MM(TGraphField::Left) > tpl.Graphs().At(i)->MM(TGraphField::Left) + 0.1;
     QVERIFY2(moved, "the copy does not hold the change");
 
     // The crash: the copy stays, the user's file is as it was.
@@ -142,8 +143,9 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
         second.waitForReadyRead(200);
         said += QString::fromUtf8(second.readAllStandardError());
     }
-    QVERIFY2(said.contains(QStringLiteral("Восстановить несохранённый шаблон ") + QDir::toNativeSeparators(file)),
-             qPrintable(said));
+    QVERIFY2(
+        said.contains(QStringLiteral("Восстановить несохранённый шаблон ") + QDir::toNativeSeparators(file)),
+        qPrintable(said));
     // Declined: the copy is gone.
     timer.restart();
     while (!Copies(recovery).isEmpty() && timer.elapsed() < 10000)

@@ -58,7 +58,8 @@ void TestE2ESmoke::placeSaveAndClose()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     // Typed into the dialog key by key: plain lower-case ASCII only.
-    const QString folder = QDir::tempPath() + QStringLiteral("/formtrak-e2e-%1").arg(QCoreApplication::applicationPid());
+    const QString folder
+        = QDir::tempPath() + QStringLiteral("/formtrak-e2e-%1").arg(QCoreApplication::applicationPid());
     QVERIFY(QDir().mkpath(folder));
     const QString saved = folder + QStringLiteral("/smoke.xml");
     QFile::remove(saved);
@@ -109,10 +110,14 @@ void TestE2ESmoke::placeSaveAndClose()
     QVERIFY2(page.width() > 100, "the new page is not shown");
 
     // Arm the edit field tool, then click on the page; twice, at different lefts.
-    const QImage tool = ToolIcon(QStringLiteral("tbEditComp")).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage tool = ToolIcon(QStringLiteral("tbEditComp"))
+                            .pixmap(16, 16)
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32);
     const QPoint toolAt = Find(shot, tool);
     QVERIFY2(toolAt.x() >= 0, "the edit field tool is not on screen");
-    for (const QPoint &at : {QPoint(page.width() / 3, page.height() / 4), QPoint(page.width() / 2, page.height() / 2)}) {
+    for (const QPoint &at :
+        { QPoint(page.width() / 3, page.height() / 4), QPoint(page.width() / 2, page.height() / 2) }) {
         x.Click(window, toolAt);
         QThread::msleep(300);
         x.Click(window, page.topLeft() + at);
@@ -122,7 +127,8 @@ void TestE2ESmoke::placeSaveAndClose()
     // Select both, then align their left edges through the dialog.
     x.Key('a', true);
     QThread::msleep(300);
-    const QImage align = ToolIcon(QStringLiteral("acAlign")).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage align
+        = ToolIcon(QStringLiteral("acAlign")).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
     const QPoint alignAt = Find(x.Grab(x.Geometry(window)), align);
     QVERIFY2(alignAt.x() >= 0, "the alignment button is not on screen");
     x.Click(window, alignAt);
@@ -156,7 +162,8 @@ void TestE2ESmoke::placeSaveAndClose()
     timer.restart();
     while (!QFile::exists(saved) && timer.elapsed() < 15000)
         QThread::msleep(100);
-    QVERIFY2(QFile::exists(saved), qPrintable(QStringLiteral("not saved through the \"&Сохранить\" button: ") + saved));
+    QVERIFY2(QFile::exists(saved),
+        qPrintable(QStringLiteral("not saved through the \"&Сохранить\" button: ") + saved));
     QThread::msleep(500);
 
     TDocTemplate tpl;

@@ -10,11 +10,9 @@
 #include <memory>
 
 namespace {
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <typename T>
-Reply<T> Take(T *reply)
+template <typename T> Reply<T> Take(T *reply)
 {
     return Reply<T>(reply, &std::free);
 }
@@ -37,9 +35,9 @@ TX11Session::~TX11Session()
 bool TX11Session::Start(const QString &xvfb, QString *error)
 {
     // -displayfd: the server picks a free display and prints its number.
-    m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+    m_server.start(xvfb,
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     if (!m_server.waitForStarted(10000)) {
         *error = QStringLiteral("Xvfb did not start");
         return false;
@@ -53,7 +51,8 @@ bool TX11Session::Start(const QString &xvfb, QString *error)
     }
     number = number.trimmed();
     if (number.isEmpty()) {
-        *error = QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(m_server.readAllStandardError());
+        *error = QStringLiteral("Xvfb gave no display: ")
+            + QString::fromLocal8Bit(m_server.readAllStandardError());
         return false;
     }
     m_display = QStringLiteral(":") + QString::fromLatin1(number);
@@ -68,18 +67,20 @@ bool TX11Session::Start(const QString &xvfb, QString *error)
 
 uint32_t TX11Session::Atom(const char *name) const
 {
-    auto reply = Take(xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(std::strlen(name)), name), nullptr));
+    auto reply = Take(xcb_intern_atom_reply(
+        m_conn, xcb_intern_atom(m_conn, 0, uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : 0;
 }
 
 QString TX11Session::Title(uint32_t window) const
 {
-    auto reply = Take(xcb_get_property_reply(
-        m_conn, xcb_get_property(m_conn, 0, window, Atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
+    auto reply = Take(xcb_get_property_reply(m_conn,
+        xcb_get_property(m_conn, 0, window, Atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
     if (!reply)
         return QString();
     return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                             xcb_get_property_value_length(reply.get()));
+        xcb_get_property_value_length(reply.get()));
 }
 
 uint32_t TX11Session::FindWindow(const QString &title) const
@@ -89,9 +90,10 @@ uint32_t TX11Session::FindWindow(const QString &title) const
         return 0;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        auto attributes = Take(xcb_get_window_attributes_reply(
-            m_conn, xcb_get_window_attributes(m_conn, children[i]), nullptr));
-        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && Title(children[i]).contains(title))
+        auto attributes = Take(
+            xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, children[i]), nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+            && Title(children[i]).contains(title))
             return children[i];
     }
     return 0;
@@ -112,8 +114,8 @@ uint32_t TX11Session::WaitForWindow(const QString &title, int timeoutMs) const
 QRect TX11Session::Geometry(uint32_t window) const
 {
     auto geometry = Take(xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr));
-    auto origin = Take(
-        xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, window, m_root, 0, 0), nullptr));
+    auto origin = Take(xcb_translate_coordinates_reply(
+        m_conn, xcb_translate_coordinates(m_conn, window, m_root, 0, 0), nullptr));
     if (!geometry || !origin)
         return QRect();
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
@@ -121,16 +123,15 @@ QRect TX11Session::Geometry(uint32_t window) const
 
 QImage TX11Session::Grab(const QRect &rect) const
 {
-    auto reply = Take(xcb_get_image_reply(
-        m_conn,
+    auto reply = Take(xcb_get_image_reply(m_conn,
         xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(rect.x()), int16_t(rect.y()),
-                      uint16_t(rect.width()), uint16_t(rect.height()), ~0u),
+            uint16_t(rect.width()), uint16_t(rect.height()), ~0u),
         nullptr));
     if (!reply || xcb_get_image_data_length(reply.get()) < rect.width() * rect.height() * 4)
         return QImage();
     // 24-bit screens come as 32 bits a pixel, blue first: the layout of RGB32.
-    const QImage view(xcb_get_image_data(reply.get()), rect.width(), rect.height(), rect.width() * 4,
-                      QImage::Format_RGB32);
+    const QImage view(
+        xcb_get_image_data(reply.get()), rect.width(), rect.height(), rect.width() * 4, QImage::Format_RGB32);
     return view.copy();
 }
 
@@ -183,7 +184,7 @@ bool TX11Session::MapKeysym(uint32_t keysym)
             empty = empty && syms[k * per + column] == 0;
         if (!empty)
             continue;
-        const xcb_keysym_t both[2] = {keysym, keysym};
+        const xcb_keysym_t both[2] = { keysym, keysym };
         xcb_change_keyboard_mapping(m_conn, 1, xcb_keycode_t(setup->min_keycode + k), 2, both);
         Flush();
         // Clients reload their keymap on the mapping notice.
@@ -202,7 +203,7 @@ void TX11Session::Key(uint32_t keysym, bool control, bool alt)
     const uint32_t target = FocusWindow();
     if (!target)
         return;
-    for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+    for (const uint8_t type : { uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE) }) {
         xcb_key_press_event_t event;
         std::memset(&event, 0, sizeof event);
         event.response_type = type;
@@ -212,7 +213,7 @@ void TX11Session::Key(uint32_t keysym, bool control, bool alt)
         event.event = target;
         event.child = XCB_NONE;
         event.state = uint16_t((shifted ? XCB_MOD_MASK_SHIFT : 0) | (control ? XCB_MOD_MASK_CONTROL : 0)
-                               | (alt ? XCB_MOD_MASK_1 : 0));
+            | (alt ? XCB_MOD_MASK_1 : 0));
         event.same_screen = 1;
         xcb_send_event(m_conn, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
     }
@@ -244,7 +245,7 @@ void TX11Session::Click(uint32_t window, const QPoint &at)
     xcb_send_event(m_conn, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&motion));
     Flush();
     QThread::msleep(50);
-    for (const uint8_t type : {uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE)}) {
+    for (const uint8_t type : { uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE) }) {
         xcb_button_press_event_t event;
         std::memset(&event, 0, sizeof event);
         event.response_type = type;

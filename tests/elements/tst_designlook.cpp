@@ -1,5 +1,6 @@
 // The designer's marks on inputs: shown on a design page on screen, never
 // on paper nor in the element's stored values.
+#include "core/propertyaccess.h"
 #include "elements/ctcomboedit.h"
 #include "elements/ctdateedit.h"
 #include "elements/ctedit.h"
@@ -8,7 +9,6 @@
 #include "elements/designlook.h"
 #include "elements/elementcolor.h"
 #include "paintprobe.h"
-#include "core/propertyaccess.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -82,9 +82,12 @@ void tst_DesignLook::emptyHint_data()
 {
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("bound: the field's caption") << "Страхователь" << "Страхователь";
-    QTest::newRow("unbound: the name") << "" << "Edit7";
-    QTest::newRow("blank caption: the name") << "  " << "Edit7";
+    QTest::newRow("bound: the field's caption") << "Страхователь"
+                                                << "Страхователь";
+    QTest::newRow("unbound: the name") << ""
+                                       << "Edit7";
+    QTest::newRow("blank caption: the name") << "  "
+                                             << "Edit7";
 }
 
 void tst_DesignLook::emptyHint()
@@ -144,7 +147,7 @@ void tst_DesignLook::filledInputShowsNoHint()
     WriteInteger(list, "Color", int(ElementColor::clWhite));
     WriteString(list, "FieldName", QStringLiteral("Номер полиса"));
     const QImage empty = RenderOnto(list, Qt::white);
-    WriteProperty(list, "StrItems", QStringList{QStringLiteral("ЖЖЖ")});
+    WriteProperty(list, "StrItems", QStringList { QStringLiteral("ЖЖЖ") });
     WriteString(list, "Text", QStringLiteral("ЖЖЖ"));
     const QImage filled = RenderOnto(list, Qt::white);
     QVERIFY(GreyPixels(empty) > GreyPixels(filled));
@@ -155,7 +158,8 @@ void tst_DesignLook::formattedTextCarriesItsMarker()
     TctPage page;
     auto *rich = new TctRichEdit(&page);
     auto *plain = new TctEdit(&page);
-    for (TctCustomRichEdit *edit : {static_cast<TctCustomRichEdit *>(rich), static_cast<TctCustomRichEdit *>(plain)}) {
+    for (TctCustomRichEdit *edit :
+        { static_cast<TctCustomRichEdit *>(rich), static_cast<TctCustomRichEdit *>(plain) }) {
         edit->resize(60, 30);
         WriteInteger(edit, "Color", int(ElementColor::clWhite));
         edit->SetText(QStringLiteral("x"));

@@ -31,8 +31,8 @@ void placeCaret(TctCustomRichEdit &edit, int position)
 
 bool sendWheel(QWidget *target, int delta)
 {
-    QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     event.setAccepted(false);
     QApplication::sendEvent(target, &event);
     return event.isAccepted();
@@ -40,7 +40,8 @@ bool sendWheel(QWidget *target, int delta)
 
 void sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button, QPoint at = QPoint(5, 5))
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held
+        = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
@@ -78,11 +79,16 @@ void tst_ElementInput::overwriteInRichText_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("overwrite inside") << false << 1 << "X" << "aXc";
-    QTest::newRow("overwrite two") << false << 0 << "XY" << "XYc";
-    QTest::newRow("overwrite runs past the end") << false << 2 << "XYZ" << "abXYZ";
-    QTest::newRow("overwrite at the end appends") << false << 3 << "X" << "abcX";
-    QTest::newRow("insert inside") << true << 1 << "X" << "aXbc";
+    QTest::newRow("overwrite inside") << false << 1 << "X"
+                                      << "aXc";
+    QTest::newRow("overwrite two") << false << 0 << "XY"
+                                   << "XYc";
+    QTest::newRow("overwrite runs past the end") << false << 2 << "XYZ"
+                                                 << "abXYZ";
+    QTest::newRow("overwrite at the end appends") << false << 3 << "X"
+                                                  << "abcX";
+    QTest::newRow("insert inside") << true << 1 << "X"
+                                   << "aXbc";
 }
 
 void tst_ElementInput::overwriteInRichText()
@@ -91,7 +97,8 @@ void tst_ElementInput::overwriteInRichText()
     QFETCH(int, caret);
     QFETCH(QString, typed);
     QFETCH(QString, result);
-    for (TctCustomRichEdit *edit : std::initializer_list<TctCustomRichEdit *> { new TctEdit, new TctRichEdit }) {
+    for (TctCustomRichEdit *edit :
+        std::initializer_list<TctCustomRichEdit *> { new TctEdit, new TctRichEdit }) {
         std::unique_ptr<TctCustomRichEdit> owner(edit);
         WriteString(edit, "SimpleText", QStringLiteral("abc"));
         WriteBool(edit, "InsertMode", insertMode);
@@ -139,9 +146,8 @@ void tst_ElementInput::insertKeyToggles()
     TctEdit edit;
     TctDateEdit date;
     TctComboEdit combo;
-    const QList<QPair<TctTextControl *, QWidget *>> targets {
-        { &edit, edit.RichEditor() }, { &date, date.DateEditor() }, { &combo, combo.Combo() }
-    };
+    const QList<QPair<TctTextControl *, QWidget *>> targets { { &edit, edit.RichEditor() },
+        { &date, date.DateEditor() }, { &combo, combo.Combo() } };
     for (const auto &[element, keyTarget] : targets) {
         QSignalSpy spy(element, &TctTextControl::OnInsModeChange);
         QTest::keyClick(keyTarget, Qt::Key_Insert, Qt::KeyboardModifiers(modifiers));
@@ -242,9 +248,8 @@ void tst_ElementInput::richEditWheelHandlers()
     QVERIFY(bar->maximum() > 0);
 
     bool claimAll = true;
-    connect(&edit, &TctRichEdit::OnMouseWheel, this, [&claimAll](QObject *, int, bool *handled) {
-        *handled = claimAll;
-    });
+    connect(&edit, &TctRichEdit::OnMouseWheel, this,
+        [&claimAll](QObject *, int, bool *handled) { *handled = claimAll; });
     int downs = 0;
     connect(&edit, &TctRichEdit::OnMouseWheelDown, this, [&downs](QObject *, bool *handled) {
         ++downs;
@@ -295,10 +300,18 @@ void tst_ElementInput::onChangeFollowsTheValue_data()
     QTest::addColumn<bool>("withEditor");
     for (const bool withEditor : { false, true }) {
         const char *how = withEditor ? "editor" : "no editor";
-        QTest::addRow("text, %s", how) << "TctEdit" << "SimpleText" << "abc" << withEditor;
-        QTest::addRow("rich text, %s", how) << "TctRichEdit" << "Text" << "abc" << withEditor;
-        QTest::addRow("date, %s", how) << "TctDateEdit" << "Text" << "01.02.2024" << withEditor;
-        QTest::addRow("list, %s", how) << "TctComboEdit" << "Text" << "b" << withEditor;
+        QTest::addRow("text, %s", how) << "TctEdit"
+                                       << "SimpleText"
+                                       << "abc" << withEditor;
+        QTest::addRow("rich text, %s", how) << "TctRichEdit"
+                                            << "Text"
+                                            << "abc" << withEditor;
+        QTest::addRow("date, %s", how) << "TctDateEdit"
+                                       << "Text"
+                                       << "01.02.2024" << withEditor;
+        QTest::addRow("list, %s", how) << "TctComboEdit"
+                                       << "Text"
+                                       << "b" << withEditor;
     }
 }
 
@@ -381,8 +394,8 @@ void tst_ElementInput::checkBoxRightButtonDoesNothing()
     QWidget page;
     auto *box = new TctCheckBox(&page);
     QSignalSpy clicks(box, &TctCheckBox::OnClick);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)),
+        Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(box, &press);
     QVERIFY(press.isAccepted()); // consumed, not passed on to the page
     sendMouse(box, QEvent::MouseButtonRelease, Qt::RightButton);

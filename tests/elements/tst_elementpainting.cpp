@@ -36,10 +36,10 @@ private:
         for (const auto &[point, colour] : probes) {
             const QColor actual = image.pixelColor(point);
             QVERIFY2(actual == colour,
-                     qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                    .arg(point.x())
-                                    .arg(point.y())
-                                    .arg(actual.name(), colour.name())));
+                qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                               .arg(point.x())
+                               .arg(point.y())
+                               .arg(actual.name(), colour.name())));
         }
     }
 
@@ -68,37 +68,37 @@ void tst_ElementPainting::checkBox_data()
     QTest::addColumn<Probes>("probes");
 
     // A 16 x 16 box: background white, frame at x/y 1..15.
-    const Probes frame { { { 0, 0 }, kWhite }, { { 1, 8 }, kBlack }, { { 15, 8 }, kBlack }, { { 8, 1 }, kBlack },
-                         { { 8, 15 }, kBlack }, { { 8, 8 }, kWhite } };
-    QTest::newRow("unchecked: background and frame only") << QVariantMap { { "CheckerType", 0 } } << true << frame;
+    const Probes frame { { { 0, 0 }, kWhite }, { { 1, 8 }, kBlack }, { { 15, 8 }, kBlack },
+        { { 8, 1 }, kBlack }, { { 8, 15 }, kBlack }, { { 8, 8 }, kWhite } };
+    QTest::newRow("unchecked: background and frame only")
+        << QVariantMap { { "CheckerType", 0 } } << true << frame;
     QTest::newRow("V mark") << QVariantMap { { "Checked", true } } << true
-                            << (frame.mid(0, 5) + Probes { { { 4, 6 }, kBlack }, { { 5, 9 }, kBlack },
-                                                          { { 6, 12 }, kBlack }, { { 9, 8 }, kBlack },
-                                                          { { 11, 5 }, kBlack }, { { 12, 12 }, kWhite },
-                                                          { { 4, 12 }, kWhite } });
+                            << (frame.mid(0, 5)
+                                   + Probes { { { 4, 6 }, kBlack }, { { 5, 9 }, kBlack },
+                                       { { 6, 12 }, kBlack }, { { 9, 8 }, kBlack }, { { 11, 5 }, kBlack },
+                                       { { 12, 12 }, kWhite }, { { 4, 12 }, kWhite } });
     QTest::newRow("X mark") << QVariantMap { { "Checked", true }, { "CheckerType", 0 } } << true
                             << Probes { { { 4, 4 }, kBlack }, { { 8, 8 }, kBlack }, { { 11, 11 }, kBlack },
-                                        { { 11, 5 }, kBlack }, { { 5, 11 }, kBlack }, { { 8, 4 }, kWhite } };
-    QTest::newRow("line mark, width 1: y = 8") << QVariantMap { { "Checked", true }, { "CheckerType", 2 } } << true
-                                               << Probes { { { 4, 8 }, kBlack }, { { 11, 8 }, kBlack },
-                                                           { { 8, 7 }, kWhite }, { { 8, 9 }, kWhite } };
+                                   { { 11, 5 }, kBlack }, { { 5, 11 }, kBlack }, { { 8, 4 }, kWhite } };
+    QTest::newRow("line mark, width 1: y = 8")
+        << QVariantMap { { "Checked", true }, { "CheckerType", 2 } } << true
+        << Probes { { { 4, 8 }, kBlack }, { { 11, 8 }, kBlack }, { { 8, 7 }, kWhite }, { { 8, 9 }, kWhite } };
     QTest::newRow("line mark, width 3: y = 7")
         << QVariantMap { { "Checked", true }, { "CheckerType", 2 }, { "CheckWidth", 3 } } << true
         << Probes { { { 8, 6 }, kBlack }, { { 8, 7 }, kBlack }, { { 8, 8 }, kBlack }, { { 8, 5 }, kWhite },
-                    { { 8, 9 }, kWhite } };
-    QTest::newRow("colours") << QVariantMap { { "Checked", true }, { "CheckerType", 2 }, { "Color", 0x00FF00 },
-                                              { "FrameColor", kRedValue }, { "CheckColor", 0xFF0000 } }
+               { { 8, 9 }, kWhite } };
+    QTest::newRow("colours") << QVariantMap { { "Checked", true }, { "CheckerType", 2 },
+        { "Color", 0x00FF00 }, { "FrameColor", kRedValue }, { "CheckColor", 0xFF0000 } }
                              << true
                              << Probes { { { 0, 0 }, QColor(0, 255, 0) }, { { 1, 8 }, kRed },
-                                         { { 8, 8 }, QColor(0, 0, 255) } };
-    QTest::newRow("disabled: silver frame and mark, background kept")
-        << QVariantMap { { "Checked", true }, { "CheckerType", 2 }, { "Color", 0x00FF00 },
-                         { "FrameColor", kRedValue } }
-        << false << Probes { { { 0, 0 }, QColor(0, 255, 0) }, { { 1, 8 }, kSilver }, { { 8, 8 }, kSilver } };
+                                    { { 8, 8 }, QColor(0, 0, 255) } };
+    QTest::newRow("disabled: silver frame and mark, background kept") << QVariantMap {
+        { "Checked", true }, { "CheckerType", 2 }, { "Color", 0x00FF00 }, { "FrameColor", kRedValue }
+    } << false << Probes { { { 0, 0 }, QColor(0, 255, 0) }, { { 1, 8 }, kSilver }, { { 8, 8 }, kSilver } };
     QTest::newRow("clear box: no background, polygon frame")
         << QVariantMap { { "ClearBox", true } } << true
         << Probes { { { 0, 0 }, kBack }, { { 8, 8 }, kBack }, { { 1, 1 }, kBlack }, { { 15, 8 }, kBlack },
-                    { { 8, 15 }, kBlack }, { { 1, 15 }, kBlack } };
+               { { 8, 15 }, kBlack }, { { 1, 15 }, kBlack } };
 }
 
 void tst_ElementPainting::checkBox()
@@ -139,19 +139,18 @@ void tst_ElementPainting::line_data()
     // The element is 20 x 10.
     QTest::newRow("horizontal") << 0 << 1 << 0
                                 << Probes { { { 0, 0 }, kRed }, { { 19, 0 }, kRed }, { { 10, 1 }, kBack },
-                                            { { 0, 5 }, kBack } };
+                                       { { 0, 5 }, kBack } };
     QTest::newRow("down diagonal") << 1 << 1 << 0
                                    << Probes { { { 0, 0 }, kRed }, { { 10, 5 }, kRed }, { { 10, 0 }, kBack },
-                                               { { 0, 9 }, kBack } };
+                                          { { 0, 9 }, kBack } };
     QTest::newRow("vertical") << 2 << 1 << 0
                               << Probes { { { 0, 0 }, kRed }, { { 0, 9 }, kRed }, { { 1, 5 }, kBack },
-                                          { { 10, 0 }, kBack } };
+                                     { { 10, 0 }, kBack } };
     QTest::newRow("up diagonal") << 3 << 1 << 0
                                  << Probes { { { 10, 5 }, kRed }, { { 2, 9 }, kRed }, { { 0, 0 }, kBack },
-                                             { { 19, 9 }, kBack } };
-    QTest::newRow("horizontal, width 3") << 0 << 3 << 0
-                                         << Probes { { { 10, 0 }, kRed }, { { 10, 1 }, kRed },
-                                                     { { 10, 2 }, kBack } };
+                                        { { 19, 9 }, kBack } };
+    QTest::newRow("horizontal, width 3")
+        << 0 << 3 << 0 << Probes { { { 10, 0 }, kRed }, { { 10, 1 }, kRed }, { { 10, 2 }, kBack } };
     QTest::newRow("clear pen draws nothing") << 0 << 1 << 5 << Probes { { { 10, 0 }, kBack } };
 }
 
@@ -179,29 +178,29 @@ void tst_ElementPainting::shape_data()
     const QColor fill(0, 0, 255);
     // The element is 40 x 20, black pen, blue brush.
     QTest::newRow("rectangle") << 0 << 1 << 0
-                               << Probes { { { 0, 0 }, kBlack }, { { 39, 10 }, kBlack }, { { 20, 19 }, kBlack },
-                                           { { 20, 10 }, fill }, { { 1, 1 }, fill } };
+                               << Probes { { { 0, 0 }, kBlack }, { { 39, 10 }, kBlack },
+                                      { { 20, 19 }, kBlack }, { { 20, 10 }, fill }, { { 1, 1 }, fill } };
     QTest::newRow("square") << 1 << 1 << 0
                             << Probes { { { 10, 10 }, kBlack }, { { 29, 10 }, kBlack }, { { 5, 10 }, kBack },
-                                        { { 34, 10 }, kBack }, { { 20, 10 }, fill } };
+                                   { { 34, 10 }, kBack }, { { 20, 10 }, fill } };
     QTest::newRow("round rectangle") << 2 << 1 << 0
-                                     << Probes { { { 0, 0 }, kBack }, { { 20, 0 }, kBlack }, { { 0, 10 }, kBlack },
-                                                 { { 20, 10 }, fill } };
+                                     << Probes { { { 0, 0 }, kBack }, { { 20, 0 }, kBlack },
+                                            { { 0, 10 }, kBlack }, { { 20, 10 }, fill } };
     QTest::newRow("round square") << 3 << 1 << 0
-                                  << Probes { { { 10, 0 }, kBack }, { { 20, 0 }, kBlack }, { { 10, 10 }, kBlack },
-                                              { { 5, 10 }, kBack }, { { 20, 10 }, fill } };
+                                  << Probes { { { 10, 0 }, kBack }, { { 20, 0 }, kBlack },
+                                         { { 10, 10 }, kBlack }, { { 5, 10 }, kBack }, { { 20, 10 }, fill } };
     QTest::newRow("ellipse") << 4 << 1 << 0
                              << Probes { { { 0, 0 }, kBack }, { { 39, 19 }, kBack }, { { 20, 0 }, kBlack },
-                                         { { 0, 10 }, kBlack }, { { 20, 10 }, fill } };
+                                    { { 0, 10 }, kBlack }, { { 20, 10 }, fill } };
     QTest::newRow("circle") << 5 << 1 << 0
                             << Probes { { { 10, 10 }, kBlack }, { { 20, 0 }, kBlack }, { { 11, 1 }, kBack },
-                                        { { 5, 10 }, kBack }, { { 20, 10 }, fill } };
-    QTest::newRow("rectangle, pen 3 stays inside") << 0 << 3 << 0
-                                                   << Probes { { { 0, 10 }, kBlack }, { { 2, 10 }, kBlack },
-                                                               { { 3, 10 }, fill }, { { 39, 10 }, kBlack },
-                                                               { { 20, 19 }, kBlack }, { { 20, 16 }, fill } };
-    QTest::newRow("rectangle, clear brush") << 0 << 1 << 1
-                                            << Probes { { { 0, 0 }, kBlack }, { { 20, 10 }, kBack } };
+                                   { { 5, 10 }, kBack }, { { 20, 10 }, fill } };
+    QTest::newRow("rectangle, pen 3 stays inside")
+        << 0 << 3 << 0
+        << Probes { { { 0, 10 }, kBlack }, { { 2, 10 }, kBlack }, { { 3, 10 }, fill }, { { 39, 10 }, kBlack },
+               { { 20, 19 }, kBlack }, { { 20, 16 }, fill } };
+    QTest::newRow("rectangle, clear brush")
+        << 0 << 1 << 1 << Probes { { { 0, 0 }, kBlack }, { { 20, 10 }, kBack } };
     QTest::newRow("rectangle, cross hatch") << 0 << 1 << 6 << Probes { { { 0, 0 }, kBlack } };
 }
 
@@ -260,22 +259,25 @@ void tst_ElementPainting::richEditFrame_data()
     // Each look twice: painted by the element itself, and over its editor.
     for (const bool withEditor : { false, true }) {
         const char *how = withEditor ? "editor" : "element";
-    // The element is 50 x 30, white, red frame.
-    QTest::addRow("%s: all sides", how) << withEditor << QVariantMap {}
-                               << Probes { { { 0, 15 }, kRed }, { { 25, 0 }, kRed }, { { 49, 15 }, kRed },
-                                           { { 25, 29 }, kRed }, { { 25, 15 }, kWhite }, { { 1, 15 }, kWhite },
-                                           { { 48, 15 }, kWhite } };
-    QTest::addRow("%s: left and bottom only", how)
-        << withEditor << QVariantMap { { "BorderTop", false }, { "BorderRight", false } }
-        << Probes { { { 0, 15 }, kRed }, { { 25, 29 }, kRed }, { { 25, 0 }, kWhite }, { { 49, 15 }, kWhite } };
-    QTest::addRow("%s: thick 3: right and bottom inset by 3", how)
-        << withEditor << QVariantMap { { "BorderThick", 3 } }
-        << Probes { { { 0, 15 }, kRed }, { { 1, 15 }, kRed }, { { 2, 15 }, kWhite }, { { 47, 15 }, kRed },
-                    { { 46, 15 }, kRed }, { { 45, 15 }, kWhite }, { { 25, 27 }, kRed }, { { 25, 24 }, kWhite } };
-    QTest::addRow("%s: no sides", how) << withEditor
-                              << QVariantMap { { "BorderLeft", false }, { "BorderTop", false },
-                                               { "BorderRight", false }, { "BorderBottom", false } }
-                              << Probes { { { 0, 15 }, kWhite }, { { 25, 0 }, kWhite }, { { 49, 15 }, kWhite } };
+        // The element is 50 x 30, white, red frame.
+        QTest::addRow("%s: all sides", how)
+            << withEditor << QVariantMap {}
+            << Probes { { { 0, 15 }, kRed }, { { 25, 0 }, kRed }, { { 49, 15 }, kRed }, { { 25, 29 }, kRed },
+                   { { 25, 15 }, kWhite }, { { 1, 15 }, kWhite }, { { 48, 15 }, kWhite } };
+        QTest::addRow("%s: left and bottom only", how)
+            << withEditor << QVariantMap { { "BorderTop", false }, { "BorderRight", false } }
+            << Probes { { { 0, 15 }, kRed }, { { 25, 29 }, kRed }, { { 25, 0 }, kWhite },
+                   { { 49, 15 }, kWhite } };
+        QTest::addRow("%s: thick 3: right and bottom inset by 3", how)
+            << withEditor << QVariantMap { { "BorderThick", 3 } }
+            << Probes { { { 0, 15 }, kRed }, { { 1, 15 }, kRed }, { { 2, 15 }, kWhite }, { { 47, 15 }, kRed },
+                   { { 46, 15 }, kRed }, { { 45, 15 }, kWhite }, { { 25, 27 }, kRed },
+                   { { 25, 24 }, kWhite } };
+        QTest::addRow("%s: no sides", how)
+            << withEditor
+            << QVariantMap { { "BorderLeft", false }, { "BorderTop", false }, { "BorderRight", false },
+                   { "BorderBottom", false } }
+            << Probes { { { 0, 15 }, kWhite }, { { 25, 0 }, kWhite }, { { 49, 15 }, kWhite } };
     }
 }
 

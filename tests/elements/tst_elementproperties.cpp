@@ -23,7 +23,8 @@ class tst_ElementProperties : public QObject
 private:
     static std::unique_ptr<QWidget> make(const char *className)
     {
-        return std::unique_ptr<QWidget>(ElementRegistry::CreateByClassName(QString::fromLatin1(className), nullptr));
+        return std::unique_ptr<QWidget>(
+            ElementRegistry::CreateByClassName(QString::fromLatin1(className), nullptr));
     }
 
 private Q_SLOTS:
@@ -71,54 +72,103 @@ void tst_ElementProperties::constructionDefaults_data()
         QVariant value;
     };
     const Row rows[] = {
-        { "TctEdit", "BorderLeft", false }, { "TctEdit", "BorderTop", false },
-        { "TctEdit", "BorderRight", false }, { "TctEdit", "BorderBottom", false },
-        { "TctEdit", "BorderColor", inactiveBorder }, { "TctEdit", "BorderThick", 1 },
-        { "TctEdit", "TextOffset", 2 }, { "TctEdit", "InsertMode", true }, { "TctEdit", "Validated", false },
-        { "TctEdit", "EmptyFillChar", QStringLiteral("*") }, { "TctEdit", "EmptyFilling", false },
-        { "TctEdit", "DataKind", int(Ct::dtNone) }, { "TctEdit", "DatasetID", 0 }, { "TctEdit", "RefID", 0 },
-        { "TctEdit", "Group", 0 }, { "TctEdit", "EvaluateFunc", 0 }, { "TctEdit", "ValidateFunc", 0 },
-        { "TctEdit", "DBField", QString() }, { "TctEdit", "MinValue", QString() },
-        { "TctEdit", "RefAutoSave", false }, { "TctEdit", "RefKeyField", false }, { "TctEdit", "IsBlank", false },
-        { "TctEdit", "Printable", true }, { "TctEdit", "SecondPrint", true }, { "TctEdit", "SimpleText", QString() },
+        { "TctEdit", "BorderLeft", false },
+        { "TctEdit", "BorderTop", false },
+        { "TctEdit", "BorderRight", false },
+        { "TctEdit", "BorderBottom", false },
+        { "TctEdit", "BorderColor", inactiveBorder },
+        { "TctEdit", "BorderThick", 1 },
+        { "TctEdit", "TextOffset", 2 },
+        { "TctEdit", "InsertMode", true },
+        { "TctEdit", "Validated", false },
+        { "TctEdit", "EmptyFillChar", QStringLiteral("*") },
+        { "TctEdit", "EmptyFilling", false },
+        { "TctEdit", "DataKind", int(Ct::dtNone) },
+        { "TctEdit", "DatasetID", 0 },
+        { "TctEdit", "RefID", 0 },
+        { "TctEdit", "Group", 0 },
+        { "TctEdit", "EvaluateFunc", 0 },
+        { "TctEdit", "ValidateFunc", 0 },
+        { "TctEdit", "DBField", QString() },
+        { "TctEdit", "MinValue", QString() },
+        { "TctEdit", "RefAutoSave", false },
+        { "TctEdit", "RefKeyField", false },
+        { "TctEdit", "IsBlank", false },
+        { "TctEdit", "Printable", true },
+        { "TctEdit", "SecondPrint", true },
+        { "TctEdit", "SimpleText", QString() },
         { "TctEdit", "RichText", QString() },
-        { "TctRichEdit", "BorderLeft", true }, { "TctRichEdit", "BorderTop", true },
-        { "TctRichEdit", "BorderRight", true }, { "TctRichEdit", "BorderBottom", true },
-        { "TctRichEdit", "BorderColor", inactiveBorder }, { "TctRichEdit", "TextOffset", 2 },
-        { "TctRichEdit", "InsertMode", true }, { "TctRichEdit", "Printable", true },
-        { "TctDateEdit", "EmptyFillChar", QStringLiteral("*") }, { "TctDateEdit", "EmptyFilling", false },
-        { "TctDateEdit", "InsertMode", true }, { "TctDateEdit", "DataKind", int(Ct::dtDate) },
-        { "TctDateEdit", "IsBlank", false }, { "TctDateEdit", "Printable", true },
-        { "TctDateEdit", "SecondPrint", true }, { "TctDateEdit", "AutoSize", false }, { "TctDateEdit", "Text", QString() },
-        { "TctComboEdit", "DropDownStyle", int(Ct::lsFixedList) }, { "TctComboEdit", "DropDownCount", 10 },
-        { "TctComboEdit", "StrItems", QStringList() }, { "TctComboEdit", "EmptyFillChar", QStringLiteral("*") },
-        { "TctComboEdit", "InsertMode", true }, { "TctComboEdit", "DataKind", int(Ct::dtNone) },
-        { "TctComboEdit", "ValueStep", 0.0 }, { "TctComboEdit", "InitByRef", false },
-        { "TctComboEdit", "ComplexValue", false }, { "TctComboEdit", "RefAutoSave", false },
-        { "TctComboEdit", "EditContents", false }, { "TctComboEdit", "Printable", true },
+        { "TctRichEdit", "BorderLeft", true },
+        { "TctRichEdit", "BorderTop", true },
+        { "TctRichEdit", "BorderRight", true },
+        { "TctRichEdit", "BorderBottom", true },
+        { "TctRichEdit", "BorderColor", inactiveBorder },
+        { "TctRichEdit", "TextOffset", 2 },
+        { "TctRichEdit", "InsertMode", true },
+        { "TctRichEdit", "Printable", true },
+        { "TctDateEdit", "EmptyFillChar", QStringLiteral("*") },
+        { "TctDateEdit", "EmptyFilling", false },
+        { "TctDateEdit", "InsertMode", true },
+        { "TctDateEdit", "DataKind", int(Ct::dtDate) },
+        { "TctDateEdit", "IsBlank", false },
+        { "TctDateEdit", "Printable", true },
+        { "TctDateEdit", "SecondPrint", true },
+        { "TctDateEdit", "AutoSize", false },
+        { "TctDateEdit", "Text", QString() },
+        { "TctComboEdit", "DropDownStyle", int(Ct::lsFixedList) },
+        { "TctComboEdit", "DropDownCount", 10 },
+        { "TctComboEdit", "StrItems", QStringList() },
+        { "TctComboEdit", "EmptyFillChar", QStringLiteral("*") },
+        { "TctComboEdit", "InsertMode", true },
+        { "TctComboEdit", "DataKind", int(Ct::dtNone) },
+        { "TctComboEdit", "ValueStep", 0.0 },
+        { "TctComboEdit", "InitByRef", false },
+        { "TctComboEdit", "ComplexValue", false },
+        { "TctComboEdit", "RefAutoSave", false },
+        { "TctComboEdit", "EditContents", false },
+        { "TctComboEdit", "Printable", true },
         { "TctComboEdit", "AutoSize", false },
-        { "TctLabel", "Printable", false }, { "TctLabel", "SecondPrint", false }, { "TctLabel", "IsBlank", false },
-        { "TctLabel", "Angle", 0 }, { "TctLabel", "OffsetX", 0 }, { "TctLabel", "OffsetY", 0 },
+        { "TctLabel", "Printable", false },
+        { "TctLabel", "SecondPrint", false },
+        { "TctLabel", "IsBlank", false },
+        { "TctLabel", "Angle", 0 },
+        { "TctLabel", "OffsetX", 0 },
+        { "TctLabel", "OffsetY", 0 },
         { "TctLabel", "Layout", int(Ct::tlTop) },
-        { "TctLine", "PenStyle", int(Ct::psSolid) }, { "TctLine", "PenWidth", 1 },
-        { "TctLine", "LineDirection", int(Ct::ldLT2RT) }, { "TctLine", "Printable", true },
-        { "TctLine", "SecondPrint", true }, { "TctLine", "IsBlank", false },
-        { "TctShape", "Shape", int(Ct::stRectangle) }, { "TctShape", "Printable", true },
-        { "TctShape", "PenWidth", 1 }, { "TctShape", "PenStyle", int(Ct::psSolid) },
-        { "TctImage", "IsBlank", false }, { "TctImage", "Printable", true }, { "TctImage", "SecondPrint", true },
-        { "TctCheckBox", "Checked", false }, { "TctCheckBox", "CheckerType", int(Ct::ctVtype) },
-        { "TctCheckBox", "CheckWidth", 1 }, { "TctCheckBox", "CheckInRect", true },
-        { "TctCheckBox", "ClearBox", false }, { "TctCheckBox", "Color", int(ElementColor::clWhite) },
+        { "TctLine", "PenStyle", int(Ct::psSolid) },
+        { "TctLine", "PenWidth", 1 },
+        { "TctLine", "LineDirection", int(Ct::ldLT2RT) },
+        { "TctLine", "Printable", true },
+        { "TctLine", "SecondPrint", true },
+        { "TctLine", "IsBlank", false },
+        { "TctShape", "Shape", int(Ct::stRectangle) },
+        { "TctShape", "Printable", true },
+        { "TctShape", "PenWidth", 1 },
+        { "TctShape", "PenStyle", int(Ct::psSolid) },
+        { "TctImage", "IsBlank", false },
+        { "TctImage", "Printable", true },
+        { "TctImage", "SecondPrint", true },
+        { "TctCheckBox", "Checked", false },
+        { "TctCheckBox", "CheckerType", int(Ct::ctVtype) },
+        { "TctCheckBox", "CheckWidth", 1 },
+        { "TctCheckBox", "CheckInRect", true },
+        { "TctCheckBox", "ClearBox", false },
+        { "TctCheckBox", "Color", int(ElementColor::clWhite) },
         { "TctCheckBox", "CheckColor", int(ElementColor::clBlack) },
-        { "TctCheckBox", "FrameColor", int(ElementColor::clBlack) }, { "TctCheckBox", "ReadOnly", false },
-        { "TctCheckBox", "IsBlank", false }, { "TctCheckBox", "Printable", false },
-        { "TctCheckBox", "SecondPrint", false }, { "TctCheckBox", "Validated", false },
-        { "TctCheckBox", "Group", 0 }, { "TctCheckBox", "ConvertControl", QString() },
-        { "TctCheckBox", "ConvertType", 0 }, { "TctCheckBox", "ConvertParam", QString() },
+        { "TctCheckBox", "FrameColor", int(ElementColor::clBlack) },
+        { "TctCheckBox", "ReadOnly", false },
+        { "TctCheckBox", "IsBlank", false },
+        { "TctCheckBox", "Printable", false },
+        { "TctCheckBox", "SecondPrint", false },
+        { "TctCheckBox", "Validated", false },
+        { "TctCheckBox", "Group", 0 },
+        { "TctCheckBox", "ConvertControl", QString() },
+        { "TctCheckBox", "ConvertType", 0 },
+        { "TctCheckBox", "ConvertParam", QString() },
     };
     for (const Row &row : rows)
-        QTest::addRow("%s.%s", row.cls, row.prop) << QString::fromLatin1(row.cls) << QString::fromLatin1(row.prop)
-                                                  << row.value;
+        QTest::addRow("%s.%s", row.cls, row.prop)
+            << QString::fromLatin1(row.cls) << QString::fromLatin1(row.prop) << row.value;
 }
 
 void tst_ElementProperties::constructionDefaults()
@@ -173,30 +223,92 @@ void tst_ElementProperties::publishedNames_data()
         const char *name;
         QList<int> kinds;
     } rows[] = {
-        { "Name", all }, { "Hint", all }, { "LeftMM", all }, { "TopMM", all }, { "WidthMM", all },
-        { "HeightMM", all }, { "IsBlank", all }, { "Printable", all }, { "SecondPrint", all },
-        { "Font", font }, { "FontColor", font }, { "FontCharset", font }, { "Alignment", font },
-        { "DBField", input }, { "FieldName", input }, { "DatasetID", input }, { "DataSource", input },
-        { "FormuleField", input }, { "ConstValue", input }, { "Group", input }, { "Required", input },
-        { "ReadOnly", input }, { "Color", { 1, 2, 3, 8, 9, 10 } },
-        { "EvaluateFunc", text }, { "ValidateFunc", text }, { "ConvertItems", text }, { "InsertMode", text },
-        { "EmptyFilling", text }, { "EmptyFillChar", text },
-        { "RefID", ref }, { "RefName", ref }, { "RefField", ref }, { "RefFieldName", ref }, { "RefAutoSave", ref },
-        { "RefKeyField", ref }, { "RichDataSource", { 1, 2 } }, { "InitByRef", { 9 } }, { "ComplexValue", { 9 } },
-        { "DataKind", { 2, 8, 9 } }, { "MinValue", { 2, 9 } }, { "MaxValue", { 2, 9 } }, { "ValueStep", { 9 } },
-        { "Validated", { 2, 8, 10 } }, { "TextOffset", { 1, 2 } }, { "MaxLength", { 1, 2 } },
-        { "SimpleText", { 1, 2 } }, { "RichText", { 1, 2 } }, { "Text", { 1, 2, 8, 9 } },
-        { "BorderLeft", { 1, 2 } }, { "BorderThick", { 1, 2 } }, { "BorderColor", { 1, 2 } },
-        { "WordWrap", { 1, 2, 3 } }, { "PlainText", { 1, 2 } }, { "WantReturns", { 1, 2 } },
-        { "Caption", { 3 } }, { "Transparent", { 3, 6 } }, { "AutoSize", { 3, 6, 8, 9 } }, { "Layout", { 3 } },
-        { "Angle", { 3 } }, { "OffsetX", { 3 } }, { "OffsetY", { 3 } },
-        { "PenColor", { 4, 5 } }, { "PenStyle", { 4, 5 } }, { "PenWidth", { 4, 5 } }, { "LineDirection", { 4 } },
-        { "Shape", { 5 } }, { "BrushColor", { 5 } }, { "BrushStyle", { 5 } },
-        { "Picture", { 6 } }, { "Stretch", { 6 } }, { "FileExt", { 6 } }, { "Date", { 8 } },
-        { "StrItems", { 9 } }, { "DropDownCount", { 9 } }, { "DropDownStyle", { 9 } }, { "EditContents", { 9 } },
-        { "Checked", { 10 } }, { "CheckerType", { 10 } }, { "CheckWidth", { 10 } }, { "CheckInRect", { 10 } },
-        { "ClearBox", { 10 } }, { "CheckColor", { 10 } }, { "FrameColor", { 10 } }, { "ConvertControl", { 10 } },
-        { "ConvertType", { 10 } }, { "ConvertParam", { 10 } },
+        { "Name", all },
+        { "Hint", all },
+        { "LeftMM", all },
+        { "TopMM", all },
+        { "WidthMM", all },
+        { "HeightMM", all },
+        { "IsBlank", all },
+        { "Printable", all },
+        { "SecondPrint", all },
+        { "Font", font },
+        { "FontColor", font },
+        { "FontCharset", font },
+        { "Alignment", font },
+        { "DBField", input },
+        { "FieldName", input },
+        { "DatasetID", input },
+        { "DataSource", input },
+        { "FormuleField", input },
+        { "ConstValue", input },
+        { "Group", input },
+        { "Required", input },
+        { "ReadOnly", input },
+        { "Color", { 1, 2, 3, 8, 9, 10 } },
+        { "EvaluateFunc", text },
+        { "ValidateFunc", text },
+        { "ConvertItems", text },
+        { "InsertMode", text },
+        { "EmptyFilling", text },
+        { "EmptyFillChar", text },
+        { "RefID", ref },
+        { "RefName", ref },
+        { "RefField", ref },
+        { "RefFieldName", ref },
+        { "RefAutoSave", ref },
+        { "RefKeyField", ref },
+        { "RichDataSource", { 1, 2 } },
+        { "InitByRef", { 9 } },
+        { "ComplexValue", { 9 } },
+        { "DataKind", { 2, 8, 9 } },
+        { "MinValue", { 2, 9 } },
+        { "MaxValue", { 2, 9 } },
+        { "ValueStep", { 9 } },
+        { "Validated", { 2, 8, 10 } },
+        { "TextOffset", { 1, 2 } },
+        { "MaxLength", { 1, 2 } },
+        { "SimpleText", { 1, 2 } },
+        { "RichText", { 1, 2 } },
+        { "Text", { 1, 2, 8, 9 } },
+        { "BorderLeft", { 1, 2 } },
+        { "BorderThick", { 1, 2 } },
+        { "BorderColor", { 1, 2 } },
+        { "WordWrap", { 1, 2, 3 } },
+        { "PlainText", { 1, 2 } },
+        { "WantReturns", { 1, 2 } },
+        { "Caption", { 3 } },
+        { "Transparent", { 3, 6 } },
+        { "AutoSize", { 3, 6, 8, 9 } },
+        { "Layout", { 3 } },
+        { "Angle", { 3 } },
+        { "OffsetX", { 3 } },
+        { "OffsetY", { 3 } },
+        { "PenColor", { 4, 5 } },
+        { "PenStyle", { 4, 5 } },
+        { "PenWidth", { 4, 5 } },
+        { "LineDirection", { 4 } },
+        { "Shape", { 5 } },
+        { "BrushColor", { 5 } },
+        { "BrushStyle", { 5 } },
+        { "Picture", { 6 } },
+        { "Stretch", { 6 } },
+        { "FileExt", { 6 } },
+        { "Date", { 8 } },
+        { "StrItems", { 9 } },
+        { "DropDownCount", { 9 } },
+        { "DropDownStyle", { 9 } },
+        { "EditContents", { 9 } },
+        { "Checked", { 10 } },
+        { "CheckerType", { 10 } },
+        { "CheckWidth", { 10 } },
+        { "CheckInRect", { 10 } },
+        { "ClearBox", { 10 } },
+        { "CheckColor", { 10 } },
+        { "FrameColor", { 10 } },
+        { "ConvertControl", { 10 } },
+        { "ConvertType", { 10 } },
+        { "ConvertParam", { 10 } },
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.kinds;
@@ -211,7 +323,7 @@ void tst_ElementProperties::publishedNames()
         // The exact spelling must be published, not just a Qt property that differs in case.
         const int index = element->metaObject()->indexOfProperty(property.toLatin1().constData());
         QVERIFY2((index >= 0) == kinds.contains(c.kind),
-                 qPrintable(QStringLiteral("%1 on %2").arg(property, QLatin1String(c.className))));
+            qPrintable(QStringLiteral("%1 on %2").arg(property, QLatin1String(c.className))));
     }
 }
 
@@ -230,8 +342,8 @@ void tst_ElementProperties::everyPropertyRoundTrips()
     std::unique_ptr<QWidget> element(ElementRegistry::CreateByClassName(className, nullptr));
     const QMetaObject *meta = element->metaObject();
     // Values that depend on another property or are derived get their own tests.
-    const QStringList derived { "RichText", "Text", "Date", "DataKind", "EditContents", "DropDownStyle", "DataSource",
-                                "RichDataSource", "ConvertItems", "Picture" };
+    const QStringList derived { "RichText", "Text", "Date", "DataKind", "EditContents", "DropDownStyle",
+        "DataSource", "RichDataSource", "ConvertItems", "Picture" };
     int checked = 0;
     for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
@@ -257,7 +369,8 @@ void tst_ElementProperties::everyPropertyRoundTrips()
                 break;
             case QMetaType::QString:
                 // EmptyFillChar is one character.
-                value = name == QLatin1String("EmptyFillChar") ? QStringLiteral("Ж") : QStringLiteral("Поле_1");
+                value
+                    = name == QLatin1String("EmptyFillChar") ? QStringLiteral("Ж") : QStringLiteral("Поле_1");
                 break;
             case QMetaType::QStringList:
                 value = QStringList { QStringLiteral("первый"), QStringLiteral("второй") };
@@ -285,7 +398,7 @@ void tst_ElementProperties::everyPropertyRoundTrips()
             QCOMPARE(back.toStringList(), value.toStringList());
         else
             QVERIFY2(back.toString() == value.toString(),
-                     qPrintable(QStringLiteral("%1: %2 != %3").arg(name, back.toString(), value.toString())));
+                qPrintable(QStringLiteral("%1: %2 != %3").arg(name, back.toString(), value.toString())));
         ++checked;
     }
     QVERIFY(checked >= 10);
@@ -297,22 +410,54 @@ void tst_ElementProperties::enumerationOrdinals_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("valueName");
     QTest::addColumn<int>("ordinal");
-    QTest::newRow("psDashDotDot") << "TctLine" << "PenStyle" << "psDashDotDot" << 4;
-    QTest::newRow("psClear") << "TctShape" << "PenStyle" << "psClear" << 5;
-    QTest::newRow("psInsideFrame") << "TctShape" << "PenStyle" << "psInsideFrame" << 6;
-    QTest::newRow("bsClear") << "TctShape" << "BrushStyle" << "bsClear" << 1;
-    QTest::newRow("bsFDiagonal") << "TctShape" << "BrushStyle" << "bsFDiagonal" << 4;
-    QTest::newRow("bsDiagCross") << "TctShape" << "BrushStyle" << "bsDiagCross" << 7;
-    QTest::newRow("taRightJustify") << "TctLabel" << "Alignment" << "taRightJustify" << 1;
-    QTest::newRow("taCenter") << "TctComboEdit" << "Alignment" << "taCenter" << 2;
-    QTest::newRow("stRoundSquare") << "TctShape" << "Shape" << "stRoundSquare" << 3;
-    QTest::newRow("stCircle") << "TctShape" << "Shape" << "stCircle" << 5;
-    QTest::newRow("ldLB2RT") << "TctLine" << "LineDirection" << "ldLB2RT" << 3;
-    QTest::newRow("ctHorzLine") << "TctCheckBox" << "CheckerType" << "ctHorzLine" << 2;
-    QTest::newRow("tlBottom") << "TctLabel" << "Layout" << "tlBottom" << 2;
-    QTest::newRow("dtIncrement") << "TctEdit" << "DataKind" << "dtIncrement" << 15;
-    QTest::newRow("lsEditList") << "TctComboEdit" << "DropDownStyle" << "lsEditList" << 1;
-    QTest::newRow("cctDirectory") << "TctCheckBox" << "ConvertType" << "cctDirectory" << 11;
+    QTest::newRow("psDashDotDot") << "TctLine"
+                                  << "PenStyle"
+                                  << "psDashDotDot" << 4;
+    QTest::newRow("psClear") << "TctShape"
+                             << "PenStyle"
+                             << "psClear" << 5;
+    QTest::newRow("psInsideFrame") << "TctShape"
+                                   << "PenStyle"
+                                   << "psInsideFrame" << 6;
+    QTest::newRow("bsClear") << "TctShape"
+                             << "BrushStyle"
+                             << "bsClear" << 1;
+    QTest::newRow("bsFDiagonal") << "TctShape"
+                                 << "BrushStyle"
+                                 << "bsFDiagonal" << 4;
+    QTest::newRow("bsDiagCross") << "TctShape"
+                                 << "BrushStyle"
+                                 << "bsDiagCross" << 7;
+    QTest::newRow("taRightJustify") << "TctLabel"
+                                    << "Alignment"
+                                    << "taRightJustify" << 1;
+    QTest::newRow("taCenter") << "TctComboEdit"
+                              << "Alignment"
+                              << "taCenter" << 2;
+    QTest::newRow("stRoundSquare") << "TctShape"
+                                   << "Shape"
+                                   << "stRoundSquare" << 3;
+    QTest::newRow("stCircle") << "TctShape"
+                              << "Shape"
+                              << "stCircle" << 5;
+    QTest::newRow("ldLB2RT") << "TctLine"
+                             << "LineDirection"
+                             << "ldLB2RT" << 3;
+    QTest::newRow("ctHorzLine") << "TctCheckBox"
+                                << "CheckerType"
+                                << "ctHorzLine" << 2;
+    QTest::newRow("tlBottom") << "TctLabel"
+                              << "Layout"
+                              << "tlBottom" << 2;
+    QTest::newRow("dtIncrement") << "TctEdit"
+                                 << "DataKind"
+                                 << "dtIncrement" << 15;
+    QTest::newRow("lsEditList") << "TctComboEdit"
+                                << "DropDownStyle"
+                                << "lsEditList" << 1;
+    QTest::newRow("cctDirectory") << "TctCheckBox"
+                                  << "ConvertType"
+                                  << "cctDirectory" << 11;
 }
 
 void tst_ElementProperties::enumerationOrdinals()
@@ -334,11 +479,16 @@ void tst_ElementProperties::colourValuesKeptExactly_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("property");
     QTest::addColumn<int>("value");
-    QTest::newRow("button face") << "TctLabel" << "Color" << int(0xFF00000F);
-    QTest::newRow("window text") << "TctEdit" << "FontColor" << int(0xFF000008);
-    QTest::newRow("plain BGR") << "TctShape" << "BrushColor" << 0x00DEEBFA;
-    QTest::newRow("palette form") << "TctLine" << "PenColor" << 0x02102030;
-    QTest::newRow("none") << "TctCheckBox" << "FrameColor" << 0x1FFFFFFF;
+    QTest::newRow("button face") << "TctLabel"
+                                 << "Color" << int(0xFF00000F);
+    QTest::newRow("window text") << "TctEdit"
+                                 << "FontColor" << int(0xFF000008);
+    QTest::newRow("plain BGR") << "TctShape"
+                               << "BrushColor" << 0x00DEEBFA;
+    QTest::newRow("palette form") << "TctLine"
+                                  << "PenColor" << 0x02102030;
+    QTest::newRow("none") << "TctCheckBox"
+                          << "FrameColor" << 0x1FFFFFFF;
 }
 
 void tst_ElementProperties::colourValuesKeptExactly()
@@ -401,15 +551,42 @@ void tst_ElementProperties::bounds_data()
     QTest::addColumn<QString>("writeMax");
     QTest::addColumn<QString>("expectedMax");
 
-    QTest::newRow("integer: max below min refused") << int(Ct::dtInteger) << "10" << "20" << "5" << "20";
-    QTest::newRow("integer: not a number counts as 0") << int(Ct::dtInteger) << "10" << "20" << "abc" << "20";
-    QTest::newRow("integer: equal accepted") << int(Ct::dtInteger) << "10" << "20" << "10" << "10";
-    QTest::newRow("integer: decimal text counts as 0") << int(Ct::dtInteger) << "1" << "20" << "7.5" << "20";
-    QTest::newRow("float: below refused") << int(Ct::dtFloat) << "1.5" << "3" << "1.25" << "3";
-    QTest::newRow("float: comma accepted") << int(Ct::dtFloat) << "1,5" << "3" << "2,5" << "2,5";
-    QTest::newRow("none: any pair") << int(Ct::dtNone) << "10" << "20" << "5" << "5";
-    QTest::newRow("date kind: any pair") << int(Ct::dtDate) << "10" << "20" << "abc" << "abc";
-    QTest::newRow("no minimum: anything") << int(Ct::dtInteger) << "" << "20" << "-5" << "-5";
+    QTest::newRow("integer: max below min refused") << int(Ct::dtInteger) << "10"
+                                                    << "20"
+                                                    << "5"
+                                                    << "20";
+    QTest::newRow("integer: not a number counts as 0") << int(Ct::dtInteger) << "10"
+                                                       << "20"
+                                                       << "abc"
+                                                       << "20";
+    QTest::newRow("integer: equal accepted") << int(Ct::dtInteger) << "10"
+                                             << "20"
+                                             << "10"
+                                             << "10";
+    QTest::newRow("integer: decimal text counts as 0") << int(Ct::dtInteger) << "1"
+                                                       << "20"
+                                                       << "7.5"
+                                                       << "20";
+    QTest::newRow("float: below refused") << int(Ct::dtFloat) << "1.5"
+                                          << "3"
+                                          << "1.25"
+                                          << "3";
+    QTest::newRow("float: comma accepted") << int(Ct::dtFloat) << "1,5"
+                                           << "3"
+                                           << "2,5"
+                                           << "2,5";
+    QTest::newRow("none: any pair") << int(Ct::dtNone) << "10"
+                                    << "20"
+                                    << "5"
+                                    << "5";
+    QTest::newRow("date kind: any pair") << int(Ct::dtDate) << "10"
+                                         << "20"
+                                         << "abc"
+                                         << "abc";
+    QTest::newRow("no minimum: anything") << int(Ct::dtInteger) << ""
+                                          << "20"
+                                          << "-5"
+                                          << "-5";
 }
 
 void tst_ElementProperties::bounds()
@@ -545,23 +722,26 @@ void tst_ElementProperties::storedPropertiesRebuildTheElement_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QVariantMap>("properties");
-    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\b Жирный\\b0  текст\\par}");
-    QTest::newRow("formatted text") << "TctRichEdit" << QVariantMap { { "RichText", rtf }, { "TextOffset", 7 } };
+    const QString rtf
+        = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\b Жирный\\b0  текст\\par}");
+    QTest::newRow("formatted text") << "TctRichEdit"
+                                    << QVariantMap { { "RichText", rtf }, { "TextOffset", 7 } };
     QTest::newRow("text") << "TctEdit"
                           << QVariantMap { { "RichText", rtf }, { "DataKind", 2 }, { "MinValue", "1" },
-                                           { "MaxValue", "9" }, { "EmptyFillChar", "-" } };
+                                 { "MaxValue", "9" }, { "EmptyFillChar", "-" } };
     QTest::newRow("date") << "TctDateEdit" << QVariantMap { { "Text", "31.12.2024" }, { "Alignment", 2 } };
-    QTest::newRow("list, typed from items") << "TctComboEdit"
-                                            << QVariantMap { { "StrItems", QStringList { "a", "b" } },
-                                                             { "DropDownStyle", 0 }, { "Text", "b" } };
+    QTest::newRow("list, typed from items")
+        << "TctComboEdit"
+        << QVariantMap { { "StrItems", QStringList { "a", "b" } }, { "DropDownStyle", 0 }, { "Text", "b" } };
     QTest::newRow("list, free") << "TctComboEdit"
-                                << QVariantMap { { "StrItems", QStringList { "a" } }, { "EditContents", true },
-                                                 { "Text", "z" }, { "DropDownCount", 3 } };
+                                << QVariantMap { { "StrItems", QStringList { "a" } },
+                                       { "EditContents", true }, { "Text", "z" }, { "DropDownCount", 3 } };
     QTest::newRow("turned label") << "TctLabel"
-                                  << QVariantMap { { "Caption", "Надпись" }, { "Angle", 90 }, { "OffsetX", 2 } };
+                                  << QVariantMap { { "Caption", "Надпись" }, { "Angle", 90 },
+                                         { "OffsetX", 2 } };
     QTest::newRow("check box") << "TctCheckBox"
                                << QVariantMap { { "Checked", true }, { "ConvertControl", "Edit1" },
-                                                { "ConvertType", 7 }, { "CheckWidth", 3 } };
+                                      { "ConvertType", 7 }, { "CheckWidth", 3 } };
 }
 
 // A copy made from the stored properties alone, in their published order,
@@ -592,9 +772,9 @@ void tst_ElementProperties::storedPropertiesRebuildTheElement()
         if (p.metaType().flags() & QMetaType::PointerToQObject)
             continue;
         QVERIFY2(p.read(copy.get()) == p.read(original.get()),
-                 qPrintable(QStringLiteral("%1: %2 / %3")
-                                .arg(QLatin1String(p.name()), p.read(copy.get()).toString(),
-                                     p.read(original.get()).toString())));
+            qPrintable(QStringLiteral("%1: %2 / %3")
+                           .arg(QLatin1String(p.name()), p.read(copy.get()).toString(),
+                               p.read(original.get()).toString())));
     }
 }
 

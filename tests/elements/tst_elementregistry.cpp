@@ -46,14 +46,22 @@ void tst_ElementRegistry::table_data()
 
     QTest::newRow("rich") << "TctRichEdit" << 1 << 100 << "ввод форматированного текста"
                           << "Элемент: ввод форматированного текста";
-    QTest::newRow("text") << "TctEdit" << 2 << 110 << "ввод текста" << "Элемент: ввод текста";
-    QTest::newRow("label") << "TctLabel" << 3 << 160 << "надпись" << "Элемент: надпись";
-    QTest::newRow("line") << "TctLine" << 4 << 170 << "линия" << "Элемент: линия";
-    QTest::newRow("shape") << "TctShape" << 5 << 180 << "прямоугольник" << "Элемент: прямоугольник";
-    QTest::newRow("image") << "TctImage" << 6 << 190 << "картинка" << "Элемент: точечный рисунок";
-    QTest::newRow("date") << "TctDateEdit" << 8 << 130 << "ввод даты" << "Элемент: дата";
-    QTest::newRow("combo") << "TctComboEdit" << 9 << 140 << "выбор текста из списка" << "Элемент: выпадающий список";
-    QTest::newRow("check") << "TctCheckBox" << 10 << 150 << "отметить значение" << "Элемент: флажок";
+    QTest::newRow("text") << "TctEdit" << 2 << 110 << "ввод текста"
+                          << "Элемент: ввод текста";
+    QTest::newRow("label") << "TctLabel" << 3 << 160 << "надпись"
+                           << "Элемент: надпись";
+    QTest::newRow("line") << "TctLine" << 4 << 170 << "линия"
+                          << "Элемент: линия";
+    QTest::newRow("shape") << "TctShape" << 5 << 180 << "прямоугольник"
+                           << "Элемент: прямоугольник";
+    QTest::newRow("image") << "TctImage" << 6 << 190 << "картинка"
+                           << "Элемент: точечный рисунок";
+    QTest::newRow("date") << "TctDateEdit" << 8 << 130 << "ввод даты"
+                          << "Элемент: дата";
+    QTest::newRow("combo") << "TctComboEdit" << 9 << 140 << "выбор текста из списка"
+                           << "Элемент: выпадающий список";
+    QTest::newRow("check") << "TctCheckBox" << 10 << 150 << "отметить значение"
+                           << "Элемент: флажок";
 }
 
 void tst_ElementRegistry::table()

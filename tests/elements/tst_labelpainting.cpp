@@ -105,10 +105,10 @@ void tst_LabelPainting::rotatedStart_data()
                                    << QPoint(52, 16 + 50);
     QTest::newRow("right bottom") << QSize(60, 140) << QSize(20, 100) << QPoint(0, 100) << 1 << 2
                                   << QPoint(40, 40 + 100);
-    QTest::newRow("box larger than label: limited") << QSize(50, 40) << QSize(96, 67) << QPoint(0, 50) << 2 << 1
-                                                    << QPoint(0, 50);
-    QTest::newRow("larger, right bottom: limited") << QSize(50, 40) << QSize(96, 67) << QPoint(0, 50) << 1 << 2
-                                                   << QPoint(0, 50);
+    QTest::newRow("box larger than label: limited")
+        << QSize(50, 40) << QSize(96, 67) << QPoint(0, 50) << 2 << 1 << QPoint(0, 50);
+    QTest::newRow("larger, right bottom: limited")
+        << QSize(50, 40) << QSize(96, 67) << QPoint(0, 50) << 1 << 2 << QPoint(0, 50);
 }
 
 void tst_LabelPainting::rotatedStart()
@@ -149,17 +149,17 @@ void tst_LabelPainting::rotatedInkFillsItsBox()
 
     const QSize text = QFontMetrics(testFont()).size(Qt::TextSingleLine, caption);
     const double radians = angle * std::numbers::pi / 180.0;
-    const LabelPainter::RotatedBox box
-        = LabelPainter::RotatedTextBox(text.width(), text.height(), angle, std::cos(radians), std::sin(radians));
+    const LabelPainter::RotatedBox box = LabelPainter::RotatedTextBox(
+        text.width(), text.height(), angle, std::cos(radians), std::sin(radians));
     const QRect expected(0, 0, box.width, box.height);
     QVERIFY2(expected.adjusted(-2, -2, 2, 2).contains(ink),
-             qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside box %5x%6")
-                            .arg(ink.x())
-                            .arg(ink.y())
-                            .arg(ink.width())
-                            .arg(ink.height())
-                            .arg(box.width)
-                            .arg(box.height)));
+        qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside box %5x%6")
+                       .arg(ink.x())
+                       .arg(ink.y())
+                       .arg(ink.width())
+                       .arg(ink.height())
+                       .arg(box.width)
+                       .arg(box.height)));
     QVERIFY(ink.width() > box.width * 0.6);
     QVERIFY(ink.height() > box.height * 0.6);
 }

@@ -45,7 +45,8 @@ private Q_SLOTS:
 
 void tst_RichTextTransfer::emptyElementGivesEmptyTexts()
 {
-    for (TctCustomRichEdit *edit : std::initializer_list<TctCustomRichEdit *> { new TctEdit, new TctRichEdit }) {
+    for (TctCustomRichEdit *edit :
+        std::initializer_list<TctCustomRichEdit *> { new TctEdit, new TctRichEdit }) {
         std::unique_ptr<TctCustomRichEdit> owner(edit);
         QCOMPARE(ReadString(edit, "SimpleText"), QString());
         QCOMPARE(ReadString(edit, "RichText"), QString());
@@ -57,13 +58,20 @@ void tst_RichTextTransfer::simpleText_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
-    QTest::newRow("one line comes back without a break") << "Страховой полис" << "Страховой полис";
-    QTest::newRow("trailing blanks and breaks removed") << "abc \t\r\n\r\n " << "abc";
-    QTest::newRow("leading blanks kept") << "  abc" << "  abc";
-    QTest::newRow("CR LF lines") << "a\r\nb" << "a\r\nb";
-    QTest::newRow("LF lines become CR LF") << "a\nb\n\nc" << "a\r\nb\r\n\r\nc";
-    QTest::newRow("only blanks reads empty") << " \r\n" << "";
-    QTest::newRow("braces stay text") << "{\\rtf1 x}" << "{\\rtf1 x}";
+    QTest::newRow("one line comes back without a break") << "Страховой полис"
+                                                         << "Страховой полис";
+    QTest::newRow("trailing blanks and breaks removed") << "abc \t\r\n\r\n "
+                                                        << "abc";
+    QTest::newRow("leading blanks kept") << "  abc"
+                                         << "  abc";
+    QTest::newRow("CR LF lines") << "a\r\nb"
+                                 << "a\r\nb";
+    QTest::newRow("LF lines become CR LF") << "a\nb\n\nc"
+                                           << "a\r\nb\r\n\r\nc";
+    QTest::newRow("only blanks reads empty") << " \r\n"
+                                             << "";
+    QTest::newRow("braces stay text") << "{\\rtf1 x}"
+                                      << "{\\rtf1 x}";
 }
 
 void tst_RichTextTransfer::simpleText()
@@ -102,7 +110,8 @@ void tst_RichTextTransfer::formattingSurvivesRichText()
     TctRichEdit target;
     QVERIFY(WriteString(&target, "Text", rtf));
     QCOMPARE(ReadString(&target, "SimpleText"), QStringLiteral("Полис №5 ǅ"));
-    QCOMPARE(documentOf(target)->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(
+        documentOf(target)->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(formatAt(target, 0).fontWeight(), int(QFont::Bold));
     QCOMPARE(formatAt(target, 0).fontPointSize(), 12.0);
     QVERIFY(!formatAt(target, 0).fontItalic());
@@ -117,9 +126,12 @@ void tst_RichTextTransfer::textLoadsMarkupOrPlainText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("markup") << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\b Bold\\par}" << "Bold" << true;
-    QTest::newRow("no header: plain text") << "\\b Bold" << "\\b Bold" << false;
-    QTest::newRow("header not at the start: plain text") << " {\\rtf1 x}" << " {\\rtf1 x}" << false;
+    QTest::newRow("markup") << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\b Bold\\par}"
+                            << "Bold" << true;
+    QTest::newRow("no header: plain text") << "\\b Bold"
+                                           << "\\b Bold" << false;
+    QTest::newRow("header not at the start: plain text") << " {\\rtf1 x}"
+                                                         << " {\\rtf1 x}" << false;
 }
 
 void tst_RichTextTransfer::textLoadsMarkupOrPlainText()
@@ -127,7 +139,8 @@ void tst_RichTextTransfer::textLoadsMarkupOrPlainText()
     QFETCH(QString, text);
     QFETCH(QString, plain);
     QFETCH(bool, bold);
-    for (TctCustomRichEdit *edit : std::initializer_list<TctCustomRichEdit *> { new TctEdit, new TctRichEdit }) {
+    for (TctCustomRichEdit *edit :
+        std::initializer_list<TctCustomRichEdit *> { new TctEdit, new TctRichEdit }) {
         std::unique_ptr<TctCustomRichEdit> owner(edit);
         QVERIFY(WriteString(edit, "Text", text));
         QCOMPARE(ReadString(edit, "Text"), plain);

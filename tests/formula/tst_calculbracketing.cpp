@@ -15,7 +15,7 @@ QString referenceBracketing(QString s, QChar quote, bool *fault)
         return s;
     bool inQuotes = false, inBrackets = false;
     int level = 0;
-    int counters[CalcBracketing::MaxArgumentLevels + 1] = {0};
+    int counters[CalcBracketing::MaxArgumentLevels + 1] = { 0 };
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
         if (inBrackets) {
@@ -87,11 +87,16 @@ void TstCalculBracketing::examples_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no comma unchanged") << "abs(x) + (1" << "abs(x) + (1";
-    QTest::newRow("three arguments") << "copy(s, 1, n - 1)" << "copy((s),( 1),( n - 1))";
-    QTest::newRow("nested call") << "copy(pos(a, b), 1)" << "copy((pos((a),( b))),( 1))";
-    QTest::newRow("commas in quotes and lists pass") << "f(\"a,b\", x in [1,2])" << "f((\"a,b\"),( x in [1,2]))";
-    QTest::newRow("comma without a call") << "1, 2" << "1),( 2";
+    QTest::newRow("no comma unchanged") << "abs(x) + (1"
+                                        << "abs(x) + (1";
+    QTest::newRow("three arguments") << "copy(s, 1, n - 1)"
+                                     << "copy((s),( 1),( n - 1))";
+    QTest::newRow("nested call") << "copy(pos(a, b), 1)"
+                                 << "copy((pos((a),( b))),( 1))";
+    QTest::newRow("commas in quotes and lists pass") << "f(\"a,b\", x in [1,2])"
+                                                     << "f((\"a,b\"),( x in [1,2]))";
+    QTest::newRow("comma without a call") << "1, 2"
+                                          << "1),( 2";
 }
 
 void TstCalculBracketing::examples()
@@ -118,7 +123,8 @@ void TstCalculBracketing::matchesReferenceOnRandomTexts()
         const bool ok = CalcBracketing::BracketArguments(text, QLatin1Char('"'), &out);
         QVERIFY2(ok == !fault, qPrintable(text));
         if (ok)
-            QVERIFY2(out == expected, qPrintable(text + QStringLiteral(" -> ") + out + QStringLiteral(" / ") + expected));
+            QVERIFY2(out == expected,
+                qPrintable(text + QStringLiteral(" -> ") + out + QStringLiteral(" / ") + expected));
     }
 }
 

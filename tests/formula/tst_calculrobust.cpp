@@ -16,7 +16,7 @@ Outcome evaluate(TCalcul &calc, const QString &formula)
     calc.SetFormula(formula);
     QString result;
     const bool ok = calc.Evaluate(result);
-    return {ok, ok ? result : calc.ErrorText()};
+    return { ok, ok ? result : calc.ErrorText() };
 }
 
 const QString Bad = QStringLiteral("неверная формула");
@@ -43,7 +43,8 @@ void TstCalculRobust::deepNestingIsRefused_data()
 {
     QTest::addColumn<QString>("formula");
     const int n = 100000;
-    QTest::newRow("parentheses") << QString(n, QLatin1Char('(')) + QLatin1Char('1') + QString(n, QLatin1Char(')'));
+    QTest::newRow("parentheses") << QString(n, QLatin1Char('(')) + QLatin1Char('1')
+            + QString(n, QLatin1Char(')'));
     QTest::newRow("unbalanced parentheses") << QString(n, QLatin1Char('('));
     QString calls;
     for (int i = 0; i < 5000; ++i)
@@ -68,8 +69,9 @@ void TstCalculRobust::moderateNestingWorks()
 {
     TCalcul calc;
     const int n = 60;
-    QCOMPARE(evaluate(calc, QString(n, QLatin1Char('(')) + QLatin1Char('7') + QString(n, QLatin1Char(')'))).text,
-             QStringLiteral("7"));
+    QCOMPARE(
+        evaluate(calc, QString(n, QLatin1Char('(')) + QLatin1Char('7') + QString(n, QLatin1Char(')'))).text,
+        QStringLiteral("7"));
     QString calls;
     for (int i = 0; i < 30; ++i)
         calls += QStringLiteral("copy(");
@@ -131,7 +133,7 @@ void TstCalculRobust::textGrowthIsBounded()
 {
     TCalcul calc;
     calc.SetVariables(QStringLiteral("s=\"abcdefgh\""));
-    Outcome out{true, {}};
+    Outcome out { true, {} };
     int rounds = 0;
     while (out.ok && rounds < 64) {
         out = evaluate(calc, QStringLiteral("s:=s|s"));
@@ -149,9 +151,12 @@ void TstCalculRobust::garbageEnds()
 {
     QRandomGenerator random(77);
     const QStringList seeds = {
-        QStringLiteral("a:=2; b:=a * 3; b"),      QStringLiteral("copy(s, 1, n - 1) | \"x\""),
-        QStringLiteral("x in [1, 2, 3] and (y < 5)"), QStringLiteral("iff(logic(x), eval(\"[1+2]\"), _ДАТА)"),
-        QStringLiteral("replace(upper(s), \"A\", \"b\", 1, 0)"), QStringLiteral("-x ^ 2 / (3 div y) mod 4"),
+        QStringLiteral("a:=2; b:=a * 3; b"),
+        QStringLiteral("copy(s, 1, n - 1) | \"x\""),
+        QStringLiteral("x in [1, 2, 3] and (y < 5)"),
+        QStringLiteral("iff(logic(x), eval(\"[1+2]\"), _ДАТА)"),
+        QStringLiteral("replace(upper(s), \"A\", \"b\", 1, 0)"),
+        QStringLiteral("-x ^ 2 / (3 div y) mod 4"),
     };
     const QString pieces = QStringLiteral("()[],;:=\"|^-+*/<>&_яЯaz09. ");
     TCalcul calc;

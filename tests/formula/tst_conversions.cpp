@@ -119,7 +119,8 @@ void TstConversions::calendarAgainstQDate()
         if (DaysInMonthOf(int(n)) != expectedLength)
             QFAIL(qPrintable(QStringLiteral("DaysInMonthOf ") + text));
         const StampParts parts = SplitStamp(n);
-        if (parts.weekday != d.dayOfWeek() || parts.year != d.year() || parts.month != d.month() || parts.day != d.day())
+        if (parts.weekday != d.dayOfWeek() || parts.year != d.year() || parts.month != d.month()
+            || parts.day != d.day())
             QFAIL(qPrintable(QStringLiteral("SplitStamp ") + text));
     }
     // Month ends, leap days and the turn of centuries, one by one.
@@ -153,7 +154,8 @@ void TstConversions::parseTime()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QVERIFY2(qAbs(ParseTimeText(text) - expected) < 1e-12, qPrintable(QString::number(ParseTimeText(text), 'g', 17)));
+    QVERIFY2(qAbs(ParseTimeText(text) - expected) < 1e-12,
+        qPrintable(QString::number(ParseTimeText(text), 'g', 17)));
 }
 
 void TstConversions::parseStamp_data()
@@ -184,7 +186,8 @@ void TstConversions::formatStamp_data()
     QTest::newRow("noon of day 0") << 0.5 << "1899/12/30 12:00:00.000";
     QTest::newRow("all time fields") << dayOf(2024, 1, 5) + hms(6, 5, 9, 120) << "2024/01/05 06:05:09.120";
     QTest::newRow("before day 0 the time counts back") << -1.25 << "1899/12/29 06:00:00.000";
-    QTest::newRow("rounds into the next day") << dayOf(2024, 1, 1) + 0.9999999999 << "2024/01/02 00:00:00.000";
+    QTest::newRow("rounds into the next day")
+        << dayOf(2024, 1, 1) + 0.9999999999 << "2024/01/02 00:00:00.000";
     QTest::newRow("first day") << dayOf(1, 1, 1) << "0001/01/01 00:00:00.000";
 }
 
@@ -263,11 +266,15 @@ void TstConversions::padLeft_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("padded") << 5 << "7" << "00007";
-    QTest::newRow("longer unchanged") << 2 << "123" << "123";
-    QTest::newRow("negative length") << -3 << "ab" << "ab";
+    QTest::newRow("padded") << 5 << "7"
+                            << "00007";
+    QTest::newRow("longer unchanged") << 2 << "123"
+                                      << "123";
+    QTest::newRow("negative length") << -3 << "ab"
+                                     << "ab";
     QTest::newRow("at most 255") << 300 << "a" << QString(254, QLatin1Char('0')) + QLatin1Char('a');
-    QTest::newRow("long text cut to 255") << 3 << QString(300, QLatin1Char('b')) << QString(255, QLatin1Char('b'));
+    QTest::newRow("long text cut to 255")
+        << 3 << QString(300, QLatin1Char('b')) << QString(255, QLatin1Char('b'));
 }
 
 void TstConversions::padLeft()

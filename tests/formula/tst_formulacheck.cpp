@@ -62,12 +62,10 @@ void TstFormulaCheck::faults_data()
     QTest::newRow("loop body checked once")
         << Declarations + "[Расчет]\r\nПОКА Итог < 3 ТО {\r\n  Итог:=Итог+1; v:=u\r\n}\r\nКОНЕЦ.\r\n"
         << QStringList { "7:20: Неизвестная переменная:u формула:u" };
-    QTest::newRow("missing ТОГДА")
-        << Declarations + "[Расчет]\r\nЕСЛИ 1 { }\r\nКОНЕЦ.\r\n"
-        << QStringList { "6:8: Синтаксическая ошибка с 8" };
-    QTest::newRow("unknown procedure")
-        << Declarations + "[Расчет]\r\nВЫПОЛНИТЬ Нет\r\nКОНЕЦ.\r\n"
-        << QStringList { "6:14: Неверное имя процедуры в EXEC с 14" };
+    QTest::newRow("missing ТОГДА") << Declarations + "[Расчет]\r\nЕСЛИ 1 { }\r\nКОНЕЦ.\r\n"
+                                   << QStringList { "6:8: Синтаксическая ошибка с 8" };
+    QTest::newRow("unknown procedure") << Declarations + "[Расчет]\r\nВЫПОЛНИТЬ Нет\r\nКОНЕЦ.\r\n"
+                                       << QStringList { "6:14: Неверное имя процедуры в EXEC с 14" };
     QTest::newRow("procedure body after КОНЕЦ.")
         << Declarations + "[Расчет]\r\nВЫПОЛНИТЬ Шаг КОНЕЦ.\r\nПРОЦЕДУРА Шаг {\r\n Итог:=Итог+k }\r\n"
         << QStringList { "8:8: Неизвестная переменная:k формула:Итог+k" };
@@ -94,23 +92,22 @@ void TstFormulaCheck::faults_data()
     // Layout and declarations.
     QTest::newRow("line before the first section")
         << "  Сумма=1\r\n" + Declarations << QStringList { "1:3: Строка вне раздела не используется" };
-    QTest::newRow("declaration without =")
-        << "[ПАРАМЕТРЫ]\r\n Сумма\r\n" << QStringList { "2:2: Нет знака \"=\" в объявлении: Сумма" };
-    QTest::newRow("declared twice")
-        << "[ПАРАМЕТРЫ]\r\nA=1\r\n[ПЕРЕМЕННЫЕ]\r\na=2\r\n"
-        << QStringList { "4:1: Повторное объявление a: действует первое" };
-    QTest::newRow("bad variable name")
-        << "[ПЕРЕМЕННЫЕ]\r\n1x=2\r\n" << QStringList { "2:1: Неверное имя переменной 1x" };
+    QTest::newRow("declaration without =") << "[ПАРАМЕТРЫ]\r\n Сумма\r\n"
+                                           << QStringList { "2:2: Нет знака \"=\" в объявлении: Сумма" };
+    QTest::newRow("declared twice") << "[ПАРАМЕТРЫ]\r\nA=1\r\n[ПЕРЕМЕННЫЕ]\r\na=2\r\n"
+                                    << QStringList { "4:1: Повторное объявление a: действует первое" };
+    QTest::newRow("bad variable name") << "[ПЕРЕМЕННЫЕ]\r\n1x=2\r\n"
+                                       << QStringList { "2:1: Неверное имя переменной 1x" };
     QTest::newRow("section repeated")
         << "[Расчет]\r\nКОНЕЦ.\r\n[расчет]\r\nx:=y КОНЕЦ.\r\n"
         << QStringList { "3:1: Повторный раздел [расчет]: его строки не используются" };
-    QTest::newRow("lone CR and LF count as line breaks")
-        << QStringLiteral("[S]\rx:=1;\ny:=q КОНЕЦ.")
-        << QStringList { "3:4: Неизвестная переменная:q формула:q" };
+    QTest::newRow("lone CR and LF count as line breaks") << QStringLiteral(
+        "[S]\rx:=1;\ny:=q КОНЕЦ.") << QStringList { "3:4: Неизвестная переменная:q формула:q" };
     QTest::newRow("several faults in text order")
         << "[S]\r\nx:=a;\r\nЕСЛИ 1 ТОГДА { y:=b }\r\nz\r\n"
-        << QStringList { "2:4: Неизвестная переменная:a формула:a", "3:19: Неизвестная переменная:b формула:b",
-                         "4:1: Оператор не выполняется: после него нет КОНЕЦ." };
+        << QStringList { "2:4: Неизвестная переменная:a формула:a",
+               "3:19: Неизвестная переменная:b формула:b",
+               "4:1: Оператор не выполняется: после него нет КОНЕЦ." };
 }
 
 void TstFormulaCheck::faults()
@@ -130,10 +127,10 @@ void TstFormulaCheck::cleanFormulas_data()
                           "[Расчет]\r\nИтог:=Сумма * 2\r\n; note\r\n  КОНЕЦ.\r\n[Empty]\r\n");
     QTest::newRow("README: procedure")
         << QStringLiteral("[Шаги]\ni:=0 ПОКА i < 3 ТО { ВЫПОЛНИТЬ Шаг } КОНЕЦ.\nПРОЦЕДУРА Шаг { i:=i+1 }\n");
-    QTest::newRow("every keyword, English")
-        << QStringLiteral("[S]\r\n/* note { } */ x:=0; s:=\"a;b}\"\r\nWHILE x < 2 DO { x:=x+1; IF x = 1 THEN { "
-                          "CONTINUE } ELSE { BREAK } } EXEC P; BEEP END.\r\nPROCEDURE is text here\r\n"
-                          "ПРОЦЕДУРА P { ЕСЛИ x > 0 ТОГДА { ВЫХОД } }\r\n");
+    QTest::newRow("every keyword, English") << QStringLiteral(
+        "[S]\r\n/* note { } */ x:=0; s:=\"a;b}\"\r\nWHILE x < 2 DO { x:=x+1; IF x = 1 THEN { "
+        "CONTINUE } ELSE { BREAK } } EXEC P; BEEP END.\r\nPROCEDURE is text here\r\n"
+        "ПРОЦЕДУРА P { ЕСЛИ x > 0 ТОГДА { ВЫХОД } }\r\n");
     QTest::newRow("dead text after КОНЕЦ. is not run")
         << QStringLiteral("[S]\r\nКОНЕЦ.\r\nanything at all\r\n");
     QTest::newRow("division by zero is not a fault") << QStringLiteral("[S]\r\nx:=1/0 КОНЕЦ.\r\n");
@@ -168,7 +165,8 @@ void TstFormulaCheck::locateEntryLines()
     const TFormulaSource source(QStringLiteral("[S]\r\n   ab  =   cd\r\n"));
     const TFormulaSource::Section &section = source.Sections().at(0);
     QCOMPARE(TFormulaSource::ScriptOf(section), QStringLiteral("ab=cd\r\n"));
-    const QList<std::pair<int, int>> expected = { { 1, 3 }, { 2, 4 }, { 3, 7 }, { 4, 11 }, { 5, 12 }, { 6, 13 } };
+    const QList<std::pair<int, int>> expected
+        = { { 1, 3 }, { 2, 4 }, { 3, 7 }, { 4, 11 }, { 5, 12 }, { 6, 13 } };
     for (const auto &[position, column] : expected) {
         int line = -1;
         int col = -1;

@@ -47,18 +47,23 @@ void TstFormulaTokens::tokenClasses_data()
     QTest::newRow("keywords, both spellings")
         << "если x тогда { } ИНАЧЕ { } WHILE y DO { exec P } ПОКА z ТО { ВЫПОЛНИТЬ P }" << TKind::Keyword
         << QStringList { "если", "тогда", "ИНАЧЕ", "WHILE", "DO", "exec", "ПОКА", "ТО", "ВЫПОЛНИТЬ" };
-    QTest::newRow("end takes its dot") << "x:=1 КОНЕЦ. end." << TKind::Keyword << QStringList { "КОНЕЦ.", "end." };
-    QTest::newRow("word operators") << "a and b or c mod 2" << TKind::Keyword << QStringList { "and", "or", "mod" };
-    QTest::newRow("keyword inside a name is no keyword") << "ЕСЛИМ ТОГДАШНИЙ" << TKind::Keyword << QStringList();
+    QTest::newRow("end takes its dot")
+        << "x:=1 КОНЕЦ. end." << TKind::Keyword << QStringList { "КОНЕЦ.", "end." };
+    QTest::newRow("word operators") << "a and b or c mod 2" << TKind::Keyword
+                                    << QStringList { "and", "or", "mod" };
+    QTest::newRow("keyword inside a name is no keyword")
+        << "ЕСЛИМ ТОГДАШНИЙ" << TKind::Keyword << QStringList();
     QTest::newRow("functions need their bracket")
         << "copy(s, 1, 2) + Abs(x) + abs (x) + nofunc(1)" << TKind::Function << QStringList { "copy", "Abs" };
-    QTest::newRow("strings of both quotes") << "s:=\"a 'b'\" | 'c \"d\"'" << TKind::String
-                                            << QStringList { "\"a 'b'\"", "'c \"d\"'" };
+    QTest::newRow("strings of both quotes")
+        << "s:=\"a 'b'\" | 'c \"d\"'" << TKind::String << QStringList { "\"a 'b'\"", "'c \"d\"'" };
     QTest::newRow("numbers") << "x:=12.5 + y2 * 3" << TKind::Number << QStringList { "12.5", "3" };
-    QTest::newRow("comment inside a line") << "x:=1 /* ЕСЛИ */ y" << TKind::Comment << QStringList { "/* ЕСЛИ */" };
-    QTest::newRow("parameters, any case") << "сумма:=Сумма+1; Суммаx:=0" << TKind::Parameter
-                                          << QStringList { "сумма", "Сумма" };
-    QTest::newRow("variables with a dot") << "Итог.Всего:=1" << TKind::Variable << QStringList { "Итог.Всего" };
+    QTest::newRow("comment inside a line")
+        << "x:=1 /* ЕСЛИ */ y" << TKind::Comment << QStringList { "/* ЕСЛИ */" };
+    QTest::newRow("parameters, any case")
+        << "сумма:=Сумма+1; Суммаx:=0" << TKind::Parameter << QStringList { "сумма", "Сумма" };
+    QTest::newRow("variables with a dot")
+        << "Итог.Всего:=1" << TKind::Variable << QStringList { "Итог.Всего" };
     QTest::newRow("keyword inside a string is text") << "s:=\"КОНЕЦ.\"" << TKind::Keyword << QStringList();
 }
 
@@ -77,7 +82,8 @@ void TstFormulaTokens::stateRunsOverLines()
     FormulaTokens::Scan(QStringLiteral("x:=1 /* open"), state, names);
     QCOMPARE(state, int(FormulaTokens::InComment));
     // A header inside a comment is comment text.
-    QCOMPARE(Pieces(QStringLiteral("[Расчет] */ КОНЕЦ."), TKind::Comment, state), QStringList { "[Расчет] */" });
+    QCOMPARE(
+        Pieces(QStringLiteral("[Расчет] */ КОНЕЦ."), TKind::Comment, state), QStringList { "[Расчет] */" });
     FormulaTokens::Scan(QStringLiteral("[Расчет] */ КОНЕЦ."), state, names);
     QCOMPARE(state, int(FormulaTokens::Plain));
 

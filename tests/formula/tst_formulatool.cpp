@@ -188,8 +188,8 @@ void TstFormulaTool::check()
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out, QString());
 
-    const QString faulty = Write(QStringLiteral("faulty.txt"),
-        "[Расчет]\r\nx:=y;\r\nЕСЛИ x ТОГДА { } КОНЕЦ.\r\n");
+    const QString faulty
+        = Write(QStringLiteral("faulty.txt"), "[Расчет]\r\nx:=y;\r\nЕСЛИ x ТОГДА { } КОНЕЦ.\r\n");
     outcome = RunTool({ QStringLiteral("check"), faulty });
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QStringLiteral("2:4: Неизвестная переменная:y формула:y\n"));
@@ -223,8 +223,8 @@ void TstFormulaTool::usage()
 void TstFormulaTool::unreadableFile()
 {
     const QString missing = m_dir.filePath(QStringLiteral("missing.txt"));
-    for (const QStringList &arguments : { QStringList { "run", missing }, QStringList { "sections", missing }, QStringList { "check", missing },
-             QStringList { "eval", "1", "--vars", missing } }) {
+    for (const QStringList &arguments : { QStringList { "run", missing }, QStringList { "sections", missing },
+             QStringList { "check", missing }, QStringList { "eval", "1", "--vars", missing } }) {
         const Outcome outcome = RunTool(arguments);
         QCOMPARE(outcome.exitCode, 2);
         QCOMPARE(outcome.out, QString());

@@ -24,7 +24,7 @@ void TstText::namesIgnoreCase()
     store.SetValue(QStringLiteral("сумма"), QStringLiteral("2"));
     QCOMPARE(store.GetValue(QStringLiteral("СУММА")), QStringLiteral("2"));
     store.SetValue(QStringLiteral("A"), QStringLiteral("3"));
-    QCOMPARE(store.Names(), QStringList({QStringLiteral("A"), QStringLiteral("СУММА")}));
+    QCOMPARE(store.Names(), QStringList({ QStringLiteral("A"), QStringLiteral("СУММА") }));
     QCOMPARE(store.IndexText(), QStringLiteral(";A=1;СУММА=2"));
     QCOMPARE(store.GetValue(QStringLiteral("a")), QStringLiteral("3"));
     QCOMPARE(store.GetValue(QStringLiteral("missing")), QString());
@@ -40,12 +40,14 @@ void TstText::slotsAfterRemoval_data()
     QTest::addColumn<int>("newSlot");
     QTest::addColumn<QString>("index");
 
-    QTest::newRow("only variable removed, count kept") << QStringList{"+a", "-a"} << 2 << ";NEW=2";
-    QTest::newRow("last-defined removed, its slot reused") << QStringList{"+a", "+b", "-b"} << 2 << ";A=1;NEW=2";
-    QTest::newRow("earlier one removed, count kept") << QStringList{"+a", "+b", "-a"} << 3 << ";B=2;NEW=3";
-    QTest::newRow("two last removed") << QStringList{"+a", "+b", "+c", "-c", "-b"} << 2 << ";A=1;NEW=2";
-    QTest::newRow("middle then last removed") << QStringList{"+a", "+b", "+c", "-b", "-c"} << 2 << ";A=1;NEW=2";
-    QTest::newRow("redefinition keeps the slot") << QStringList{"+a", "+b", "+a"} << 3 << ";A=1;B=2;NEW=3";
+    QTest::newRow("only variable removed, count kept") << QStringList { "+a", "-a" } << 2 << ";NEW=2";
+    QTest::newRow("last-defined removed, its slot reused")
+        << QStringList { "+a", "+b", "-b" } << 2 << ";A=1;NEW=2";
+    QTest::newRow("earlier one removed, count kept") << QStringList { "+a", "+b", "-a" } << 3 << ";B=2;NEW=3";
+    QTest::newRow("two last removed") << QStringList { "+a", "+b", "+c", "-c", "-b" } << 2 << ";A=1;NEW=2";
+    QTest::newRow("middle then last removed")
+        << QStringList { "+a", "+b", "+c", "-b", "-c" } << 2 << ";A=1;NEW=2";
+    QTest::newRow("redefinition keeps the slot") << QStringList { "+a", "+b", "+a" } << 3 << ";A=1;B=2;NEW=3";
 }
 
 void TstText::slotsAfterRemoval()
@@ -93,7 +95,7 @@ void TstText::refusesSeparatorsInNames()
     store.SetValue(QStringLiteral("a"), QStringLiteral("1"));
     store.SetValue(QStringLiteral("b"), QStringLiteral("2"));
     store.LoadFromText(QStringLiteral("c;d=3"));
-    QCOMPARE(store.Names(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    QCOMPARE(store.Names(), QStringList({ QStringLiteral("A"), QStringLiteral("B") }));
     QVERIFY(!store.Exists(QStringLiteral("A=1;B")));
     QCOMPARE(store.GetValue(QStringLiteral("a=1;b")), QString());
     store.Remove(QStringLiteral("a=1;b"));

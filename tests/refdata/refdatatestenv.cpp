@@ -16,7 +16,7 @@
 
 TRefDataTestEnv::TRefDataTestEnv()
 {
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    for (auto format : { QSettings::NativeFormat, QSettings::IniFormat }) {
         QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
         QSettings::setPath(format, QSettings::SystemScope, m_dir.path() + QStringLiteral("/system"));
     }
@@ -44,7 +44,7 @@ QString TRefDataTestEnv::TablePath(int catalogId) const
 void TRefDataTestEnv::SetPolicyFolder(const QString &folder, bool localMachine)
 {
     QSettings s(localMachine ? QSettings::SystemScope : QSettings::UserScope, QStringLiteral("Korvell"),
-                QStringLiteral("Assurix"));
+        QStringLiteral("Assurix"));
     s.setValue(QStringLiteral("Policy"), folder);
 }
 
@@ -75,7 +75,7 @@ bool TRefDataTestEnv::WriteStandardTables()
 {
     SetPolicyFolder(DatabaseDir());
     return WritePolicyFields(StandardPolicyFields()) && WriteBooks(StandardBooks())
-           && WriteBookFields(StandardBookFields());
+        && WriteBookFields(StandardBookFields());
 }
 
 QStringList TRefDataTestEnv::DumpRows(const QString &path, const QString &table)
@@ -83,7 +83,7 @@ QStringList TRefDataTestEnv::DumpRows(const QString &path, const QString &table)
     QStringList lines;
     TSqliteConnection db(path, true, 0);
     QSqlQuery q = db.Exec(QStringLiteral("SELECT * FROM ") + QuoteIdentifier(table)
-                          + QStringLiteral(" NOT INDEXED ORDER BY rowid"));
+        + QStringLiteral(" NOT INDEXED ORDER BY rowid"));
     while (q.next()) {
         QStringList cells;
         for (int i = 0; i < q.record().count(); ++i)
@@ -108,8 +108,9 @@ bool TRefDataTestEnv::CorruptIndexPage(const QString &path, const QString &sqlIn
         TSqliteConnection db(path, true, 0);
         QSqlQuery size = db.Exec(QStringLiteral("PRAGMA page_size"));
         pageSize = size.next() ? size.value(0).toInt() : 0;
-        QSqlQuery root = db.Exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                                 {sqlIndexName});
+        QSqlQuery root
+            = db.Exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                { sqlIndexName });
         rootPage = root.next() ? root.value(0).toInt() : 0;
     }
     if (pageSize <= 0 || rootPage <= 1)
@@ -130,14 +131,21 @@ QByteArray TRefDataTestEnv::FileBytes(const QString &path)
 std::vector<QVariantList> StandardPolicyFields()
 {
     return {
-        {10500, QStringLiteral("INSURER_NAME"), QStringLiteral("Страхователь"), QStringLiteral("Страхувальник"), 0, "C"},
-        {10500, QStringLiteral("DOC_NUMBER"), QStringLiteral("Номер полиса"), QStringLiteral("Номер поліса"), 0, "C"},
-        {10500, QStringLiteral("INSUR_DATE"), QStringLiteral("Дата начала"), QStringLiteral("Дата початку"), 0, "D"},
-        {10500, QStringLiteral("AUTO_NUMBER"), QStringLiteral("Госномер"), QStringLiteral("Держномер"), 0, "C"},
-        {10500, QStringLiteral("OLD_TARIFF"), QStringLiteral("Старый тариф"), QStringLiteral("Старий тариф"), 1, "N"},
-        {10700, QStringLiteral("PHONE"), QStringLiteral("Телефон клиента"), QStringLiteral("Телефон клієнта"), 0, "C"},
+        { 10500, QStringLiteral("INSURER_NAME"), QStringLiteral("Страхователь"),
+            QStringLiteral("Страхувальник"), 0, "C" },
+        { 10500, QStringLiteral("DOC_NUMBER"), QStringLiteral("Номер полиса"), QStringLiteral("Номер поліса"),
+            0, "C" },
+        { 10500, QStringLiteral("INSUR_DATE"), QStringLiteral("Дата начала"), QStringLiteral("Дата початку"),
+            0, "D" },
+        { 10500, QStringLiteral("AUTO_NUMBER"), QStringLiteral("Госномер"), QStringLiteral("Держномер"), 0,
+            "C" },
+        { 10500, QStringLiteral("OLD_TARIFF"), QStringLiteral("Старый тариф"), QStringLiteral("Старий тариф"),
+            1, "N" },
+        { 10700, QStringLiteral("PHONE"), QStringLiteral("Телефон клиента"),
+            QStringLiteral("Телефон клієнта"), 0, "C" },
         // A second field under an existing caption: reachable only by name.
-        {10700, QStringLiteral("CLIENT_NAME"), QStringLiteral("Страхователь"), QStringLiteral("Страхувальник"), 0, "C"},
+        { 10700, QStringLiteral("CLIENT_NAME"), QStringLiteral("Страхователь"),
+            QStringLiteral("Страхувальник"), 0, "C" },
     };
 }
 
@@ -145,11 +153,11 @@ std::vector<QVariantList> StandardPolicyFields()
 std::vector<QVariantList> StandardBooks()
 {
     return {
-        {1, QStringLiteral("Авто"), QStringLiteral("Марки автомобилей||Марки автомобілів")},
-        {2, QStringLiteral("Авто"), QStringLiteral("Типы кузова||Типи кузова")},
-        {3, QStringLiteral("Общие"), QStringLiteral("Валюты")},
+        { 1, QStringLiteral("Авто"), QStringLiteral("Марки автомобилей||Марки автомобілів") },
+        { 2, QStringLiteral("Авто"), QStringLiteral("Типы кузова||Типи кузова") },
+        { 3, QStringLiteral("Общие"), QStringLiteral("Валюты") },
         // Same Russian name as book 1: the first (lowest ID) wins.
-        {4, QStringLiteral("Авто"), QStringLiteral("Марки автомобилей||Марки авто (архів)")},
+        { 4, QStringLiteral("Авто"), QStringLiteral("Марки автомобилей||Марки авто (архів)") },
     };
 }
 
@@ -157,12 +165,12 @@ std::vector<QVariantList> StandardBooks()
 std::vector<QVariantList> StandardBookFields()
 {
     return {
-        {1, 2, QStringLiteral("MODEL"), QStringLiteral("Модель||Модель"), "C"},
-        {1, 1, QStringLiteral("MAKER"), QStringLiteral("Производитель||Виробник"), "C"},
-        {2, 1, QStringLiteral("BODY"), QStringLiteral("Кузов||Кузов"), "C"},
-        {2, 2, QStringLiteral("DOORS"), QStringLiteral("Число дверей||Кількість дверей"), "N"},
-        {3, 1, QStringLiteral("CODE"), QStringLiteral("Код валюты||Код валюти"), "C"},
-        {3, 2, QStringLiteral("RATE"), QStringLiteral("Курс"), "N"},
-        {4, 1, QStringLiteral("MAKER"), QStringLiteral("Производитель||Виробник"), "C"},
+        { 1, 2, QStringLiteral("MODEL"), QStringLiteral("Модель||Модель"), "C" },
+        { 1, 1, QStringLiteral("MAKER"), QStringLiteral("Производитель||Виробник"), "C" },
+        { 2, 1, QStringLiteral("BODY"), QStringLiteral("Кузов||Кузов"), "C" },
+        { 2, 2, QStringLiteral("DOORS"), QStringLiteral("Число дверей||Кількість дверей"), "N" },
+        { 3, 1, QStringLiteral("CODE"), QStringLiteral("Код валюты||Код валюти"), "C" },
+        { 3, 2, QStringLiteral("RATE"), QStringLiteral("Курс"), "N" },
+        { 4, 1, QStringLiteral("MAKER"), QStringLiteral("Производитель||Виробник"), "C" },
     };
 }

@@ -53,16 +53,27 @@ void TestCatalog::indexEntries_data()
     QTest::addColumn<int>("options");
     QTest::addColumn<int>("compression");
 
-    QTest::newRow("PUF") << ",DATASETID;FIELDNAME,PUF" << "" << "DATASETID;FIELDNAME"
-                         << int(ixPrimary | ixUnique) << int(icFull);
-    QTest::newRow("F") << "HEADCODE,HEAD;CODE,F" << "HEADCODE" << "HEAD;CODE" << 0 << int(icFull);
-    QTest::newRow("IF") << "NICKNAME,NICKNAME,IF" << "NICKNAME" << "NICKNAME" << int(ixCaseInsensitive)
-                        << int(icFull);
-    QTest::newRow("UF") << "EMAIL,EMAIL,UF" << "EMAIL" << "EMAIL" << int(ixUnique) << int(icFull);
-    QTest::newRow("last compression wins") << "X,A,BTD" << "X" << "A" << int(ixDescending)
-                                           << int(icTrailingByte);
-    QTest::newRow("unknown letters ignored") << "X,A,QZu" << "X" << "A" << int(ixUnique) << int(icNone);
-    QTest::newRow("no flags") << "X,A" << "X" << "A" << 0 << int(icNone);
+    QTest::newRow("PUF") << ",DATASETID;FIELDNAME,PUF"
+                         << ""
+                         << "DATASETID;FIELDNAME" << int(ixPrimary | ixUnique) << int(icFull);
+    QTest::newRow("F") << "HEADCODE,HEAD;CODE,F"
+                       << "HEADCODE"
+                       << "HEAD;CODE" << 0 << int(icFull);
+    QTest::newRow("IF") << "NICKNAME,NICKNAME,IF"
+                        << "NICKNAME"
+                        << "NICKNAME" << int(ixCaseInsensitive) << int(icFull);
+    QTest::newRow("UF") << "EMAIL,EMAIL,UF"
+                        << "EMAIL"
+                        << "EMAIL" << int(ixUnique) << int(icFull);
+    QTest::newRow("last compression wins") << "X,A,BTD"
+                                           << "X"
+                                           << "A" << int(ixDescending) << int(icTrailingByte);
+    QTest::newRow("unknown letters ignored") << "X,A,QZu"
+                                             << "X"
+                                             << "A" << int(ixUnique) << int(icNone);
+    QTest::newRow("no flags") << "X,A"
+                              << "X"
+                              << "A" << 0 << int(icNone);
 }
 
 void TestCatalog::indexEntries()
@@ -134,10 +145,14 @@ void TestCatalog::normalizeIndexText_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("blank after semicolon, lower case") << "id; colindex" << "ID;COLINDEX" << true;
-    QTest::newRow("blanks around") << " GROUP_NAME " << "group_name" << true;
-    QTest::newRow("different field") << "ID;COL" << "ID;COLINDEX" << false;
-    QTest::newRow("order matters") << "COLINDEX;ID" << "ID;COLINDEX" << false;
+    QTest::newRow("blank after semicolon, lower case") << "id; colindex"
+                                                       << "ID;COLINDEX" << true;
+    QTest::newRow("blanks around") << " GROUP_NAME "
+                                   << "group_name" << true;
+    QTest::newRow("different field") << "ID;COL"
+                                     << "ID;COLINDEX" << false;
+    QTest::newRow("order matters") << "COLINDEX;ID"
+                                   << "ID;COLINDEX" << false;
 }
 
 void TestCatalog::normalizeIndexText()

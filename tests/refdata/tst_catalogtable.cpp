@@ -79,15 +79,18 @@ void TestCatalogTable::release(QProcess *process)
 
 void TestCatalogTable::opensInIndexOrder()
 {
-    std::unique_ptr<TDBTable> fields = OpenCatalogTable(Catalog::PolicyFields, QStringLiteral("DATASETID;FIELDNAME"));
+    std::unique_ptr<TDBTable> fields
+        = OpenCatalogTable(Catalog::PolicyFields, QStringLiteral("DATASETID;FIELDNAME"));
     QVERIFY(fields);
     QVERIFY(fields->ReadOnly());
     QVERIFY(!fields->Exclusive());
     QStringList seen;
     for (; !fields->Eof(); fields->Next())
-        seen << fields->FieldAsString(QStringLiteral("datasetid")) + u'/' + fields->FieldAsString(QStringLiteral("FIELDNAME"));
-    QCOMPARE(seen, (QStringList{"10500/AUTO_NUMBER", "10500/DOC_NUMBER", "10500/INSURER_NAME", "10500/INSUR_DATE",
-                                "10500/OLD_TARIFF", "10700/CLIENT_NAME", "10700/PHONE"}));
+        seen << fields->FieldAsString(QStringLiteral("datasetid")) + u'/'
+                + fields->FieldAsString(QStringLiteral("FIELDNAME"));
+    QCOMPARE(seen,
+        (QStringList { "10500/AUTO_NUMBER", "10500/DOC_NUMBER", "10500/INSURER_NAME", "10500/INSUR_DATE",
+            "10500/OLD_TARIFF", "10700/CLIENT_NAME", "10700/PHONE" }));
     QVERIFY(IsTableChecked(fields->Directory(), QStringLiteral("policyfld")));
 
     // Empty index fields: the catalog's primary index.
@@ -96,12 +99,13 @@ void TestCatalogTable::opensInIndexOrder()
     QCOMPARE(books->IndexFieldNames(), QStringLiteral("ID"));
     QCOMPARE(books->FieldAsInteger(QStringLiteral("ID")), 1);
 
-    std::unique_ptr<TDBTable> bookFields = OpenCatalogTable(Catalog::BookFields, QStringLiteral("ID;COLINDEX"));
+    std::unique_ptr<TDBTable> bookFields
+        = OpenCatalogTable(Catalog::BookFields, QStringLiteral("ID;COLINDEX"));
     QVERIFY(bookFields);
     QCOMPARE(bookFields->FieldAsString(QStringLiteral("FIELDNAME")), QStringLiteral("MAKER"));
-    QVERIFY(bookFields->FindKey({2}));
+    QVERIFY(bookFields->FindKey({ 2 }));
     QCOMPARE(bookFields->FieldAsString(QStringLiteral("FIELDNAME")), QStringLiteral("BODY"));
-    QVERIFY(!bookFields->FindKey({99}));
+    QVERIFY(!bookFields->FindKey({ 99 }));
     QVERIFY(m_pauses.isEmpty());
 }
 
@@ -144,7 +148,8 @@ void TestCatalogTable::notOpened()
     } else if (damage == QLatin1String("truncated")) {
         std::vector<QVariantList> many;
         for (int i = 1; i <= 3000; ++i)
-            many.push_back({i, QStringLiteral("Группа"), QString(QStringLiteral("Справочник номер ") + QString::number(i))});
+            many.push_back({ i, QStringLiteral("Группа"),
+                QString(QStringLiteral("Справочник номер ") + QString::number(i)) });
         QVERIFY(m_env->WriteBooks(many));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -162,13 +167,12 @@ void TestCatalogTable::notOpened()
     QVERIFY(timer.elapsed() < 20000);
     // Nothing was lost: whatever was there is still there, byte for byte.
     QCOMPARE(TRefDataTestEnv::FileBytes(path), before);
-    QVERIFY(QDir(m_env->DatabaseDir()).entryList({QStringLiteral("*.repair")}).isEmpty());
+    QVERIFY(QDir(m_env->DatabaseDir()).entryList({ QStringLiteral("*.repair") }).isEmpty());
 }
 
 void TestCatalogTable::busyTableIsTriedFifteenTimes()
 {
-    std::unique_ptr<QProcess> holder
-        = hold({QStringLiteral("table"), m_env->TablePath(Catalog::Books)});
+    std::unique_ptr<QProcess> holder = hold({ QStringLiteral("table"), m_env->TablePath(Catalog::Books) });
     QVERIFY(holder);
     QVERIFY(!OpenCatalogTable(Catalog::Books));
     QCOMPARE(m_pauses, QList<int>(14, 2000));
@@ -183,7 +187,7 @@ void TestCatalogTable::busyTableIsTriedFifteenTimes()
 void TestCatalogTable::busyTableOpensOnceReleased()
 {
     std::unique_ptr<QProcess> holder
-        = hold({QStringLiteral("table"), m_env->TablePath(Catalog::BookFields)});
+        = hold({ QStringLiteral("table"), m_env->TablePath(Catalog::BookFields) });
     QVERIFY(holder);
     SetOpenTableSleep([&](int ms) {
         m_pauses << ms;
@@ -195,13 +199,15 @@ void TestCatalogTable::busyTableOpensOnceReleased()
     QCOMPARE(m_pauses.size(), 3);
     QCOMPARE(table->FieldAsString(QStringLiteral("FIELDNAME")), QStringLiteral("MAKER"));
     // The holder wrote nothing; every row is still there.
-    QCOMPARE(TRefDataTestEnv::DumpRows(m_env->TablePath(Catalog::BookFields), QStringLiteral("clsfield")).size(), 7);
+    QCOMPARE(
+        TRefDataTestEnv::DumpRows(m_env->TablePath(Catalog::BookFields), QStringLiteral("clsfield")).size(),
+        7);
 }
 
 void TestCatalogTable::secondOpenNeedsNoLock()
 {
     QVERIFY(OpenCatalogTable(Catalog::Books));
-    std::unique_ptr<QProcess> holder = hold({QStringLiteral("mutex")});
+    std::unique_ptr<QProcess> holder = hold({ QStringLiteral("mutex") });
     QVERIFY(holder);
     QElapsedTimer timer;
     timer.start();
@@ -215,12 +221,12 @@ void TestCatalogTable::tableWithoutIndexes()
 {
     QString error;
     QVERIFY2(CreateCatalogTableFile(m_env->DatabaseDir(), 10600,
-                                    {{QStringLiteral("NAME"), QStringLiteral("VARCHAR(40)")},
-                                     {QStringLiteral("VALUE"), QStringLiteral("VARCHAR(200)")}},
-                                    {{QStringLiteral("Version"), QStringLiteral("7")},
-                                     {QStringLiteral("Branch"), QStringLiteral("Киев")}},
-                                    &error),
-             qPrintable(error));
+                 { { QStringLiteral("NAME"), QStringLiteral("VARCHAR(40)") },
+                     { QStringLiteral("VALUE"), QStringLiteral("VARCHAR(200)") } },
+                 { { QStringLiteral("Version"), QStringLiteral("7") },
+                     { QStringLiteral("Branch"), QStringLiteral("Киев") } },
+                 &error),
+        qPrintable(error));
     std::unique_ptr<TDBTable> config = OpenCatalogTable(10600);
     QVERIFY(config);
     QVERIFY(config->IndexFieldNames().isEmpty());

@@ -25,18 +25,31 @@ private Q_SLOTS:
 
 void TestDBLocation::registryFolder_data()
 {
-    QTest::addColumn<QString>("user");      // "-" = no value
-    QTest::addColumn<QString>("machine");   // "-" = no value
-    QTest::addColumn<QString>("expected");  // "DB" = the database folder with a separator
+    QTest::addColumn<QString>("user"); // "-" = no value
+    QTest::addColumn<QString>("machine"); // "-" = no value
+    QTest::addColumn<QString>("expected"); // "DB" = the database folder with a separator
 
-    QTest::newRow("user folder") << "DB0" << "-" << "DB";
-    QTest::newRow("user folder already ending in slash") << "DB/" << "-" << "DB/";
-    QTest::newRow("user wins over machine") << "DB0" << "/elsewhere" << "DB";
-    QTest::newRow("missing user folder falls back to machine") << "/no/such/folder" << "DB0" << "DB";
-    QTest::newRow("machine value used as it stands") << "/no/such/folder" << "/also/missing"
+    QTest::newRow("user folder") << "DB0"
+                                 << "-"
+                                 << "DB";
+    QTest::newRow("user folder already ending in slash") << "DB/"
+                                                         << "-"
+                                                         << "DB/";
+    QTest::newRow("user wins over machine") << "DB0"
+                                            << "/elsewhere"
+                                            << "DB";
+    QTest::newRow("missing user folder falls back to machine") << "/no/such/folder"
+                                                               << "DB0"
+                                                               << "DB";
+    QTest::newRow("machine value used as it stands") << "/no/such/folder"
+                                                     << "/also/missing"
                                                      << "/also/missing";
-    QTest::newRow("empty user value") << "" << "DB0" << "DB";
-    QTest::newRow("nothing anywhere") << "-" << "-" << "";
+    QTest::newRow("empty user value") << ""
+                                      << "DB0"
+                                      << "DB";
+    QTest::newRow("nothing anywhere") << "-"
+                                      << "-"
+                                      << "";
 }
 
 void TestDBLocation::registryFolder()
@@ -57,7 +70,8 @@ void TestDBLocation::registryFolder()
         env.SetPolicyFolder(resolve(user));
     if (machine != QLatin1String("-"))
         env.SetPolicyFolder(resolve(machine), true);
-    const QString want = expected == QLatin1String("DB") ? env.DatabaseDir() + QDir::separator() : resolve(expected);
+    const QString want
+        = expected == QLatin1String("DB") ? env.DatabaseDir() + QDir::separator() : resolve(expected);
     QCOMPARE(GetRegistryFolder(QStringLiteral("Software\\Korvell\\Assurix"), QStringLiteral("Policy")), want);
 }
 

@@ -45,21 +45,26 @@ void TestDictionaries::cleanup()
 void TestDictionaries::languages_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("caption");       // of INSURER_NAME
+    QTest::addColumn<QString>("caption"); // of INSURER_NAME
     QTest::addColumn<QStringList>("books");
-    QTest::addColumn<QString>("makerField");    // description of MAKER
-    QTest::addColumn<QString>("lowerCase");     // code 2000
+    QTest::addColumn<QString>("makerField"); // description of MAKER
+    QTest::addColumn<QString>("lowerCase"); // code 2000
 
     QTest::newRow("russian") << 0 << "Страхователь"
-                             << QStringList{"Валюты", "Марки автомобилей", "Типы кузова"} << "Производитель"
+                             << QStringList { "Валюты", "Марки автомобилей", "Типы кузова" }
+                             << "Производитель"
                              << "в нижний регистр";
     QTest::newRow("ukrainian") << 1 << "Страхувальник"
-                               << QStringList{"Валюты", "Марки авто (архів)", "Марки автомобілів", "Типи кузова"}
-                               << "Виробник" << "у нижній регістр";
+                               << QStringList { "Валюты", "Марки авто (архів)", "Марки автомобілів",
+                                      "Типи кузова" }
+                               << "Виробник"
+                               << "у нижній регістр";
     // Beyond the last part: the last part; captions and names as for 1.
     QTest::newRow("language 2") << 2 << "Страхувальник"
-                                << QStringList{"Валюты", "Марки авто (архів)", "Марки автомобілів", "Типи кузова"}
-                                << "Виробник" << "у нижній регістр";
+                                << QStringList { "Валюты", "Марки авто (архів)", "Марки автомобілів",
+                                       "Типи кузова" }
+                                << "Виробник"
+                                << "у нижній регістр";
 }
 
 void TestDictionaries::languages()
@@ -87,9 +92,9 @@ void TestDictionaries::policyFieldLookups()
     QVERIFY(f->IsAvailable());
     // Hidden OLD_TARIFF is absent; the second "Страхователь" is reachable by name only.
     QCOMPARE(f->Count(), 5);
-    QCOMPARE(f->CaptionsOfDataset(),
-             (QStringList{"Госномер", "Дата начала", "Номер полиса", "Страхователь"}));
-    QCOMPARE(f->CaptionsOfDataset(10700), QStringList{"Телефон клиента"});
+    QCOMPARE(
+        f->CaptionsOfDataset(), (QStringList { "Госномер", "Дата начала", "Номер полиса", "Страхователь" }));
+    QCOMPARE(f->CaptionsOfDataset(10700), QStringList { "Телефон клиента" });
     QCOMPARE(f->FieldNameByCaption(QStringLiteral("страхователь")), QStringLiteral("INSURER_NAME"));
     QCOMPARE(f->DatasetIdByCaption(QStringLiteral("Страхователь")), 10500);
     QCOMPARE(f->CaptionByFieldName(QStringLiteral("client_name")), QStringLiteral("Страхователь"));
@@ -109,7 +114,7 @@ void TestDictionaries::bookLookups()
     QVERIFY(makes);
     QCOMPARE(makes->ID(), 1);
     // Fields in the field table's order (ID, then COLINDEX), not insertion order.
-    QCOMPARE(makes->Descriptions(), (QStringList{"Производитель", "Модель"}));
+    QCOMPARE(makes->Descriptions(), (QStringList { "Производитель", "Модель" }));
     QCOMPARE(&makes->Descriptions(), &makes->Descriptions());
     QCOMPARE(makes->FieldTextOf(QStringLiteral("модель"), false), QStringLiteral("MODEL"));
     QCOMPARE(makes->FieldTextOf(QStringLiteral("NOPE"), true), QString());
@@ -120,7 +125,7 @@ void TestDictionaries::bookLookups()
     QVERIFY(g->FindById(3, &name));
     QCOMPARE(name, QStringLiteral("Валюты"));
     QCOMPARE(g->FindByName(QStringLiteral("Валюты"))->FieldTextOf(QStringLiteral("RATE"), true),
-             QStringLiteral("Курс"));
+        QStringLiteral("Курс"));
 }
 
 void TestDictionaries::caselessOrder_data()
@@ -128,18 +133,30 @@ void TestDictionaries::caselessOrder_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
 
-    QTest::newRow("case ignored") << "автомобиль" << "Бензин";
-    QTest::newRow("ґ after г") << "Гора" << "ґанок";
-    QTest::newRow("ґ before д") << "Ґанок" << "Дата";
-    QTest::newRow("ё after е") << "Ель" << "Ёлка";
-    QTest::newRow("є after ё") << "ёж" << "Єнот";
-    QTest::newRow("є before ж") << "Єнот" << "Жук";
-    QTest::newRow("і after и") << "Ива" << "Індекс";
-    QTest::newRow("ї after і") << "інший" << "Їжак";
-    QTest::newRow("ї before й") << "Їжак" << "Йод";
-    QTest::newRow("я last") << "Юрта" << "Ящик";
-    QTest::newRow("latin before cyrillic") << "VIN" << "Адрес";
-    QTest::newRow("digits first") << "0..9 и буквы" << "в нижний регистр";
+    QTest::newRow("case ignored") << "автомобиль"
+                                  << "Бензин";
+    QTest::newRow("ґ after г") << "Гора"
+                               << "ґанок";
+    QTest::newRow("ґ before д") << "Ґанок"
+                                << "Дата";
+    QTest::newRow("ё after е") << "Ель"
+                               << "Ёлка";
+    QTest::newRow("є after ё") << "ёж"
+                               << "Єнот";
+    QTest::newRow("є before ж") << "Єнот"
+                                << "Жук";
+    QTest::newRow("і after и") << "Ива"
+                               << "Індекс";
+    QTest::newRow("ї after і") << "інший"
+                               << "Їжак";
+    QTest::newRow("ї before й") << "Їжак"
+                                << "Йод";
+    QTest::newRow("я last") << "Юрта"
+                            << "Ящик";
+    QTest::newRow("latin before cyrillic") << "VIN"
+                                           << "Адрес";
+    QTest::newRow("digits first") << "0..9 и буквы"
+                                  << "в нижний регистр";
 }
 
 void TestDictionaries::caselessOrder()
@@ -186,7 +203,7 @@ void TestDictionaries::functionLists()
     QCOMPARE(list.NameOf(2002), QString());
     QStringList sorted = list.Names();
     std::sort(sorted.begin(), sorted.end(),
-              [](const QString &a, const QString &b) { return CaselessKey(a) < CaselessKey(b); });
+        [](const QString &a, const QString &b) { return CaselessKey(a) < CaselessKey(b); });
     QCOMPARE(list.Names(), sorted);
 }
 
@@ -227,21 +244,20 @@ void TestDictionaries::loadResult()
         QVERIFY(QFile::remove(m_env->TablePath(Catalog::PolicyFields)));
     else if (damage == QLatin1String("no hideconstr"))
         QVERIFY(CreateCatalogTableFile(m_env->DatabaseDir(), Catalog::PolicyFields,
-                                       {{"DATASETID", "INTEGER"}, {"FIELDNAME", "TEXT"}, {"CAPTION_RU", "TEXT"},
-                                        {"CAPTION_UA", "TEXT"}},
-                                       {{10500, "A", "А", "А"}}, &error));
+            { { "DATASETID", "INTEGER" }, { "FIELDNAME", "TEXT" }, { "CAPTION_RU", "TEXT" },
+                { "CAPTION_UA", "TEXT" } },
+            { { 10500, "A", "А", "А" } }, &error));
     else if (damage == QLatin1String("no name")) {
         // Only the primary index can exist without NAME.
         QVERIFY(CreateCatalogTableFile(m_env->DatabaseDir(), Catalog::Books,
-                                       {{"ID", "INTEGER"}, {"GROUP", "TEXT"}, {"TITLE", "TEXT"}},
-                                       {{1, "Авто", "Марки"}}, &error, false));
+            { { "ID", "INTEGER" }, { "GROUP", "TEXT" }, { "TITLE", "TEXT" } }, { { 1, "Авто", "Марки" } },
+            &error, false));
         TRefDataTestEnv::ExecOn(m_env->TablePath(Catalog::Books),
-                                {QStringLiteral("CREATE UNIQUE INDEX \"clslist$\" ON clslist (ID)")});
-    }
-    else if (damage == QLatin1String("no description"))
+            { QStringLiteral("CREATE UNIQUE INDEX \"clslist$\" ON clslist (ID)") });
+    } else if (damage == QLatin1String("no description"))
         QVERIFY(CreateCatalogTableFile(m_env->DatabaseDir(), Catalog::BookFields,
-                                       {{"ID", "INTEGER"}, {"COLINDEX", "INTEGER"}, {"FIELDNAME", "TEXT"}},
-                                       {{1, 1, "MAKER"}}, &error));
+            { { "ID", "INTEGER" }, { "COLINDEX", "INTEGER" }, { "FIELDNAME", "TEXT" } },
+            { { 1, 1, "MAKER" } }, &error));
     else if (damage == QLatin1String("all hidden")) {
         std::vector<QVariantList> rows = StandardPolicyFields();
         for (QVariantList &row : rows)

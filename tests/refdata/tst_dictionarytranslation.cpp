@@ -36,8 +36,8 @@ public:
     }
     QString state() const
     {
-        return QStringList{m_dbField,  QString::number(m_datasetId), m_fieldName, m_hint, QString::number(m_refId),
-                           m_refName, m_refField, m_refFieldName}
+        return QStringList { m_dbField, QString::number(m_datasetId), m_fieldName, m_hint,
+            QString::number(m_refId), m_refName, m_refField, m_refFieldName }
             .join(u'|');
     }
 
@@ -102,27 +102,28 @@ void TestDictionaryTranslation::captions_data()
     QTest::addColumn<QString>("after");
 
     QTest::newRow("known field fills name and empty hint")
-        << "INSURER_NAME|0|||0|||" << "INSURER_NAME|10500|Страхователь|Страхователь|0|||";
-    QTest::newRow("hint kept when set")
-        << "DOC_NUMBER|0||Введите номер|0|||" << "DOC_NUMBER|10500|Номер полиса|Введите номер|0|||";
-    QTest::newRow("field name ignores case")
-        << "doc_number|0|||0|||" << "doc_number|10500|Номер полиса|Номер полиса|0|||";
-    QTest::newRow("other dataset still translates")
-        << "PHONE|0|||0|||" << "PHONE|10700|Телефон клиента|Телефон клиента|0|||";
-    QTest::newRow("hidden field loses its name")
-        << "OLD_TARIFF|10500|Старый тариф|Тариф|0|||" << "OLD_TARIFF|0||Тариф|0|||";
-    QTest::newRow("unknown field loses its name")
-        << "NO_SUCH|10500|Что-то||0|||" << "NO_SUCH|0|||0|||";
-    QTest::newRow("no DBField leaves the rest")
-        << "|5|Своё имя||0|||" << "|5|Своё имя||0|||";
-    QTest::newRow("book and field")
-        << "|0|||1||MODEL|" << "|0|||1|Марки автомобилей|MODEL|Модель";
-    QTest::newRow("unknown book field")
-        << "|0|||3||NOPE|old" << "|0|||3|Валюты|NOPE|";
-    QTest::newRow("second book of a name is unknown")
-        << "|0|||4|old|MAKER|Производитель" << "|0|||4||MAKER|Производитель";
-    QTest::newRow("no RefID leaves names")
-        << "|0|||0|Старое|MAKER|Старое поле" << "|0|||0|Старое|MAKER|Старое поле";
+        << "INSURER_NAME|0|||0|||"
+        << "INSURER_NAME|10500|Страхователь|Страхователь|0|||";
+    QTest::newRow("hint kept when set") << "DOC_NUMBER|0||Введите номер|0|||"
+                                        << "DOC_NUMBER|10500|Номер полиса|Введите номер|0|||";
+    QTest::newRow("field name ignores case") << "doc_number|0|||0|||"
+                                             << "doc_number|10500|Номер полиса|Номер полиса|0|||";
+    QTest::newRow("other dataset still translates") << "PHONE|0|||0|||"
+                                                    << "PHONE|10700|Телефон клиента|Телефон клиента|0|||";
+    QTest::newRow("hidden field loses its name") << "OLD_TARIFF|10500|Старый тариф|Тариф|0|||"
+                                                 << "OLD_TARIFF|0||Тариф|0|||";
+    QTest::newRow("unknown field loses its name") << "NO_SUCH|10500|Что-то||0|||"
+                                                  << "NO_SUCH|0|||0|||";
+    QTest::newRow("no DBField leaves the rest") << "|5|Своё имя||0|||"
+                                                << "|5|Своё имя||0|||";
+    QTest::newRow("book and field") << "|0|||1||MODEL|"
+                                    << "|0|||1|Марки автомобилей|MODEL|Модель";
+    QTest::newRow("unknown book field") << "|0|||3||NOPE|old"
+                                        << "|0|||3|Валюты|NOPE|";
+    QTest::newRow("second book of a name is unknown") << "|0|||4|old|MAKER|Производитель"
+                                                      << "|0|||4||MAKER|Производитель";
+    QTest::newRow("no RefID leaves names") << "|0|||0|Старое|MAKER|Старое поле"
+                                           << "|0|||0|Старое|MAKER|Старое поле";
 }
 
 void TestDictionaryTranslation::captions()
@@ -141,22 +142,22 @@ void TestDictionaryTranslation::keys_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("known caption")
-        << "|0|Номер полиса||0|||" << "DOC_NUMBER|10500|Номер полиса||0|||";
-    QTest::newRow("caption of another dataset")
-        << "|0|Телефон клиента||0|||" << "PHONE|10700|Телефон клиента||0|||";
-    QTest::newRow("unknown caption clears the binding")
-        << "OLD|10500|Непонятно||0|||" << "|0|Непонятно||0|||";
-    QTest::newRow("empty caption clears the binding")
-        << "OLD|10500|||0|||" << "|0|||0|||";
-    QTest::newRow("book and field description")
-        << "|0|||0|Типы кузова||Число дверей" << "|0|||2|Типы кузова|DOORS|Число дверей";
-    QTest::newRow("unknown book keeps RefID, loses RefField")
-        << "|0|||7|Нет такой книги|X|Модель" << "|0|||7|Нет такой книги||Модель";
-    QTest::newRow("empty book name clears both")
-        << "|0|||7||X|Модель" << "|0|||0|||Модель";
-    QTest::newRow("unknown description clears RefField")
-        << "|0|||1|Марки автомобилей|MODEL|Цвет" << "|0|||1|Марки автомобилей||Цвет";
+    QTest::newRow("known caption") << "|0|Номер полиса||0|||"
+                                   << "DOC_NUMBER|10500|Номер полиса||0|||";
+    QTest::newRow("caption of another dataset") << "|0|Телефон клиента||0|||"
+                                                << "PHONE|10700|Телефон клиента||0|||";
+    QTest::newRow("unknown caption clears the binding") << "OLD|10500|Непонятно||0|||"
+                                                        << "|0|Непонятно||0|||";
+    QTest::newRow("empty caption clears the binding") << "OLD|10500|||0|||"
+                                                      << "|0|||0|||";
+    QTest::newRow("book and field description") << "|0|||0|Типы кузова||Число дверей"
+                                                << "|0|||2|Типы кузова|DOORS|Число дверей";
+    QTest::newRow("unknown book keeps RefID, loses RefField") << "|0|||7|Нет такой книги|X|Модель"
+                                                              << "|0|||7|Нет такой книги||Модель";
+    QTest::newRow("empty book name clears both") << "|0|||7||X|Модель"
+                                                 << "|0|||0|||Модель";
+    QTest::newRow("unknown description clears RefField") << "|0|||1|Марки автомобилей|MODEL|Цвет"
+                                                         << "|0|||1|Марки автомобилей||Цвет";
 }
 
 void TestDictionaryTranslation::keys()

@@ -65,18 +65,17 @@ void TestRefDataTool::checkReportsEachTable_data()
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("all readable") << "" << 0
-                                  << QStringList{"policyfld.dat\tok\t7 rows", "clslist.dat\tok\t4 rows",
-                                                 "clsfield.dat\tok\t7 rows",
-                                                 "dictionaries\tok\t4 policy fields offered, 3 books"}
+                                  << QStringList { "policyfld.dat\tok\t7 rows", "clslist.dat\tok\t4 rows",
+                                         "clsfield.dat\tok\t7 rows",
+                                         "dictionaries\tok\t4 policy fields offered, 3 books" }
                                   << "";
-    QTest::newRow("policy fields missing") << "policyfld" << 0
-                                           << QStringList{"policyfld.dat\tnot opened", "clslist.dat\tok\t4 rows"}
-                                           << "";
-    QTest::newRow("book table missing") << "clslist" << 1 << QStringList{"clslist.dat\tnot opened"}
-                                        << "clslist.dat is missing";
-    QTest::newRow("book table garbage") << "garbage" << 1 << QStringList{"clslist.dat\tnot opened"}
-                                        << "could not be opened";
-    QTest::newRow("no settings") << "settings" << 1 << QStringList{"database\t(none)"}
+    QTest::newRow("policy fields missing")
+        << "policyfld" << 0 << QStringList { "policyfld.dat\tnot opened", "clslist.dat\tok\t4 rows" } << "";
+    QTest::newRow("book table missing")
+        << "clslist" << 1 << QStringList { "clslist.dat\tnot opened" } << "clslist.dat is missing";
+    QTest::newRow("book table garbage")
+        << "garbage" << 1 << QStringList { "clslist.dat\tnot opened" } << "could not be opened";
+    QTest::newRow("no settings") << "settings" << 1 << QStringList { "database\t(none)" }
                                  << "no database folder in the settings";
 }
 
@@ -98,7 +97,7 @@ void TestRefDataTool::checkReportsEachTable()
         QVERIFY(QFile::remove(m_env->Root() + QStringLiteral("/user/Korvell/Assurix.conf")));
     QString out;
     QString err;
-    QCOMPARE(run({QStringLiteral("check")}, &out, &err), exitCode);
+    QCOMPARE(run({ QStringLiteral("check") }, &out, &err), exitCode);
     const QStringList got = out.split(u'\n');
     for (const QString &line : lines)
         QVERIFY2(got.contains(line), qPrintable(out));
@@ -108,17 +107,19 @@ void TestRefDataTool::checkReportsEachTable()
 void TestRefDataTool::fieldsAndBooks()
 {
     QString out;
-    QCOMPARE(run({QStringLiteral("fields")}, &out), 0);
-    QCOMPARE(out, QStringLiteral("Госномер\tAUTO_NUMBER\t10500\n"
-                                 "Дата начала\tINSUR_DATE\t10500\n"
-                                 "Номер полиса\tDOC_NUMBER\t10500\n"
-                                 "Страхователь\tINSURER_NAME\t10500\n"));
-    QCOMPARE(run({QStringLiteral("books")}, &out), 0);
-    QCOMPARE(out, QStringLiteral("3\tВалюты\n\tCODE\tКод валюты\n\tRATE\tКурс\n"
-                                 "1\tМарки автомобилей\n\tMAKER\tПроизводитель\n\tMODEL\tМодель\n"
-                                 "2\tТипы кузова\n\tBODY\tКузов\n\tDOORS\tЧисло дверей\n"));
+    QCOMPARE(run({ QStringLiteral("fields") }, &out), 0);
+    QCOMPARE(out,
+        QStringLiteral("Госномер\tAUTO_NUMBER\t10500\n"
+                       "Дата начала\tINSUR_DATE\t10500\n"
+                       "Номер полиса\tDOC_NUMBER\t10500\n"
+                       "Страхователь\tINSURER_NAME\t10500\n"));
+    QCOMPARE(run({ QStringLiteral("books") }, &out), 0);
+    QCOMPARE(out,
+        QStringLiteral("3\tВалюты\n\tCODE\tКод валюты\n\tRATE\tКурс\n"
+                       "1\tМарки автомобилей\n\tMAKER\tПроизводитель\n\tMODEL\tМодель\n"
+                       "2\tТипы кузова\n\tBODY\tКузов\n\tDOORS\tЧисло дверей\n"));
     m_env->SetLanguage(1);
-    QCOMPARE(run({QStringLiteral("fields")}, &out), 0);
+    QCOMPARE(run({ QStringLiteral("fields") }, &out), 0);
     QVERIFY(out.startsWith(QStringLiteral("Дата початку\tINSUR_DATE\t10500\n")));
 }
 
@@ -127,14 +128,16 @@ void TestRefDataTool::demoDatabase()
     const QString demo = m_env->Root() + QStringLiteral("/demo");
     QString out;
     QString err;
-    QCOMPARE(run({QStringLiteral("build-demo"), QStringLiteral(FORMTRAK_SOURCE_DIR "/data"), demo}, &out, &err), 0);
-    QCOMPARE(QDir(demo).entryList({QStringLiteral("*.dat")}).size(), 26);
+    QCOMPARE(
+        run({ QStringLiteral("build-demo"), QStringLiteral(FORMTRAK_SOURCE_DIR "/data"), demo }, &out, &err),
+        0);
+    QCOMPARE(QDir(demo).entryList({ QStringLiteral("*.dat") }).size(), 26);
     m_env->SetPolicyFolder(demo);
-    QCOMPARE(run({QStringLiteral("check")}, &out, &err), 0);
+    QCOMPARE(run({ QStringLiteral("check") }, &out, &err), 0);
 
-    for (int language : {0, 1}) {
+    for (int language : { 0, 1 }) {
         m_env->SetLanguage(language);
-        QCOMPARE(run({QStringLiteral("fields")}, &out), 0);
+        QCOMPARE(run({ QStringLiteral("fields") }, &out), 0);
         const QStringList fields = out.split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(fields.size() >= 40, qPrintable(out));
         for (const QString &line : fields) {
@@ -144,11 +147,11 @@ void TestRefDataTool::demoDatabase()
         }
     }
     // Russian and Ukrainian captions both present and different somewhere.
-    QCOMPARE(run({QStringLiteral("fields")}, &out), 0);
+    QCOMPARE(run({ QStringLiteral("fields") }, &out), 0);
     QVERIFY(out.contains(QStringLiteral("Страхувальник\tINSURER_NAME")));
 
     m_env->SetLanguage(0);
-    QCOMPARE(run({QStringLiteral("books")}, &out), 0);
+    QCOMPARE(run({ QStringLiteral("books") }, &out), 0);
     int books = 0;
     int fieldsOfBook = 0;
     auto closeBook = [&] {
@@ -180,10 +183,16 @@ void TestRefDataTool::buildDemoRejectsBadData_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing script") << "" << "" << "Cannot read";
-    QTest::newRow("wrong index") << "towns" << "CREATE TABLE towns (NAME TEXT); CREATE INDEX \"towns$X\" ON towns (NAME);"
-                                 << "differ from the catalog";
-    QTest::newRow("syntax error") << "towns" << "CREATE TABLE towns (NAME TEXT" << "towns.sql";
+    QTest::newRow("missing script") << ""
+                                    << ""
+                                    << "Cannot read";
+    QTest::newRow("wrong index")
+        << "towns"
+        << "CREATE TABLE towns (NAME TEXT); CREATE INDEX \"towns$X\" ON towns (NAME);"
+        << "differ from the catalog";
+    QTest::newRow("syntax error") << "towns"
+                                  << "CREATE TABLE towns (NAME TEXT"
+                                  << "towns.sql";
 }
 
 void TestRefDataTool::buildDemoRejectsBadData()
@@ -195,7 +204,7 @@ void TestRefDataTool::buildDemoRejectsBadData()
     QVERIFY(QDir().mkpath(data + QStringLiteral("/tables")));
     // A copy of the real data with one table changed.
     const QDir source(QStringLiteral(FORMTRAK_SOURCE_DIR "/data/tables"));
-    for (const QString &name : source.entryList({QStringLiteral("*.sql")}))
+    for (const QString &name : source.entryList({ QStringLiteral("*.sql") }))
         QVERIFY(QFile::copy(source.filePath(name), data + QStringLiteral("/tables/") + name));
     if (table.isEmpty()) {
         QVERIFY(QFile::remove(data + QStringLiteral("/tables/agenttype.sql")));
@@ -205,7 +214,9 @@ void TestRefDataTool::buildDemoRejectsBadData()
         file.write(sql.toUtf8());
     }
     QString err;
-    QCOMPARE(run({QStringLiteral("build-demo"), data, m_env->Root() + QStringLiteral("/out")}, nullptr, &err), 1);
+    QCOMPARE(
+        run({ QStringLiteral("build-demo"), data, m_env->Root() + QStringLiteral("/out") }, nullptr, &err),
+        1);
     QVERIFY2(err.contains(message), qPrintable(err));
 }
 

@@ -35,7 +35,7 @@ void TestSettingsKey::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    for (auto format : { QSettings::NativeFormat, QSettings::IniFormat }) {
         QSettings::setPath(format, QSettings::UserScope, m_dir->path() + QStringLiteral("/user"));
         QSettings::setPath(format, QSettings::SystemScope, m_dir->path() + QStringLiteral("/system"));
     }
@@ -81,11 +81,17 @@ void TestSettingsKey::keyPathMapping_data()
     QTest::addColumn<QString>("application");
     QTest::addColumn<QString>("storedName");
 
-    QTest::newRow("designer key") << "Software\\Korvell\\Formtrak" << "Formtrak" << "WndState";
-    QTest::newRow("leading backslash") << "\\Software\\Korvell\\Assurix" << "Assurix" << "WndState";
-    QTest::newRow("upper-case subkey") << "\\SOFTWARE\\KORVELL\\Assurix\\Settings" << "Assurix"
+    QTest::newRow("designer key") << "Software\\Korvell\\Formtrak"
+                                  << "Formtrak"
+                                  << "WndState";
+    QTest::newRow("leading backslash") << "\\Software\\Korvell\\Assurix"
+                                       << "Assurix"
+                                       << "WndState";
+    QTest::newRow("upper-case subkey") << "\\SOFTWARE\\KORVELL\\Assurix\\Settings"
+                                       << "Assurix"
                                        << "Settings/WndState";
-    QTest::newRow("forward slashes") << "Software/Korvell/Assurix/Settings" << "Assurix"
+    QTest::newRow("forward slashes") << "Software/Korvell/Assurix/Settings"
+                                     << "Assurix"
                                      << "Settings/WndState";
 }
 
@@ -130,7 +136,8 @@ void TestSettingsKey::readOnlyKeyRefusesWrites()
         QSettings machine(QSettings::SystemScope, QStringLiteral("Korvell"), QStringLiteral("Assurix"));
         machine.setValue(QStringLiteral("Policy"), QStringLiteral("/srv/policy"));
     }
-    auto key = OpenRegistryKey(QStringLiteral("Software\\Korvell\\Assurix"), true, RegistryRoot::LocalMachine);
+    auto key
+        = OpenRegistryKey(QStringLiteral("Software\\Korvell\\Assurix"), true, RegistryRoot::LocalMachine);
     QVERIFY(key);
     QVERIFY(key->IsReadOnly());
     QCOMPARE(key->ReadString(QStringLiteral("Policy")), QStringLiteral("/srv/policy"));
@@ -139,7 +146,8 @@ void TestSettingsKey::readOnlyKeyRefusesWrites()
     QSettings machine(QSettings::SystemScope, QStringLiteral("Korvell"), QStringLiteral("Assurix"));
     QCOMPARE(machine.value(QStringLiteral("Policy")).toString(), QStringLiteral("/srv/policy"));
     // The user's key of the same name is a different file.
-    auto user = OpenRegistryKey(QStringLiteral("Software\\Korvell\\Assurix"), true, RegistryRoot::CurrentUser);
+    auto user
+        = OpenRegistryKey(QStringLiteral("Software\\Korvell\\Assurix"), true, RegistryRoot::CurrentUser);
     QVERIFY(user);
     QVERIFY(!user->ValueExists(QStringLiteral("Policy")));
 }
@@ -166,8 +174,8 @@ void TestSettingsKey::unreadableValuesGiveDefaults()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Settings]\nLanguage=" + stored.toUtf8() + "\n");
     file.close();
-    auto key = OpenRegistryKey(QStringLiteral("Software\\Korvell\\Assurix\\Settings"), true,
-                               RegistryRoot::CurrentUser);
+    auto key = OpenRegistryKey(
+        QStringLiteral("Software\\Korvell\\Assurix\\Settings"), true, RegistryRoot::CurrentUser);
     QVERIFY(key);
     QCOMPARE(key->ReadInteger(QStringLiteral("Language"), 99), expected);
     QCOMPARE(key->ReadInteger(QStringLiteral("Absent"), 99), 99);

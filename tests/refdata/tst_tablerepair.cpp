@@ -99,23 +99,24 @@ void TestTableRepair::indexesDifferFromCatalog_data()
     QTest::addColumn<bool>("opensWithoutRepair");
 
     const QString meta = QStringLiteral("\"_indexes\"");
-    QTest::newRow("compression differs") << int(Catalog::PolicyFields) << "DATASETID;FIELDNAME"
-                                         << QStringList{QStringLiteral("UPDATE ") + meta + QStringLiteral(" SET compression = 0")}
-                                         << true;
-    QTest::newRow("primary flag lost") << int(Catalog::Books) << ""
-                                       << QStringList{QStringLiteral("UPDATE ") + meta + QStringLiteral(" SET isprimary = 0")}
-                                       << true;
+    QTest::newRow("compression differs")
+        << int(Catalog::PolicyFields) << "DATASETID;FIELDNAME"
+        << QStringList { QStringLiteral("UPDATE ") + meta + QStringLiteral(" SET compression = 0") } << true;
+    QTest::newRow("primary flag lost")
+        << int(Catalog::Books) << ""
+        << QStringList { QStringLiteral("UPDATE ") + meta + QStringLiteral(" SET isprimary = 0") } << true;
     QTest::newRow("field list differs")
         << int(Catalog::PolicyFields) << "DATASETID;FIELDNAME"
-        << QStringList{QStringLiteral("DROP INDEX \"policyfld$\""),
-                       QStringLiteral("CREATE UNIQUE INDEX \"policyfld$\" ON policyfld (FIELDNAME, DATASETID)")}
+        << QStringList { QStringLiteral("DROP INDEX \"policyfld$\""),
+               QStringLiteral("CREATE UNIQUE INDEX \"policyfld$\" ON policyfld (FIELDNAME, DATASETID)") }
         << false;
     QTest::newRow("index missing") << int(Catalog::BookFields) << "ID;COLINDEX"
-                                   << QStringList{QStringLiteral("DROP INDEX \"clsfield$\"")} << false;
+                                   << QStringList { QStringLiteral("DROP INDEX \"clsfield$\"") } << false;
     QTest::newRow("no metadata at all") << int(Catalog::BookFields) << "ID;COLINDEX"
-                                        << QStringList{QStringLiteral("DROP TABLE ") + meta} << true;
+                                        << QStringList { QStringLiteral("DROP TABLE ") + meta } << true;
     QTest::newRow("extra index") << int(Catalog::Books) << ""
-                                 << QStringList{QStringLiteral("CREATE INDEX \"clslist$BYNAME\" ON clslist (NAME)")}
+                                 << QStringList { QStringLiteral(
+                                        "CREATE INDEX \"clslist$BYNAME\" ON clslist (NAME)") }
                                  << true;
 }
 
@@ -152,10 +153,10 @@ void TestTableRepair::damagedIndexIsRepaired()
     std::vector<QVariantList> many;
     for (int book = 1; book <= 60; ++book) {
         for (int col = 1; col <= 8; ++col)
-            many.push_back({book, col, QString(QStringLiteral("F") + QString::number(col)),
-                            QString(QStringLiteral("Поле ") + QString::number(col) + QStringLiteral("||Поле ")
-                                    + QString::number(col)),
-                            "C"});
+            many.push_back({ book, col, QString(QStringLiteral("F") + QString::number(col)),
+                QString(QStringLiteral("Поле ") + QString::number(col) + QStringLiteral("||Поле ")
+                    + QString::number(col)),
+                "C" });
     }
     QVERIFY(m_env->WriteBookFields(many));
     const QString path = m_env->TablePath(Catalog::BookFields);
@@ -175,10 +176,11 @@ void TestTableRepair::damagedIndexIsRepaired()
     std::unique_ptr<TDBTable> probe = boundTable(Catalog::BookFields);
     QVERIFY(CheckTableIndexes(*probe, Catalog::BookFields));
     // The damaged file, replaced by a repaired copy, is kept beside it as it was.
-    const QStringList kept = QDir(m_env->DatabaseDir()).entryList({QStringLiteral("clsfield.dat.damaged-*")});
+    const QStringList kept
+        = QDir(m_env->DatabaseDir()).entryList({ QStringLiteral("clsfield.dat.damaged-*") });
     QCOMPARE(kept.size(), 1);
     QCOMPARE(TRefDataTestEnv::FileBytes(QDir(m_env->DatabaseDir()).filePath(kept.first())), damaged);
-    QVERIFY(QDir(m_env->DatabaseDir()).entryList({QStringLiteral("*.repair")}).isEmpty());
+    QVERIFY(QDir(m_env->DatabaseDir()).entryList({ QStringLiteral("*.repair") }).isEmpty());
 }
 
 void TestTableRepair::repairIsBounded()
@@ -196,10 +198,11 @@ void TestTableRepair::failedRebuildKeepsRows()
 {
     // Two books with one ID: the catalog's unique primary index cannot be built.
     std::vector<QVariantList> books = StandardBooks();
-    books.push_back({2, QStringLiteral("Авто"), QStringLiteral("Цвета||Кольори")});
+    books.push_back({ 2, QStringLiteral("Авто"), QStringLiteral("Цвета||Кольори") });
     QString error;
-    QVERIFY2(CreateCatalogTableFile(m_env->DatabaseDir(), Catalog::Books, BookColumns(), books, &error, false),
-             qPrintable(error));
+    QVERIFY2(
+        CreateCatalogTableFile(m_env->DatabaseDir(), Catalog::Books, BookColumns(), books, &error, false),
+        qPrintable(error));
     const QString path = m_env->TablePath(Catalog::Books);
     const QStringList rows = TRefDataTestEnv::DumpRows(path, QStringLiteral("clslist"));
     QVERIFY(!OpenCatalogTable(Catalog::Books));
@@ -214,8 +217,10 @@ void TestTableRepair::repairMessages_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("not a database") << "text" << "Неизвестная ошибка Базы Данных # 8961";
-    QTest::newRow("sound file") << "" << "";
+    QTest::newRow("not a database") << "text"
+                                    << "Неизвестная ошибка Базы Данных # 8961";
+    QTest::newRow("sound file") << ""
+                                << "";
 }
 
 void TestTableRepair::repairMessages()

@@ -42,7 +42,8 @@ inline TPdfText ReadPdfWords(const QString &pdf)
     TPdfText result;
     const QString html = pdf + QStringLiteral(".bbox.html");
     QProcess run;
-    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, html});
+    run.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, html });
     if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
         result.error = QStringLiteral("pdftotext failed (poppler-utils installed?): ") + run.errorString()
             + QString::fromLocal8Bit(run.readAllStandardError());
@@ -59,7 +60,8 @@ inline TPdfText ReadPdfWords(const QString &pdf)
     for (auto it = tag.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (!m.captured(1).isEmpty()) {
-            result.pages.append(QSizeF(m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint));
+            result.pages.append(
+                QSizeF(m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint));
             continue;
         }
         TPdfWord w;

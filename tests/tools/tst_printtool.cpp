@@ -23,7 +23,7 @@ struct TRun
 TRun Tool(const QStringList &args)
 {
     QProcess p;
-    p.start(QStringLiteral(FORMTRAK_TEMPLATE_TOOL), QStringList{QStringLiteral("print")} + args);
+    p.start(QStringLiteral(FORMTRAK_TEMPLATE_TOOL), QStringList { QStringLiteral("print") } + args);
     TRun r;
     if (!p.waitForFinished(60000))
         return r;
@@ -44,7 +44,7 @@ class TstPrintTool : public QObject
     TPdfText Print(const QStringList &extra)
     {
         const QString pdf = m_dir.filePath(QStringLiteral("out%1.pdf").arg(++m_count));
-        const TRun run = Tool(QStringList{Fixture, pdf} + extra);
+        const TRun run = Tool(QStringList { Fixture, pdf } + extra);
         if (run.code != 0) {
             TPdfText failed;
             failed.error = QStringLiteral("exit %1: %2").arg(run.code).arg(run.err);
@@ -73,7 +73,8 @@ void TstPrintTool::valuesStandAtTheirElements_data()
     // Text fields: the text starts one pixel inside (the document margin);
     // list fields centre one line in their height, 2 pixels from the left.
     QTest::newRow("by element name") << "AB123456" << 1 << 25.4 + Pixel << 25.4 + Pixel;
-    QTest::newRow("by policy field name, UTF-8") << QStringLiteral("Иванов") << 1 << 50.8 + Pixel << 50.8 + Pixel;
+    QTest::newRow("by policy field name, UTF-8")
+        << QStringLiteral("Иванов") << 1 << 50.8 + Pixel << 50.8 + Pixel;
     QTest::newRow("list field") << "Base" << 1 << 101.6 + 2 * Pixel << -1.0;
     QTest::newRow("second page") << "Second" << 2 << 127.0 + Pixel << 25.4 + Pixel;
 }
@@ -84,26 +85,28 @@ void TstPrintTool::valuesStandAtTheirElements()
     QFETCH(int, page);
     QFETCH(double, left);
     QFETCH(double, top);
-    const TPdfText pdf = Print({QStringLiteral("--values"), Values});
+    const TPdfText pdf = Print({ QStringLiteral("--values"), Values });
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QCOMPARE(pdf.pages.size(), 2);
     QVERIFY(qAbs(pdf.pages.at(0).width() - 210) < 0.1 && qAbs(pdf.pages.at(0).height() - 297) < 0.1);
     const TPdfWord *w = pdf.Find(word);
     QVERIFY2(w, qPrintable(word));
     QCOMPARE(w->page, page);
-    QVERIFY2(qAbs(w->left - left) <= Tolerance, qPrintable(QStringLiteral("left %1, expected %2").arg(w->left).arg(left)));
+    QVERIFY2(qAbs(w->left - left) <= Tolerance,
+        qPrintable(QStringLiteral("left %1, expected %2").arg(w->left).arg(left)));
     if (top < 0) {
         // The list field 101.6 mm down and 6.35 mm high: the line's middle at its middle.
         const double middle = (w->top + w->bottom) / 2;
         QVERIFY2(qAbs(middle - (101.6 + 6.35 / 2)) <= Tolerance, qPrintable(QString::number(middle)));
     } else {
-        QVERIFY2(qAbs(w->top - top) <= Tolerance, qPrintable(QStringLiteral("top %1, expected %2").arg(w->top).arg(top)));
+        QVERIFY2(qAbs(w->top - top) <= Tolerance,
+            qPrintable(QStringLiteral("top %1, expected %2").arg(w->top).arg(top)));
     }
 }
 
 void TstPrintTool::nonPrintableLeftOut()
 {
-    const TPdfText pdf = Print({QStringLiteral("--values"), Values});
+    const TPdfText pdf = Print({ QStringLiteral("--values"), Values });
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QVERIFY(!pdf.Find(QStringLiteral("SECRET")));
     // The empty value of a field with empty filling prints its filling.
@@ -115,14 +118,16 @@ void TstPrintTool::nonPrintableLeftOut()
 
 void TstPrintTool::offsetMovesEverything()
 {
-    const TPdfText plain = Print({QStringLiteral("--values"), Values});
-    const TPdfText moved = Print({QStringLiteral("--values"), Values, QStringLiteral("--offset"), QStringLiteral("1.5,-2")});
+    const TPdfText plain = Print({ QStringLiteral("--values"), Values });
+    const TPdfText moved
+        = Print({ QStringLiteral("--values"), Values, QStringLiteral("--offset"), QStringLiteral("1.5,-2") });
     QVERIFY2(plain.error.isEmpty() && moved.error.isEmpty(), qPrintable(plain.error + moved.error));
     QCOMPARE(moved.words.size(), plain.words.size());
     for (const TPdfWord &w : plain.words) {
         const TPdfWord *m = moved.Find(w.text);
         QVERIFY2(m, qPrintable(w.text));
-        QVERIFY2(qAbs(m->left - w.left - 1.5) <= 0.05 && qAbs(m->top - w.top + 2.0) <= 0.05, qPrintable(w.text));
+        QVERIFY2(
+            qAbs(m->left - w.left - 1.5) <= 0.05 && qAbs(m->top - w.top + 2.0) <= 0.05, qPrintable(w.text));
     }
 }
 
@@ -143,13 +148,17 @@ void TstPrintTool::badInput_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
     const QString out = QStringLiteral("%OUT%");
-    QTest::newRow("offset not a pair") << QStringList{Fixture, out, "--offset", "1.5"} << 2 << "--offset";
-    QTest::newRow("offset not a number") << QStringList{Fixture, out, "--offset", "a,b"} << 2 << "--offset";
-    QTest::newRow("missing output") << QStringList{Fixture} << 2 << "usage";
-    QTest::newRow("values file missing") << QStringList{Fixture, out, "--values", "/nonexistent/v.txt"} << 1 << "v.txt";
-    QTest::newRow("values line without =") << QStringList{Fixture, out, "--values", "%BAD%"} << 1 << QStringLiteral("строка 2");
-    QTest::newRow("template missing") << QStringList{"/nonexistent/t.xml", out} << 1 << "t.xml";
-    QTest::newRow("output not writable") << QStringList{Fixture, "/nonexistent/dir/out.pdf"} << 1 << "out.pdf";
+    QTest::newRow("offset not a pair") << QStringList { Fixture, out, "--offset", "1.5" } << 2 << "--offset";
+    QTest::newRow("offset not a number")
+        << QStringList { Fixture, out, "--offset", "a,b" } << 2 << "--offset";
+    QTest::newRow("missing output") << QStringList { Fixture } << 2 << "usage";
+    QTest::newRow("values file missing")
+        << QStringList { Fixture, out, "--values", "/nonexistent/v.txt" } << 1 << "v.txt";
+    QTest::newRow("values line without =")
+        << QStringList { Fixture, out, "--values", "%BAD%" } << 1 << QStringLiteral("строка 2");
+    QTest::newRow("template missing") << QStringList { "/nonexistent/t.xml", out } << 1 << "t.xml";
+    QTest::newRow("output not writable")
+        << QStringList { Fixture, "/nonexistent/dir/out.pdf" } << 1 << "out.pdf";
 }
 
 void TstPrintTool::badInput()

@@ -48,7 +48,8 @@ bool BuildDemoDatabase(const QString &dataDir, const QString &outDir, QString *e
         return fail(error, QStringLiteral("Cannot create ") + outDir);
     for (int id : CatalogTableIds()) {
         const QString table = CatalogTableName(id);
-        const QString scriptPath = QDir(dataDir).filePath(QStringLiteral("tables/") + table + QStringLiteral(".sql"));
+        const QString scriptPath
+            = QDir(dataDir).filePath(QStringLiteral("tables/") + table + QStringLiteral(".sql"));
         QFile script(scriptPath);
         if (!script.open(QIODevice::ReadOnly | QIODevice::Text))
             return fail(error, QStringLiteral("Cannot read ") + scriptPath);
@@ -70,9 +71,10 @@ bool BuildDemoDatabase(const QString &dataDir, const QString &outDir, QString *e
             const std::vector<TIndOption> have = DBTableSchema::ReadIndexDefs(db, table);
             const std::vector<TIndOption> want = GetCatalogIndexes(id);
             if (!sameIndexes(have, want))
-                return fail(error, scriptPath + QStringLiteral(": indexes [") + describe(have)
-                                       + QStringLiteral("] differ from the catalog's [") + describe(want)
-                                       + QStringLiteral("]"));
+                return fail(error,
+                    scriptPath + QStringLiteral(": indexes [") + describe(have)
+                        + QStringLiteral("] differ from the catalog's [") + describe(want)
+                        + QStringLiteral("]"));
         } catch (const EDBEngineError &e) {
             return fail(error, scriptPath + QStringLiteral(": ") + e.Message());
         }

@@ -11,12 +11,13 @@
 
 namespace {
 
-const char kUsage[] = "usage: formtrak-refdata COMMAND\n"
-                      "  check                        open the designer's tables and load its dictionaries\n"
-                      "  fields                       policy fields offered: caption, field name, dataset id\n"
-                      "  books                        reference books with their fields\n"
-                      "  build-demo DATA_DIR OUT_DIR  build the demo database from DATA_DIR/tables/*.sql\n"
-                      "  build-synthetic OUT_DIR      build a large made-up database for benchmarks\n";
+const char kUsage[]
+    = "usage: formtrak-refdata COMMAND\n"
+      "  check                        open the designer's tables and load its dictionaries\n"
+      "  fields                       policy fields offered: caption, field name, dataset id\n"
+      "  books                        reference books with their fields\n"
+      "  build-demo DATA_DIR OUT_DIR  build the demo database from DATA_DIR/tables/*.sql\n"
+      "  build-synthetic OUT_DIR      build a large made-up database for benchmarks\n";
 
 } // namespace
 

@@ -5,8 +5,8 @@
 
 #include "refdata/catalog.h"
 #include "refdata/catalogtable.h"
-#include "refdata/dblocation.h"
 #include "refdata/dberror.h"
+#include "refdata/dblocation.h"
 #include "refdata/dictionarylanguage.h"
 #include "refdata/referencedictionaries.h"
 
@@ -42,7 +42,8 @@ bool loadOrExplain(QTextStream &err)
         return false;
     }
     if (!ok)
-        err << "formtrak-refdata: the reference books could not be read: " << booksFailureReason() << Qt::endl;
+        err << "formtrak-refdata: the reference books could not be read: " << booksFailureReason()
+            << Qt::endl;
     return ok;
 }
 
@@ -57,8 +58,8 @@ int RunCheck(QTextStream &out, QTextStream &err)
     {
         int id;
         const char *fields;
-    } tables[] = {{Catalog::PolicyFields, "DATASETID;FIELDNAME"}, {Catalog::Books, ""},
-                  {Catalog::BookFields, "ID;COLINDEX"}};
+    } tables[] = { { Catalog::PolicyFields, "DATASETID;FIELDNAME" }, { Catalog::Books, "" },
+        { Catalog::BookFields, "ID;COLINDEX" } };
     for (const auto &t : tables) {
         out << CatalogFileName(t.id) << '\t';
         try {

@@ -12,32 +12,32 @@
 
 QList<TColumnDef> PolicyFieldColumns()
 {
-    return {{QStringLiteral("DATASETID"), QStringLiteral("INTEGER")},
-            {QStringLiteral("FIELDNAME"), QStringLiteral("VARCHAR(40)")},
-            {QStringLiteral("CAPTION_RU"), QStringLiteral("VARCHAR(120)")},
-            {QStringLiteral("CAPTION_UA"), QStringLiteral("VARCHAR(120)")},
-            {QStringLiteral("HIDECONSTR"), QStringLiteral("BOOLEAN")},
-            {QStringLiteral("FIELDTYPE"), QStringLiteral("VARCHAR(10)")}};
+    return { { QStringLiteral("DATASETID"), QStringLiteral("INTEGER") },
+        { QStringLiteral("FIELDNAME"), QStringLiteral("VARCHAR(40)") },
+        { QStringLiteral("CAPTION_RU"), QStringLiteral("VARCHAR(120)") },
+        { QStringLiteral("CAPTION_UA"), QStringLiteral("VARCHAR(120)") },
+        { QStringLiteral("HIDECONSTR"), QStringLiteral("BOOLEAN") },
+        { QStringLiteral("FIELDTYPE"), QStringLiteral("VARCHAR(10)") } };
 }
 
 QList<TColumnDef> BookColumns()
 {
-    return {{QStringLiteral("ID"), QStringLiteral("INTEGER")},
-            {QStringLiteral("GROUP"), QStringLiteral("VARCHAR(60)")},
-            {QStringLiteral("NAME"), QStringLiteral("VARCHAR(160)")}};
+    return { { QStringLiteral("ID"), QStringLiteral("INTEGER") },
+        { QStringLiteral("GROUP"), QStringLiteral("VARCHAR(60)") },
+        { QStringLiteral("NAME"), QStringLiteral("VARCHAR(160)") } };
 }
 
 QList<TColumnDef> BookFieldColumns()
 {
-    return {{QStringLiteral("ID"), QStringLiteral("INTEGER")},
-            {QStringLiteral("COLINDEX"), QStringLiteral("INTEGER")},
-            {QStringLiteral("FIELDNAME"), QStringLiteral("VARCHAR(40)")},
-            {QStringLiteral("DESCRIPTION"), QStringLiteral("VARCHAR(160)")},
-            {QStringLiteral("FIELDTYPE"), QStringLiteral("VARCHAR(10)")}};
+    return { { QStringLiteral("ID"), QStringLiteral("INTEGER") },
+        { QStringLiteral("COLINDEX"), QStringLiteral("INTEGER") },
+        { QStringLiteral("FIELDNAME"), QStringLiteral("VARCHAR(40)") },
+        { QStringLiteral("DESCRIPTION"), QStringLiteral("VARCHAR(160)") },
+        { QStringLiteral("FIELDTYPE"), QStringLiteral("VARCHAR(10)") } };
 }
 
 bool CreateCatalogTableFile(const QString &dir, int id, const QList<TColumnDef> &columns,
-                            const std::vector<QVariantList> &rows, QString *error, bool withIndexes)
+    const std::vector<QVariantList> &rows, QString *error, bool withIndexes)
 {
     const QString table = CatalogTableName(id);
     if (table.isEmpty()) {
@@ -64,10 +64,10 @@ bool CreateCatalogTableFile(const QString &dir, int id, const QList<TColumnDef> 
             marks << QStringLiteral("?");
         }
         db.Exec(QStringLiteral("CREATE TABLE ") + QuoteIdentifier(table) + QStringLiteral(" (")
-                + defs.join(QStringLiteral(", ")) + u')');
+            + defs.join(QStringLiteral(", ")) + u')');
         QSqlQuery insert(db.Database());
-        if (!insert.prepare(QStringLiteral("INSERT INTO ") + QuoteIdentifier(table) + QStringLiteral(" VALUES (")
-                            + marks.join(u',') + u')'))
+        if (!insert.prepare(QStringLiteral("INSERT INTO ") + QuoteIdentifier(table)
+                + QStringLiteral(" VALUES (") + marks.join(u',') + u')'))
             ThrowSqlError(insert.lastError(), QStringLiteral("Preparing ") + table);
         for (const QVariantList &row : rows) {
             for (int i = 0; i < columns.size(); ++i)

@@ -22,4 +22,4 @@ QList<TColumnDef> BookFieldColumns();
 // columns and rows and, unless told otherwise, the catalog's indexes. An
 // existing file is replaced. False with the reason in `error`.
 bool CreateCatalogTableFile(const QString &dir, int id, const QList<TColumnDef> &columns,
-                            const std::vector<QVariantList> &rows, QString *error, bool withIndexes = true);
+    const std::vector<QVariantList> &rows, QString *error, bool withIndexes = true);

@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
 {
     // Elements are widgets: the round trip needs a GUI application, without a
     // screen when none was asked for.
-    const bool needsWidgets = argc > 1 && (qstrcmp(argv[1], "roundtrip") == 0 || qstrcmp(argv[1], "print") == 0);
+    const bool needsWidgets
+        = argc > 1 && (qstrcmp(argv[1], "roundtrip") == 0 || qstrcmp(argv[1], "print") == 0);
     if (needsWidgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;

@@ -85,7 +85,8 @@ int RunPrint(const QStringList &args, QTextStream &out, QTextStream &err)
     case TDocTemplate::TLoadStatus::Loaded:
         break;
     case TDocTemplate::TLoadStatus::BrokenStructure:
-        err << QStringLiteral("Нарушена структура шаблона: %1").arg(QFileInfo(files.at(0)).fileName()) << Qt::endl;
+        err << QStringLiteral("Нарушена структура шаблона: %1").arg(QFileInfo(files.at(0)).fileName())
+            << Qt::endl;
         return 1;
     case TDocTemplate::TLoadStatus::FileError:
         err << error << Qt::endl;
@@ -113,7 +114,9 @@ int RunPrint(const QStringList &args, QTextStream &out, QTextStream &err)
         err << error << Qt::endl;
         return 1;
     }
-    out << QStringLiteral("%1: pages %2; elements printed %3").arg(QFileInfo(files.at(1)).fileName()).arg(pages.size())
+    out << QStringLiteral("%1: pages %2; elements printed %3")
+               .arg(QFileInfo(files.at(1)).fileName())
+               .arg(pages.size())
                .arg(printable)
         << Qt::endl;
     return 0;

@@ -12,8 +12,8 @@
 
 #include <QFileInfo>
 
-#include <exception>
 #include <QTextStream>
+#include <exception>
 
 namespace {
 
@@ -78,11 +78,12 @@ int RunCheck(const QString &path, QTextStream &out, QTextStream &err)
     QStringList perPage;
     for (int p = 1; p <= graphs.PageCount(); ++p)
         perPage << QString::number(graphs.RecordsOfPage(p).size());
-    QString line = QStringLiteral("%1: pages %2; elements per page %3; formula %4")
-                       .arg(QFileInfo(path).fileName())
-                       .arg(graphs.PageCount())
-                       .arg(perPage.join(QLatin1Char(',')),
-                            graphs.EvalFunc().isEmpty() ? QStringLiteral("absent") : QStringLiteral("present"));
+    QString line
+        = QStringLiteral("%1: pages %2; elements per page %3; formula %4")
+              .arg(QFileInfo(path).fileName())
+              .arg(graphs.PageCount())
+              .arg(perPage.join(QLatin1Char(',')),
+                  graphs.EvalFunc().isEmpty() ? QStringLiteral("absent") : QStringLiteral("present"));
     const QStringList cut = doc.CutReport();
     if (!cut.isEmpty())
         line += QStringLiteral("; values cut to fit: ") + cut.join(QLatin1String(", "));

@@ -7,53 +7,54 @@ namespace TemplateDump {
 
 namespace {
 
-QString Escaped(const QString &value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            out += c;
+    QString Escaped(const QString &value)
+    {
+        QString out;
+        out.reserve(value.size());
+        for (const QChar c : value) {
+            switch (c.unicode()) {
+            case u'\\':
+                out += QLatin1String("\\\\");
+                break;
+            case u'\n':
+                out += QLatin1String("\\n");
+                break;
+            case u'\r':
+                out += QLatin1String("\\r");
+                break;
+            case u'\t':
+                out += QLatin1String("\\t");
+                break;
+            default:
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    QString Line(const QString &name, const QString &value)
+    {
+        return name + QLatin1Char('=') + Escaped(value);
+    }
+
+    void BlockLines(QStringList &lines, const TGraphBlock &block, const QString &prefix)
+    {
+        for (int i = 0; i < GraphFieldCount; ++i) {
+            const auto field = TGraphField(i);
+            lines << Line(prefix + QLatin1String(GraphFields::Name(field)), block.Str(field));
         }
     }
-    return out;
-}
-
-QString Line(const QString &name, const QString &value)
-{
-    return name + QLatin1Char('=') + Escaped(value);
-}
-
-void BlockLines(QStringList &lines, const TGraphBlock &block, const QString &prefix)
-{
-    for (int i = 0; i < GraphFieldCount; ++i) {
-        const auto field = TGraphField(i);
-        lines << Line(prefix + QLatin1String(GraphFields::Name(field)), block.Str(field));
-    }
-}
 
 } // namespace
 
 QStringList Lines(const TDocTemplate &doc)
 {
-    static const char *const kParams[] = {"PageHeight", "PageWidth",  "TopMargin",
-                                          "BottomMargin", "LeftMargin", "RightMargin"};
+    static const char *const kParams[]
+        = { "PageHeight", "PageWidth", "TopMargin", "BottomMargin", "LeftMargin", "RightMargin" };
     const TGraphList &graphs = doc.Graphs();
-    QStringList lines{QStringLiteral("[template]")};
-    lines << Line(QStringLiteral("Guid"), doc.Guid()) << Line(QStringLiteral("TemplateName"), doc.TemplateName)
+    QStringList lines { QStringLiteral("[template]") };
+    lines << Line(QStringLiteral("Guid"), doc.Guid())
+          << Line(QStringLiteral("TemplateName"), doc.TemplateName)
           << Line(QStringLiteral("BlankName"), doc.BlankName)
           << Line(QStringLiteral("LanguageCode"), doc.LanguageCode());
     QStringList countries;
