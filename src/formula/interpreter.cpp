@@ -200,8 +200,8 @@ bool TInterpreter::RepeatLoop(int index, int errorPos, bool atBrace)
     if (result == QLatin1String("0")) {
         loop.state = 0;
         loop.loop = 0;
-    } else if (++loop.count > LoopLimit) {
-        SetError(QStringLiteral("Переполнение предела ПОКА (max. %1)").arg(LoopLimit), conditionStart);
+    } else if (++loop.count > m_loopLimit) {
+        SetError(QStringLiteral("Переполнение предела ПОКА (max. %1)").arg(m_loopLimit), conditionStart);
         return false;
     }
     return true;

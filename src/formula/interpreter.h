@@ -33,6 +33,10 @@ public:
     TCalcul *Calculator() const { return m_calculator; }
     void SetCalculator(TCalcul *calculator) { m_calculator = calculator; }
 
+    // Lowered only where many short runs matter more than long loops (fuzzing).
+    int LoopLimitInUse() const { return m_loopLimit; }
+    void SetLoopLimit(int limit) { m_loopLimit = limit; }
+
     // Runs Script; returns !HasError().
     bool Execute();
 
@@ -93,6 +97,7 @@ private:
 
     QString m_script;
     int m_length = 0;
+    int m_loopLimit = LoopLimit;
     TCalcul *m_calculator = nullptr;
     bool m_hasError = false;
     QString m_errorText;

@@ -330,6 +330,13 @@ void TstInterpreter::loopLimit()
     interpreter.SetScript(QStringLiteral("i:=0 WHILE i < 65001 DO { i:=i+1 } END."));
     QVERIFY2(interpreter.Execute(), qPrintable(interpreter.ErrorText()));
     QCOMPARE(calcul.Variables().GetValue(QStringLiteral("I")), QStringLiteral("65001"));
+
+    // A lowered limit is the one enforced and reported.
+    interpreter.SetLoopLimit(300);
+    interpreter.SetScript(QStringLiteral("i:=0 ПОКА 1 ТО { i:=i+1 } КОНЕЦ."));
+    QVERIFY(!interpreter.Execute());
+    QCOMPARE(interpreter.ErrorText(), QStringLiteral("Переполнение предела ПОКА (max. 300)"));
+    QCOMPARE(calcul.Variables().GetValue(QStringLiteral("I")), QStringLiteral("301"));
 }
 
 void TstInterpreter::withoutCalculator()

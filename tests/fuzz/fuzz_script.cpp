@@ -9,6 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TCalcul calcul;
     TInterpreter interpreter;
     interpreter.SetCalculator(&calcul);
+    // The full limit makes a looping input take seconds under the sanitizers;
+    // the limit's own path is reached as well with a few hundred rounds.
+    interpreter.SetLoopLimit(300);
     interpreter.SetScript(FuzzText(data, size));
     interpreter.Execute();
     return 0;
