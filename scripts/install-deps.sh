@@ -8,6 +8,9 @@ set -eu
 # dpkg-dev: cpack's scan of the libraries the package depends on.
 packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev fonts-dejavu-core
   clang libclang-rt-14-dev qt6-translations-l10n dpkg-dev"
+# The real-window tests find controls by role and name on the accessibility
+# bus: a private session bus, the bus launcher and pyatspi for their driver.
+packages="$packages dbus-daemon at-spi2-core python3-pyatspi"
 # Printing: a CUPS scheduler with a PDF printer for the page set-up and the
 # test print, and pdftotext for the tests that read the printed positions.
 packages="$packages cups cups-client printer-driver-cups-pdf poppler-utils"
