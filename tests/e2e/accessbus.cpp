@@ -89,9 +89,3 @@ QRect TAccessBus::Find(const QString &role, const QString &name, QString *error,
         *view = QRect(box.at(4).toInt(), box.at(5).toInt(), box.at(6).toInt(), box.at(7).toInt());
     return QRect(box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt());
 }
-
-bool TAccessBus::Press(const QString &role, const QString &name, QString *error) const
-{
-    QByteArray output;
-    return Drive({ QStringLiteral("press"), role, name }, &output, error);
-}

@@ -29,8 +29,6 @@ public:
     // reason in *error when none shows within ten seconds.
     QRect Find(const QString &role, const QString &name, QString *error, bool next = false,
         QRect *view = nullptr) const;
-    // Runs the control's first action (presses a button, triggers a menu item).
-    bool Press(const QString &role, const QString &name, QString *error) const;
 
 private:
     bool Drive(const QStringList &arguments, QByteArray *output, QString *error) const;

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Finds a control of the running designer on the accessibility bus by its
-role and accessible name, as a screen reader does, and reports or uses it.
+role and accessible name, as a screen reader does, and reports where it is.
 
   accessdriver.py find ROLE NAME [--next]   prints "x y width height" on the screen,
                                             then the same of its parent
-  accessdriver.py press ROLE NAME           runs the control's first action
 
-ROLE is the bus's role name ("table cell", "push button", "menu item", ...).
+ROLE is the bus's role name ("table cell", "push button", "combo box", ...).
+The caller clicks it: an action run through the bus would not return while
+a dialog it opens is up.
 --next reports the cell after it in its row (the value beside a caption).
 Waits up to ten seconds for the control to show; exit status 1 with the
 reason on the error stream when it does not.
@@ -61,75 +62,15 @@ def find(role, name):
         time.sleep(0.2)
 
 
-def extents(obj):
-    return obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-
-
-def vertical_bar(view):
-    # The scroll bars sit beside the view, under the scroll area a few levels
-    # up.
-    area = view
-    for _ in range(4):
-        area = area.parent
-        if area is None:
-            return None
-        stack = [(area, 0)]
-        while stack:
-            obj, depth = stack.pop()
-            if obj.getRoleName() == "scroll bar" and showing(obj):
-                box = extents(obj)
-                if box.height > box.width:
-                    return obj
-            if depth < 3:
-                stack.extend((obj.getChildAtIndex(i), depth + 1) for i in range(obj.childCount))
-    return None
-
-
-def scroll_into_view(role, name, obj):
-    # Moves the view's scroll bar a step at a time, as its arrows would,
-    # until the whole control shows.
-    bar = None
-    for _ in range(1000):
-        box, view = extents(obj), extents(obj.parent)
-        if box.y >= view.y and box.y + box.height <= view.y + view.height:
-            return obj
-        if bar is None:
-            bar = vertical_bar(obj.parent)
-            if bar is None:
-                return None
-        value = bar.queryValue()
-        step = max(value.minimumIncrement, 1.0)
-        wanted = value.currentValue + (step if box.y + box.height > view.y + view.height else -step)
-        if wanted < value.minimumValue or wanted > value.maximumValue:
-            return None
-        value.currentValue = wanted
-        time.sleep(0.05)
-        obj = find(role, name)
-        if obj is None:
-            return None
-    return None
-
-
 def main(argv):
-    if len(argv) < 4 or argv[1] not in ("find", "press"):
+    if len(argv) < 4 or argv[1] != "find":
         print(__doc__, file=sys.stderr)
         return 2
-    command, role, name = argv[1], argv[2], argv[3]
+    role, name = argv[2], argv[3]
     obj = find(role, name)
     if obj is None:
         print(f'no {role} "{name}" is showing', file=sys.stderr)
         return 1
-    if command == "press":
-        action = obj.queryAction()
-        if action.nActions < 1 or not action.doAction(0):
-            print(f'{role} "{name}" cannot be pressed', file=sys.stderr)
-            return 1
-        return 0
-    if "--scroll" in argv[4:]:
-        obj = scroll_into_view(role, name, obj)
-        if obj is None:
-            print(f'{role} "{name}" cannot be scrolled into view', file=sys.stderr)
-            return 1
     if "--next" in argv[4:]:
         parent = obj.parent
         obj = parent.getChildAtIndex(obj.getIndexInParent() + 1)
