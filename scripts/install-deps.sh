@@ -11,6 +11,9 @@ packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev f
 # The real-window tests find controls by role and name on the accessibility
 # bus: a private session bus, the bus launcher and pyatspi for their driver.
 packages="$packages dbus-daemon at-spi2-core python3-pyatspi"
+# The package test opens the unpacked .deb as a desktop does: desktop entry
+# check, MIME and desktop databases, xdg-mime/xdg-open and gio as the opener.
+packages="$packages xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin"
 # Printing: a CUPS scheduler with a PDF printer for the page set-up and the
 # test print, and pdftotext for the tests that read the printed positions.
 packages="$packages cups cups-client printer-driver-cups-pdf poppler-utils"

@@ -19,6 +19,7 @@ public:
 
     // Starts the bus for the X display `display`.
     bool Start(const QString &display, QString *error);
+    QString Address() const { return m_address; }
     // What a program needs to publish its controls on this bus.
     void Enable(QProcessEnvironment &env) const;
 
