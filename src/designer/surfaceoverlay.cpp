@@ -9,6 +9,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
+namespace {
+// Under a zoom the pointer lies between page pixels; it is on the pixel it
+// covers, so a move always goes by whole page pixels. The tolerance absorbs
+// the rounding of the view's inverse scale (3 / 1.5 must give 2, not 1).
+QPoint PagePoint(const QPointF &position)
+{
+    return QPoint(
+        static_cast<int>(std::floor(position.x() + 1e-6)), static_cast<int>(std::floor(position.y() + 1e-6)));
+}
+} // namespace
+
 TSurfaceOverlay::TSurfaceOverlay(TDesignSurface *surface, TctPage *page)
     : QWidget(page)
     , m_surface(surface)
@@ -201,19 +214,19 @@ void TSurfaceOverlay::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
     m_surface->MousePress(
-        event->position().toPoint(), event->button(), event->modifiers(), event->globalPosition().toPoint());
+        PagePoint(event->position()), event->button(), event->modifiers(), event->globalPosition().toPoint());
     event->accept();
 }
 
 void TSurfaceOverlay::mouseMoveEvent(QMouseEvent *event)
 {
-    m_surface->MouseMove(event->position().toPoint(), event->modifiers());
+    m_surface->MouseMove(PagePoint(event->position()), event->modifiers());
     event->accept();
 }
 
 void TSurfaceOverlay::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_surface->MouseRelease(event->position().toPoint(), event->button());
+    m_surface->MouseRelease(PagePoint(event->position()), event->button());
     event->accept();
 }
 
