@@ -1,11 +1,14 @@
 // A page of 1,000 elements over an A4 scan of 2,480 x 3,508 pixels painted
-// offscreen (target 30 ms), and the recovery copy of a 1,000-element
-// template (target 50 ms). Prints the median of several runs.
+// offscreen at 100 % and at 200 % (target 30 ms each), and the recovery copy
+// of a 1,000-element template: the time the window waits for it (target
+// 50 ms) and the whole copy. Prints the median of several runs.
 #include "app/blankbackdropcommands.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/templatefilecommands.h"
 #include "app/workkeeper.h"
+#include "app/zoomcommands.h"
+#include "designer/pagezoomview.h"
 #include "designer/propertycommand.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
@@ -93,28 +96,40 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     if (!commands->LoadXML(source))
         return 1;
-    TctPage *page = window.Doc().PageEditors.at(0)->Page();
+    TfrmTemplEditor *editor = window.Doc().PageEditors.at(0);
+    TctPage *page = editor->Page();
     const int shown = int(page->Elements().size());
-    QImage target(page->size(), QImage::Format_ARGB32_Premultiplied);
-    const auto paint = [&] {
+    // The whole page, as a repaint of the page at that zoom paints it.
+    const auto paint = [&](QWidget *widget) {
+        QImage target(widget->size(), QImage::Format_ARGB32_Premultiplied);
         QList<double> ms;
         for (int run = 0; run <= Runs; ++run) {
             QElapsedTimer timer;
             timer.start();
-            page->render(&target);
+            widget->render(&target);
             if (run > 0) // the first paint scales the scan once
                 ms << timer.nsecsElapsed() / 1e6;
         }
         return Median(ms);
     };
-    const double bareMs = paint();
+    const double bareMs = paint(page);
     TBackdropPlacement placement;
     placement.ImagePath = scan;
     if (!backdrops->SetBackdrop(0, placement))
         return 1;
-    const double scanMs = paint();
+    const double scanMs = paint(page);
+    auto *zoom = window.findChild<TZoomCommands *>();
+    if (!zoom)
+        return 1;
+    zoom->SetZoom(200);
+    if (!editor->ZoomView())
+        return 1;
+    const QSize zoomedSize = editor->ZoomView()->viewport()->size();
+    const double zoomedMs = paint(editor->ZoomView()->viewport());
+    zoom->SetZoom(100);
 
     auto *keeper = new TWorkKeeper(window, dir.filePath(QStringLiteral("recovery")), 120);
+    QList<double> waitMs;
     QList<double> copyMs;
     for (int run = 0; run < Runs; ++run) {
         TTemplateDocument &doc = window.Doc();
@@ -122,14 +137,21 @@ int main(int argc, char *argv[])
             { &doc }, QStringLiteral("TemplateName"), QStringLiteral("Шаблон %1").arg(run)));
         QElapsedTimer timer;
         timer.start();
-        keeper->SaveRecoveryCopy();
+        if (!keeper->StartRecoveryCopy())
+            return 1;
+        waitMs << timer.nsecsElapsed() / 1e6;
+        if (!keeper->Store().FinishWrite())
+            return 1;
         copyMs << timer.nsecsElapsed() / 1e6;
     }
     window.Doc().SetSaved();
     std::printf("elements on the page: %d of %d\n", shown, ElementCount);
     std::printf("paint one page without a scan: median %.1f ms\n", bareMs);
     std::printf("paint one page over a 2480 x 3508 scan at 100 %%: median %.1f ms (target 30 ms)\n", scanMs);
-    std::printf(
-        "recovery copy of %d elements: median %.1f ms (target 50 ms)\n", ElementCount, Median(copyMs));
+    std::printf("paint one page over the scan at 200 %% (%d x %d): median %.1f ms (target 30 ms)\n",
+        zoomedSize.width(), zoomedSize.height(), zoomedMs);
+    std::printf("recovery copy of %d elements: window waits median %.1f ms (target 50 ms), whole copy "
+                "median %.1f ms\n",
+        ElementCount, Median(waitMs), Median(copyMs));
     return shown == ElementCount ? 0 : 1;
 }
