@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -25,6 +26,9 @@ TPageZoomView::TPageZoomView(QWidget *parent)
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     setScene(new QGraphicsScene(this));
+    // The page paints all of itself: no fill under it, only around it.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TPageZoomView::~TPageZoomView()
@@ -95,6 +99,14 @@ bool TPageZoomView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_page && event->type() == QEvent::Resize)
         fitToPage();
     return QGraphicsView::eventFilter(watched, event);
+}
+
+void TPageZoomView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // Only the sliver a zoomed size rounds up to lies beyond the page.
+    const QRegion around = QRegion(rect.toAlignedRect()) - QRegion(sceneRect().toRect());
+    for (const QRect &r : around)
+        painter->fillRect(r, backgroundBrush());
 }
 
 void TPageZoomView::wheelEvent(QWheelEvent *event)

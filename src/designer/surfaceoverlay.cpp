@@ -107,7 +107,10 @@ void TSurfaceOverlay::paintPlaceholders(QPainter &painter)
         if (r.width() < 1 || r.height() < 1)
             continue;
         painter.fillRect(r, Qt::white);
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        // Cosmetic: a zoomed page draws hundreds of these without a stroker.
+        QPen dashes(Qt::black, 1, Qt::DashLine);
+        dashes.setCosmetic(true);
+        painter.setPen(dashes);
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
 }

@@ -154,7 +154,10 @@ void TctPage::paintEvent(QPaintEvent *event)
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
                 dots.append(QPoint(c * g, r * g));
-        painter.setPen(ElementColor::ToQColor(m_gridColor));
+        // One device pixel per dot at any zoom: cheap, and a dot never grows into a blob.
+        QPen pen(ElementColor::ToQColor(m_gridColor), 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
         painter.drawPoints(dots);
     }
 
