@@ -13,7 +13,8 @@ TBlankBackdrop::TBlankBackdrop(TctPage *page, const QImage &image, const TBackdr
     , m_placement(placement)
 {
     setObjectName(QStringLiteral("BlankBackdrop"));
-    page->SetBackdropPainter([this](QPainter &painter, const QRect &exposed) { Paint(painter, exposed); });
+    page->SetBackdropPainter(
+        [this](QPainter &painter, const QRect &exposed) { return Paint(painter, exposed); });
 }
 
 TBlankBackdrop *TBlankBackdrop::Of(const TctPage *page)
@@ -53,11 +54,12 @@ QRect TBlankBackdrop::Target() const
     return QRect(Units::MMToPixels(m_placement.LeftMM), Units::MMToPixels(m_placement.TopMM), width, height);
 }
 
-void TBlankBackdrop::Paint(QPainter &painter, const QRect &exposed)
+QRect TBlankBackdrop::Paint(QPainter &painter, const QRect &exposed)
 {
     const QRect target = Target();
-    if (m_image.isNull() || target.isEmpty() || !target.intersects(exposed))
-        return;
+    if (!m_page || m_image.isNull() || target.isEmpty() || !target.intersects(exposed))
+        return {};
+    const QColor paper = ElementColor::ToQColor(m_page->Color());
     const QTransform world = painter.worldTransform();
     const QRect shown = world.mapRect(QRectF(target)).toAlignedRect();
     // Scaled once to the pixels it covers on the device (a zoomed page has
@@ -72,7 +74,6 @@ void TBlankBackdrop::Paint(QPainter &painter, const QRect &exposed)
             m_scaled = m_image.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             m_composed = QImage();
         }
-        const QColor paper = ElementColor::ToQColor(m_page->Color());
         const double opacity = qBound(0.0, m_placement.Opacity, 1.0);
         if (m_composed.isNull() || paper != m_composedPaper || opacity != m_composedOpacity) {
             // Opaque paper makes an opaque picture, which is copied, not blended.
@@ -91,8 +92,9 @@ void TBlankBackdrop::Paint(QPainter &painter, const QRect &exposed)
         painter.drawImage(part, m_composed, part.translated(-shown.topLeft()));
     } else {
         painter.save();
-        painter.setOpacity(qBound(0.0, m_placement.Opacity, 1.0));
         const QRect part = target & exposed;
+        painter.fillRect(part, paper);
+        painter.setOpacity(qBound(0.0, m_placement.Opacity, 1.0));
         const double fx = double(m_image.width()) / target.width();
         const double fy = double(m_image.height()) / target.height();
         const QRectF source((part.left() - target.left()) * fx, (part.top() - target.top()) * fy,
@@ -100,4 +102,5 @@ void TBlankBackdrop::Paint(QPainter &painter, const QRect &exposed)
         painter.drawImage(QRectF(part), m_image, source);
     }
     painter.restore();
+    return target & exposed;
 }

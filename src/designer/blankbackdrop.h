@@ -46,7 +46,8 @@ public:
 
 private:
     TBlankBackdrop(TctPage *page, const QImage &image, const TBackdropPlacement &placement);
-    void Paint(QPainter &painter, const QRect &exposed);
+    // Paints the paper and the scan over it; returns the part of `exposed` it covered.
+    QRect Paint(QPainter &painter, const QRect &exposed);
 
     QPointer<TctPage> m_page;
     QImage m_image;

@@ -47,6 +47,10 @@ void TPageZoomView::Embed(QWidget *page)
     m_proxy->setPos(0, 0);
     // A click gives the page the focus, so keys reach the surface's overlay.
     m_proxy->setFocusPolicy(Qt::StrongFocus);
+    // Embedded, the page is a window, whose background Qt would fill on
+    // every paint under the page's own paper.
+    m_wasOpaque = page->testAttribute(Qt::WA_OpaquePaintEvent);
+    page->setAttribute(Qt::WA_OpaquePaintEvent);
     page->show();
     page->installEventFilter(this);
     fitToPage();
@@ -55,8 +59,10 @@ void TPageZoomView::Embed(QWidget *page)
 QWidget *TPageZoomView::Release()
 {
     QWidget *page = m_page;
-    if (page)
+    if (page) {
         page->removeEventFilter(this);
+        page->setAttribute(Qt::WA_OpaquePaintEvent, m_wasOpaque);
+    }
     if (m_proxy) {
         m_proxy->setWidget(nullptr);
         delete m_proxy;

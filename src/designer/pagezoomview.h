@@ -48,4 +48,5 @@ private:
     QGraphicsProxyWidget *m_proxy = nullptr;
     QPointer<QWidget> m_page;
     double m_factor = 1.0;
+    bool m_wasOpaque = false;
 };

@@ -107,7 +107,7 @@ void TctPage::SetUnderlayPainter(UnderlayPainter painter)
     update();
 }
 
-void TctPage::SetBackdropPainter(UnderlayPainter painter)
+void TctPage::SetBackdropPainter(BackdropPainter painter)
 {
     m_backdrop = std::move(painter);
     update();
@@ -136,9 +136,15 @@ void TctPage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.fillRect(exposed, ElementColor::ToQColor(m_color));
-    if (m_backdrop)
-        m_backdrop(painter, exposed);
+    // The scan paints the paper under itself, so only the paper around it is
+    // filled here (a zoomed page is millions of pixels: filling twice shows).
+    const QRect covered = m_backdrop ? m_backdrop(painter, exposed) & exposed : QRect();
+    const QColor paper = ElementColor::ToQColor(m_color);
+    if (covered.isEmpty())
+        painter.fillRect(exposed, paper);
+    else
+        for (const QRect &part : QRegion(exposed) - QRegion(covered))
+            painter.fillRect(part, paper);
 
     const int g = m_gridStep;
     const int cw = width();
