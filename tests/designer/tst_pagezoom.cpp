@@ -180,6 +180,11 @@ void TestPageZoom::keysReachTheSurfaceWhenZoomed()
     QTest::keyClick(f.editor->ZoomView(), Qt::Key_Right);
     QTest::keyClick(f.editor->ZoomView(), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(f.element->geometry(), QRect(101, 100, 80, 21));
+    // Tab steps to the next element instead of leaving the page.
+    QWidget *second = f.editor->CreateElement(1, QStringLiteral("Label2"), 300, 100, 80, 20);
+    QTest::keyClick(f.editor->ZoomView(), Qt::Key_Tab);
+    QCOMPARE(f.editor->Surface()->Selection().Items(), QList<QWidget *> { second });
+    QVERIFY(f.editor->Surface()->Overlay()->hasFocus());
 }
 
 void TestPageZoom::controlWheelZoomsPlainWheelDoesNot()
