@@ -126,7 +126,7 @@ void TSurfaceOverlay::paintSelection(QPainter &painter)
         const bool locked = m_surface->LockFlags(control) & (SurfaceLock::NoMove | SurfaceLock::NoResize);
         const QColor fill = count > 1 ? SecondaryHandleColor() : HandleColor();
         for (int h = 0; h < 8; ++h) {
-            const QRect r = TDesignSurface::HandleRect(control->geometry(), h);
+            const QRect r = TDesignSurface::HandleRect(control->geometry(), h, m_surface->HandleSize());
             if (locked) {
                 // Hollow handles: selected, but neither moved nor sized.
                 painter.fillRect(r, Qt::white);
@@ -183,7 +183,8 @@ QRegion TSurfaceOverlay::markupRegion() const
         if (!control || control == m_page)
             continue;
         const QRect r = control->geometry();
-        region += TDesignSurface::HandleRect(r, 0).united(TDesignSurface::HandleRect(r, 4));
+        const int size = m_surface->HandleSize();
+        region += TDesignSurface::HandleRect(r, 0, size).united(TDesignSurface::HandleRect(r, 4, size));
     }
     const QRect band = m_surface->CurrentState() == TDesignSurface::State::RubberBand
         ? m_surface->RubberBand()

@@ -102,6 +102,9 @@ void TfrmTemplEditor::SetZoom(int percent, const QPoint &anchor)
     }
     for (TctPanel *ruler : { m_horzRuler, m_vertRuler })
         ruler->SetZoom(factor);
+    // Below 100 % the handles keep at least their usual size on the screen.
+    m_surface->SetHandleSize(
+        int(std::ceil(TDesignSurface::DefaultHandleSize * qMax(1.0, 1.0 / factor) - 1e-9)));
     resizeCanvas();
     // Keep the page point that was under the anchor there.
     const QPointF target = QPointF(m_pagePos) + pagePoint * factor - QPointF(at);

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void dragMovesByWholePagePixels_data();
     void dragMovesByWholePagePixels();
     void rulersAndHandlesFollowTheZoom();
+    void handlesKeepTheirScreenSizeBelowHundred_data();
+    void handlesKeepTheirScreenSizeBelowHundred();
     void keysReachTheSurfaceWhenZoomed();
     void controlWheelZoomsPlainWheelDoesNot();
     void hundredPercentGivesThePageBack();
@@ -170,6 +172,47 @@ void TestPageZoom::rulersAndHandlesFollowTheZoom()
         shot.pixelColor(view->ViewPoint(handle.center() + QPoint(6, 6))) != TSurfaceOverlay::HandleColor());
     f.drag(handleCentre, handleCentre + QPoint(40, 20));
     QCOMPARE(f.element->geometry(), QRect(100, 100, 100, 30));
+}
+
+void TestPageZoom::handlesKeepTheirScreenSizeBelowHundred_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("size"); // page pixels
+    QTest::newRow("25 %") << 25 << 20;
+    QTest::newRow("50 %") << 50 << 10;
+    QTest::newRow("75 %") << 75 << 7;
+    QTest::newRow("200 % keeps the usual") << 200 << 5;
+}
+
+void TestPageZoom::handlesKeepTheirScreenSizeBelowHundred()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, size);
+    Fixture f;
+    f.zoom(zoom);
+    QCOMPARE(f.editor->Surface()->HandleSize(), size);
+    // Tall enough that its corner and side handles do not overlap at 25 %.
+    QWidget *shape = f.editor->CreateElement(6, QStringLiteral("Shape1"), 200, 200, 120, 80);
+    f.editor->SelectElement(shape);
+    TPageZoomView *view = f.editor->ZoomView();
+    const QRect handle = TDesignSurface::HandleRect(shape->geometry(), 4, size);
+    const QRect onScreen(
+        view->ViewPoint(handle.topLeft()), view->ViewPoint(handle.bottomRight() + QPoint(1, 1)));
+    QVERIFY2(onScreen.width() >= 5, qPrintable(QString::number(onScreen.width())));
+    const QImage shot = view->viewport()->grab().toImage();
+    QCOMPARE(shot.pixelColor(onScreen.center()), TSurfaceOverlay::HandleColor());
+    // Grabbed anywhere on what is drawn, not only on its middle page pixel.
+    const QPoint grab = onScreen.topLeft() + QPoint(1, 1);
+    QCOMPARE(
+        f.editor->Surface()->HandleAt(QPoint(int(grab.x() * 100 / zoom), int(grab.y() * 100 / zoom))), 4);
+    f.drag(grab, grab + QPoint(20, 0));
+    QCOMPARE(shape->height(), 80);
+    // 20 screen pixels are 20 / zoom page pixels, give or take the one cut off.
+    QVERIFY2(
+        qAbs(shape->width() - (120 + 20 * 100.0 / zoom)) < 1.0, qPrintable(QString::number(shape->width())));
+
+    f.zoom(100);
+    QCOMPARE(f.editor->Surface()->HandleSize(), TDesignSurface::DefaultHandleSize);
 }
 
 void TestPageZoom::keysReachTheSurfaceWhenZoomed()
