@@ -14,7 +14,8 @@
 namespace {
 // Under a zoom the pointer lies between page pixels; it is on the pixel it
 // covers, so a move always goes by whole page pixels. The tolerance absorbs
-// the rounding of the view's inverse scale (3 / 1.5 must give 2, not 1).
+// the rounding of the view's inverse scale (at 67 % view pixel 134 is page
+// pixel 200, not 199.99...).
 QPoint PagePoint(const QPointF &position)
 {
     return QPoint(

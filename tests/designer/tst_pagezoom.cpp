@@ -122,8 +122,10 @@ void TestPageZoom::dragMovesByWholePagePixels_data()
     // 200 %: view (243, 231) lies on page pixel (121, 115), so the press on
     // (110, 105) moves by (11, 10), never by the half pixel.
     QTest::newRow("200 %") << 200 << QPoint(220, 210) << QPoint(243, 231) << QPoint(111, 110);
-    // 150 %: the inverse scale must not turn view 180 into page 119.
     QTest::newRow("150 %") << 150 << QPoint(165, 158) << QPoint(180, 180) << QPoint(110, 115);
+    // 67 %: the view's inverse scale turns view 134 into page 199.99999999999997,
+    // which must still be page pixel 200.
+    QTest::newRow("67 %") << 67 << QPoint(74, 71) << QPoint(134, 134) << QPoint(190, 195);
     QTest::newRow("400 %") << 400 << QPoint(401, 403) << QPoint(447, 411) << QPoint(111, 102);
     QTest::newRow("25 %") << 25 << QPoint(28, 27) << QPoint(38, 37) << QPoint(140, 140);
     QTest::newRow("100 %") << 100 << QPoint(110, 105) << QPoint(121, 115) << QPoint(111, 110);
