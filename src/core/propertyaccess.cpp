@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <unordered_map>
+
 namespace PropertyAccess {
 
 namespace {
@@ -22,6 +24,21 @@ namespace {
         return -1;
     }
 
+    // Property names are short: FNV-1a over their UTF-16 units is several
+    // times cheaper than the general string hash, and the snapshot of a large
+    // template asks tens of thousands of times.
+    struct NameHash
+    {
+        size_t operator()(const QString &name) const noexcept
+        {
+            quint32 h = 2166136261u;
+            for (const QChar c : name)
+                h = (h ^ c.unicode()) * 16777619u;
+            return h;
+        }
+    };
+    using TNameIndex = std::unordered_map<QString, int, NameHash>;
+
 } // namespace
 
 QMetaProperty FindProperty(const QObject *object, const QString &name)
@@ -32,10 +49,20 @@ QMetaProperty FindProperty(const QObject *object, const QString &name)
     // Records and inspectors ask the same classes for the same names over and
     // over, mostly for names a class does not publish, which costs a scan of
     // every property: remember each answer per class (classes never change).
-    thread_local QHash<const QMetaObject *, QHash<QString, int>> known;
-    QHash<QString, int> &names = known[meta];
-    const auto it = names.constFind(name);
-    const int index = it != names.cend() ? it.value() : names.insert(name, LookupIndex(meta, name)).value();
+    // Reads come in runs for one element, so the class of the last read is
+    // kept at hand.
+    thread_local QHash<const QMetaObject *, TNameIndex> known;
+    thread_local const QMetaObject *lastMeta = nullptr;
+    thread_local TNameIndex *lastNames = nullptr;
+    if (meta != lastMeta) {
+        lastNames = &known[meta];
+        lastMeta = meta;
+    }
+    TNameIndex &names = *lastNames;
+    auto it = names.find(name);
+    if (it == names.end())
+        it = names.emplace(name, LookupIndex(meta, name)).first;
+    const int index = it->second;
     return index >= 0 ? meta->property(index) : QMetaProperty();
 }
 

@@ -393,9 +393,8 @@ QWidget *TDesignSurface::ControlAt(const QPoint &pagePos) const
     return m_page;
 }
 
-QRect TDesignSurface::HandleRect(const QRect &control, int handle)
+QRect TDesignSurface::HandleRect(const QRect &control, int handle, int size)
 {
-    constexpr int size = 5;
     const int left = control.left() - size / 2 - 1;
     const int right = control.left() + control.width() - size / 2;
     const int midX = control.left() + control.width() / 2 - size / 2;
@@ -411,6 +410,15 @@ QRect TDesignSurface::HandleRect(const QRect &control, int handle)
     return QRect(x[xs[handle]], y[ys[handle]], size, size);
 }
 
+void TDesignSurface::SetHandleSize(int pagePixels)
+{
+    const int size = qMax(DefaultHandleSize, pagePixels);
+    if (size == m_handleSize)
+        return;
+    m_handleSize = size;
+    RefreshOverlay();
+}
+
 int TDesignSurface::HandleAt(const QPoint &pagePos) const
 {
     if (m_selection.Count() != 1)
@@ -418,8 +426,12 @@ int TDesignSurface::HandleAt(const QPoint &pagePos) const
     QWidget *control = m_selection.Item(0);
     if (!mayChange(control, SurfaceLock::NoResize))
         return -1;
+    // The grab tolerance grows with the handles (one pixel at their usual size).
+    const int slack = m_handleSize / DefaultHandleSize;
     for (int h = 0; h < 8; ++h)
-        if (HandleRect(control->geometry(), h).adjusted(-1, -1, 1, 1).contains(pagePos))
+        if (HandleRect(control->geometry(), h, m_handleSize)
+                .adjusted(-slack, -slack, slack, slack)
+                .contains(pagePos))
             return h;
     return -1;
 }
