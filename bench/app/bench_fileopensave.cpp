@@ -25,6 +25,14 @@ namespace {
 const int ElementCount = 1000;
 const int Pages = 2;
 const int Runs = 9;
+
+// What the previous run left for the event loop (deferred deletions above
+// all) is done before the clock starts, not inside the next measurement.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,7 +74,7 @@ int main(int argc, char *argv[])
             return int(mrNo);
         });
         window.show();
-        QCoreApplication::processEvents();
+        Settle();
 
         const PeerTiming::TStopwatch watch;
         commands->LoadXML(source);
@@ -88,6 +96,7 @@ int main(int argc, char *argv[])
         QBuffer buffer;
         buffer.setData(form);
         buffer.open(QIODevice::ReadOnly);
+        Settle();
         const PeerTiming::TStopwatch watch;
         std::unique_ptr<QWidget> widget(loader.load(&buffer));
         if (widget)

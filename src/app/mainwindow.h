@@ -4,7 +4,9 @@
 #include "app/templatedocument.h"
 #include "designer/editorhost.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 
 #include <functional>
 #include <memory>
@@ -161,6 +163,9 @@ private:
 
     QTabWidget *pcEditor = nullptr;
     QComboBox *cbElemList = nullptr;
+    // Where ElementListAdd put each element: the model keeps the place through
+    // removals and leaves it invalid when the list is cleared.
+    QHash<const QObject *, QPersistentModelIndex> listedAt;
     QTabWidget *cxPagePropControl = nullptr;
     QWidget *tsElemProp = nullptr;
     QWidget *tsTemplProp = nullptr;

@@ -10,9 +10,12 @@
 #include <QRect>
 #include <QStringList>
 
+#include <memory>
+
 class QUndoCommand;
 class QUndoStack;
 class QMimeData;
+class TChildNameIndex;
 class TSurfaceOverlay;
 
 // Lock flags of a control on the surface. They restrict only what the user
@@ -206,6 +209,7 @@ private:
     TSurfaceSelection m_selection;
     QHash<const QWidget *, int> m_locks;
     bool m_refreshQueued = false;
+    mutable std::unique_ptr<TChildNameIndex> m_names; // of m_page's children
 
     // Gesture state.
     State m_state = State::Idle;
