@@ -163,7 +163,16 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
             doc.SetBlankName(tpl.BlankName);
         doc.SetLanguage(tpl.Graphs().LanguageIndex());
         doc.SetEvalFunc(tpl.Graphs().EvalFunc());
-        LoadRecords(tpl);
+        {
+            // Filled by the page change below, once, for the page shown.
+            struct THeldList
+            {
+                TfrmTemplate &window;
+                ~THeldList() { window.HoldElementList(false); }
+            } held { m_window };
+            m_window.HoldElementList(true);
+            LoadRecords(tpl);
+        }
         m_window.SetStatusText(0, QString());
         doc.Busy = false;
     }

@@ -106,6 +106,9 @@ public:
     void DisarmInsertClass() override;
     void SetStatusText(int panel, const QString &text) override;
     void ElementListAdd(QWidget *element) override;
+    // Held while a file is read: the list is filled once, for the page shown,
+    // when the read ends.
+    void HoldElementList(bool held) { elementListHeld = held; }
     void ElementListRemove(QWidget *element) override;
     void ElementListSelect(QWidget *element) override;
     void InspectElement(QObject *element) override;
@@ -166,6 +169,7 @@ private:
     // Where ElementListAdd put each element: the model keeps the place through
     // removals and leaves it invalid when the list is cleared.
     QHash<const QObject *, QPersistentModelIndex> listedAt;
+    bool elementListHeld = false;
     QTabWidget *cxPagePropControl = nullptr;
     QWidget *tsElemProp = nullptr;
     QWidget *tsTemplProp = nullptr;

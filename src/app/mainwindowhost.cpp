@@ -53,7 +53,7 @@ int TfrmTemplate::ElementListIndexOf(const QObject *element) const
 // editing commands react to.
 void TfrmTemplate::ElementListAdd(QWidget *element)
 {
-    if (!element || element->objectName().isEmpty())
+    if (elementListHeld || !element || element->objectName().isEmpty())
         return;
     const QSignalBlocker quiet(cbElemList);
     int index = ElementListIndexOf(element);
