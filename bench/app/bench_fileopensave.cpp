@@ -117,8 +117,8 @@ int main(int argc, char *argv[])
         qlonglong(form.size()));
     PeerTiming::Print(
         "open two pages, 1,000 elements (target 300 ms)", "QUiLoader, same widgets:", result, 1.0);
-    std::printf(
-        "  spread of ours: %.0f %% of the median (goal: under 20 %%)\n", 100 * result.ours.Spread(false));
+    std::printf("  spread of ours: %.0f %% of the median wall, %.0f %% processor (goal: under 20 %%)\n",
+        100 * result.ours.Spread(false), 100 * result.ours.Spread(true));
     PeerTiming::TRuns save;
     for (double ms : saveMs)
         save.samples << PeerTiming::TSample { ms, 0 };

@@ -71,6 +71,10 @@ double TResult::Ratio(bool cpu) const
 
 TResult Alternate(int runs, const TStep &ours, const TStep &peer)
 {
+    // One untimed turn each first: what happens once per process (plug-ins,
+    // fonts, caches) is no part of either figure.
+    ours();
+    peer();
     TResult result;
     for (int run = 0; run < runs; ++run) {
         if (run % 2 == 0) {

@@ -40,7 +40,8 @@ struct TResult
     double Ratio(bool cpu) const;
 };
 
-// A step measures itself (its set-up stays outside the stopwatch).
+// A step measures itself (its set-up stays outside the stopwatch). Each runs
+// once more, untimed, before the measured turns.
 using TStep = std::function<TSample()>;
 TResult Alternate(int runs, const TStep &ours, const TStep &peer);
 
