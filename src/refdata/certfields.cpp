@@ -28,30 +28,6 @@ template <typename Entry> const TRefField *findIn(const std::vector<Entry> &list
     return it != list.end() && QStringView(it->key) == key ? it->field : nullptr;
 }
 
-// The records' entries ordered by key, equal keys in table order. Positions
-// are sorted rather than the entries: one string comparison decides both the
-// order and a tie, and moving a position moves no string.
-template <typename Entry, typename Records, typename KeyOf>
-std::vector<Entry> SortedByKey(const Records &records, KeyOf keyOf)
-{
-    std::vector<Entry> entries;
-    entries.reserve(records.size());
-    for (const auto &r : records)
-        entries.push_back({ keyOf(*r), r.get() });
-    std::vector<quint32> order(entries.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = quint32(i);
-    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
-        const int c = QStringView(entries[a].key).compare(QStringView(entries[b].key));
-        return c < 0 || (c == 0 && a < b);
-    });
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
-    for (quint32 i : order)
-        sorted.push_back(std::move(entries[i]));
-    return sorted;
-}
-
 } // namespace
 
 TCertFields::TCertFields() = default;
@@ -72,13 +48,21 @@ void TCertFields::Add(const TRefField &field)
 
 void TCertFields::Finish(bool available)
 {
-    m_byCaption = SortedByKey<Entry>(m_records, [](const TRefField &f) { return CaselessKey(f.Caption); });
-    m_byFieldName
-        = SortedByKey<Entry>(m_records, [](const TRefField &f) { return CaselessKey(f.FieldName); });
-    // Of several fields with one caption the first in table order stays.
+    m_byCaption.clear();
+    m_byFieldName.clear();
+    m_byCaption.reserve(m_records.size());
+    m_byFieldName.reserve(m_records.size());
+    for (const auto &r : m_records) {
+        m_byCaption.push_back({ CaselessKey(r->Caption), r.get() });
+        m_byFieldName.push_back({ CaselessKey(r->FieldName), r.get() });
+    }
+    const auto byKey = [](const Entry &a, const Entry &b) { return a.key < b.key; };
+    // Stable: of several fields with one caption the first in table order stays.
+    std::stable_sort(m_byCaption.begin(), m_byCaption.end(), byKey);
     m_byCaption.erase(std::unique(m_byCaption.begin(), m_byCaption.end(),
                           [](const Entry &a, const Entry &b) { return a.key == b.key; }),
         m_byCaption.end());
+    std::stable_sort(m_byFieldName.begin(), m_byFieldName.end(), byKey);
     m_available = available;
 }
 
