@@ -166,6 +166,7 @@ bool TGraphReference::Load()
 
     std::unique_ptr<TDBTable> fields;
     std::optional<QHash<int, TRefFields>> allFields;
+    QHash<int, const TRefItem *> givenFields;
     struct Release
     {
         TDBTable *&table;
@@ -184,10 +185,22 @@ bool TGraphReference::Load()
                     allFields = ReadAllFields(*fields);
             }
             auto item = std::make_unique<TRefItem>(this);
-            if (allFields && id >= 0)
-                item->SetFields(id, allFields->value(id));
-            else
-                item->SetID(id);
+            if (allFields && id >= 0) {
+                // The fields move to the first book of their ID; another
+                // book of that ID copies them from it.
+                TRefItem *book = item.get();
+                if (!insert(name, std::move(item)))
+                    continue;
+                if (const TRefItem *earlier = givenFields.value(id)) {
+                    book->SetFields(id, earlier->BookFields());
+                } else {
+                    const auto own = allFields->find(id);
+                    book->SetFields(id, own != allFields->end() ? std::move(own.value()) : TRefFields());
+                    givenFields.insert(id, book);
+                }
+                continue;
+            }
+            item->SetID(id);
             insert(name, std::move(item));
         }
     } catch (const EDatabaseError &) {
