@@ -6,8 +6,9 @@ set -eu
 # clang, libclang-rt-14-dev: libFuzzer for scripts/fuzz.sh (g++ has no fuzzer).
 # qt6-translations-l10n: Qt's own dialogs and buttons in Russian and Ukrainian.
 # dpkg-dev: cpack's scan of the libraries the package depends on.
+# qt6-tools-dev, libqt6opengl6-dev (UiTools' CMake package needs it): only the open benchmark's peer.
 packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev fonts-dejavu-core
-  clang libclang-rt-14-dev qt6-translations-l10n dpkg-dev"
+  clang libclang-rt-14-dev qt6-translations-l10n dpkg-dev qt6-tools-dev libqt6opengl6-dev"
 # The real-window tests find controls by role and name on the accessibility
 # bus: a private session bus, the bus launcher and pyatspi for their driver.
 packages="$packages dbus-daemon at-spi2-core python3-pyatspi"

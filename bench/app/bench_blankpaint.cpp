@@ -8,10 +8,10 @@
 #include "app/templatefilecommands.h"
 #include "app/workkeeper.h"
 #include "app/zoomcommands.h"
+#include "benchtemplate.h"
 #include "designer/pagezoomview.h"
 #include "designer/propertycommand.h"
 #include "designer/templeditor.h"
-#include "document/doctemplate.h"
 #include "elements/ctpage.h"
 
 #include <QApplication>
@@ -33,32 +33,6 @@
 namespace {
 const int ElementCount = 1000;
 const int Runs = 11;
-const int Kinds[] = { 1, 2, 3, 4, 5, 6, 8, 9, 10 };
-
-bool WriteTemplate(const QString &path)
-{
-    TDocTemplate tpl;
-    tpl.TemplateName = QStringLiteral("Большой шаблон");
-    tpl.BlankName = QStringLiteral("Бланк");
-    TGraphList &graphs = tpl.Graphs();
-    graphs.SetPageParam(TGraphList::PageHeight, 297);
-    graphs.SetPageParam(TGraphList::PageWidth, 210);
-    graphs.SetEvalFunc(QStringLiteral("ПАРАМЕТРЫ\r\n  А = 1\r\nКОНЕЦ"));
-    graphs.SetPageCount(1);
-    for (int i = 0; i < ElementCount; ++i) {
-        TGraph record;
-        record.SetPageNo(1);
-        record.SetID(quint16(i + 1));
-        record.SetCellType(Kinds[i % 9]);
-        record.SetElemName(QStringLiteral("E%1").arg(i + 1));
-        record.SetMM(TGraphField::Left, 5 + (i % 20) * 10);
-        record.SetMM(TGraphField::Top, 5 + (i / 20) * 5.7);
-        record.SetMM(TGraphField::Width, 9);
-        record.SetMM(TGraphField::Height, 5);
-        graphs.Add(record);
-    }
-    return tpl.SaveToFile(path);
-}
 
 // The processor time of the calling thread: on a machine shared with other
 // work the wall clock also counts the time others ran.
@@ -116,7 +90,7 @@ int main(int argc, char *argv[])
         for (int y = 0; y < a4.height(); y += 60)
             lines.drawLine(0, y, a4.width(), y);
     }
-    if (!WriteTemplate(source) || !a4.save(scan)) {
+    if (!BenchTemplate::Write(source, BenchTemplate::TGrid()) || !a4.save(scan)) {
         std::fprintf(stderr, "cannot write the samples in %s\n", qPrintable(dir.path()));
         return 1;
     }

@@ -1,6 +1,5 @@
 #include "core/propertyaccess.h"
 
-#include <QHash>
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QObject>
@@ -24,20 +23,21 @@ namespace {
         return -1;
     }
 
-    // Property names are short: FNV-1a over their UTF-16 units is several
-    // times cheaper than the general string hash, and the snapshot of a large
-    // template asks tens of thousands of times.
-    struct NameHash
+    // Property names are short: a plain FNV-1a over the code units costs far
+    // less than QHash's seeded string hash, and the table is per class.
+    struct TNameHash
     {
         size_t operator()(const QString &name) const noexcept
         {
-            quint32 h = 2166136261u;
-            for (const QChar c : name)
-                h = (h ^ c.unicode()) * 16777619u;
-            return h;
+            quint64 h = 14695981039346656037ULL;
+            for (const QChar c : name) {
+                h ^= c.unicode();
+                h *= 1099511628211ULL;
+            }
+            return size_t(h);
         }
     };
-    using TNameIndex = std::unordered_map<QString, int, NameHash>;
+    using TNameIndex = std::unordered_map<QString, QMetaProperty, TNameHash>;
 
 } // namespace
 
@@ -49,21 +49,20 @@ QMetaProperty FindProperty(const QObject *object, const QString &name)
     // Records and inspectors ask the same classes for the same names over and
     // over, mostly for names a class does not publish, which costs a scan of
     // every property: remember each answer per class (classes never change).
-    // Reads come in runs for one element, so the class of the last read is
-    // kept at hand.
-    thread_local QHash<const QMetaObject *, TNameIndex> known;
+    thread_local std::unordered_map<const QMetaObject *, TNameIndex> known;
     thread_local const QMetaObject *lastMeta = nullptr;
     thread_local TNameIndex *lastNames = nullptr;
     if (meta != lastMeta) {
-        lastNames = &known[meta];
+        lastNames = &known[meta]; // a map's values stay where they are
         lastMeta = meta;
     }
     TNameIndex &names = *lastNames;
     auto it = names.find(name);
-    if (it == names.end())
-        it = names.emplace(name, LookupIndex(meta, name)).first;
-    const int index = it->second;
-    return index >= 0 ? meta->property(index) : QMetaProperty();
+    if (it == names.end()) {
+        const int index = LookupIndex(meta, name);
+        it = names.emplace(name, index >= 0 ? meta->property(index) : QMetaProperty()).first;
+    }
+    return it->second;
 }
 
 bool HasProperty(const QObject *object, const QString &name)

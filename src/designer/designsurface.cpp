@@ -1,5 +1,6 @@
 #include "designer/designsurface.h"
 
+#include "designer/childnameindex.h"
 #include "designer/creationordercommand.h"
 #include "designer/lockcommand.h"
 #include "designer/surfacecommands.h"
@@ -129,10 +130,9 @@ bool TDesignSurface::IsNameUsed(const QString &name) const
         return false;
     if (m_page->objectName().compare(name, Qt::CaseInsensitive) == 0)
         return true;
-    for (const QObject *child : m_page->children())
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    if (!m_names || !m_names->Watches(m_page))
+        m_names = std::make_unique<TChildNameIndex>(m_page);
+    return m_names->Contains(name);
 }
 
 QString TDesignSurface::NewName(const QString &className, const QStringList &alsoTaken) const

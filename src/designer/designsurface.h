@@ -10,9 +10,12 @@
 #include <QRect>
 #include <QStringList>
 
+#include <memory>
+
 class QUndoCommand;
 class QUndoStack;
 class QMimeData;
+class TChildNameIndex;
 class TSurfaceOverlay;
 
 // Lock flags of a control on the surface. They restrict only what the user
@@ -212,6 +215,7 @@ private:
     QHash<const QWidget *, int> m_locks;
     bool m_refreshQueued = false;
     int m_handleSize = DefaultHandleSize;
+    mutable std::unique_ptr<TChildNameIndex> m_names; // of m_page's children
 
     // Gesture state.
     State m_state = State::Idle;

@@ -118,9 +118,12 @@ void TctPage::childEvent(QChildEvent *event)
     QWidget::childEvent(event);
     QObject *child = event->child();
     if (event->type() == QEvent::ChildAdded) {
-        if (!m_order.contains(child))
+        if (!m_ordered.contains(child)) {
+            m_ordered.insert(child);
             m_order.append(child);
+        }
     } else if (event->type() == QEvent::ChildRemoved) {
+        m_ordered.remove(child);
         m_order.removeAll(child);
         m_furniture.remove(child);
     }

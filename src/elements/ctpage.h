@@ -81,6 +81,7 @@ private:
     TBevelCut m_bevelOuter = bvRaised;
     int m_bevelWidth = 1;
     QList<QPointer<QObject>> m_order;
+    QSet<const QObject *> m_ordered; // what m_order holds, asked once per child added
     QSet<const QObject *> m_furniture;
     UnderlayPainter m_underlay;
     BackdropPainter m_backdrop;
