@@ -7,8 +7,15 @@ set -eu
 # qt6-translations-l10n: Qt's own dialogs and buttons in Russian and Ukrainian.
 # dpkg-dev: cpack's scan of the libraries the package depends on.
 # clang-format: the format check of .ci/run.
+# qt6-tools-dev, libqt6opengl6-dev (UiTools' CMake package needs it): only the open benchmark's peer.
 packages="qt6-base-dev libqt6sql6-sqlite cmake g++ make xvfb xauth libxcb1-dev fonts-dejavu-core
-  clang libclang-rt-14-dev qt6-translations-l10n dpkg-dev clang-format"
+  clang libclang-rt-14-dev qt6-translations-l10n dpkg-dev clang-format qt6-tools-dev libqt6opengl6-dev"
+# The real-window tests find controls by role and name on the accessibility
+# bus: a private session bus, the bus launcher and pyatspi for their driver.
+packages="$packages dbus-daemon at-spi2-core python3-pyatspi"
+# The package test opens the unpacked .deb as a desktop does: desktop entry
+# check, MIME and desktop databases, xdg-mime/xdg-open and gio as the opener.
+packages="$packages xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin"
 # Printing: a CUPS scheduler with a PDF printer for the page set-up and the
 # test print, and pdftotext for the tests that read the printed positions.
 packages="$packages cups cups-client printer-driver-cups-pdf poppler-utils"

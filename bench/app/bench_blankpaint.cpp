@@ -1,14 +1,17 @@
 // A page of 1,000 elements over an A4 scan of 2,480 x 3,508 pixels painted
-// offscreen (target 30 ms), and the recovery copy of a 1,000-element
-// template (target 50 ms). Prints the median of several runs.
+// offscreen at 100 % and at 200 % (target 30 ms each), and the recovery copy
+// of a 1,000-element template: the time the window waits for it (target
+// 50 ms) and the whole copy. Prints the median of several runs.
 #include "app/blankbackdropcommands.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/templatefilecommands.h"
 #include "app/workkeeper.h"
+#include "app/zoomcommands.h"
+#include "benchtemplate.h"
+#include "designer/pagezoomview.h"
 #include "designer/propertycommand.h"
 #include "designer/templeditor.h"
-#include "document/doctemplate.h"
 #include "elements/ctpage.h"
 
 #include <QApplication>
@@ -21,34 +24,46 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <time.h>
+#endif
+
 namespace {
 const int ElementCount = 1000;
-const int Runs = 7;
-const int Kinds[] = { 1, 2, 3, 4, 5, 6, 8, 9, 10 };
+const int Runs = 11;
 
-bool WriteTemplate(const QString &path)
+// The processor time of the calling thread: on a machine shared with other
+// work the wall clock also counts the time others ran.
+double ThreadCpuMs()
 {
-    TDocTemplate tpl;
-    tpl.TemplateName = QStringLiteral("Большой шаблон");
-    tpl.BlankName = QStringLiteral("Бланк");
-    TGraphList &graphs = tpl.Graphs();
-    graphs.SetPageParam(TGraphList::PageHeight, 297);
-    graphs.SetPageParam(TGraphList::PageWidth, 210);
-    graphs.SetEvalFunc(QStringLiteral("ПАРАМЕТРЫ\r\n  А = 1\r\nКОНЕЦ"));
-    graphs.SetPageCount(1);
-    for (int i = 0; i < ElementCount; ++i) {
-        TGraph record;
-        record.SetPageNo(1);
-        record.SetID(quint16(i + 1));
-        record.SetCellType(Kinds[i % 9]);
-        record.SetElemName(QStringLiteral("E%1").arg(i + 1));
-        record.SetMM(TGraphField::Left, 5 + (i % 20) * 10);
-        record.SetMM(TGraphField::Top, 5 + (i / 20) * 5.7);
-        record.SetMM(TGraphField::Width, 9);
-        record.SetMM(TGraphField::Height, 5);
-        graphs.Add(record);
-    }
-    return tpl.SaveToFile(path);
+#ifdef Q_OS_WIN
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME &t) { return (quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return (ticks(kernel) + ticks(user)) / 1e4;
+#else
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#endif
+}
+
+struct TTimes
+{
+    QList<double> Wall;
+    QList<double> Cpu;
+};
+
+template <typename F> void Measure(TTimes &times, F &&work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const double cpu = ThreadCpuMs();
+    work();
+    times.Cpu << ThreadCpuMs() - cpu;
+    times.Wall << timer.nsecsElapsed() / 1e6;
 }
 
 double Median(QList<double> values)
@@ -75,7 +90,7 @@ int main(int argc, char *argv[])
         for (int y = 0; y < a4.height(); y += 60)
             lines.drawLine(0, y, a4.width(), y);
     }
-    if (!WriteTemplate(source) || !a4.save(scan)) {
+    if (!BenchTemplate::Write(source, BenchTemplate::TGrid()) || !a4.save(scan)) {
         std::fprintf(stderr, "cannot write the samples in %s\n", qPrintable(dir.path()));
         return 1;
     }
@@ -93,43 +108,63 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     if (!commands->LoadXML(source))
         return 1;
-    TctPage *page = window.Doc().PageEditors.at(0)->Page();
+    TfrmTemplEditor *editor = window.Doc().PageEditors.at(0);
+    TctPage *page = editor->Page();
     const int shown = int(page->Elements().size());
-    QImage target(page->size(), QImage::Format_ARGB32_Premultiplied);
-    const auto paint = [&] {
-        QList<double> ms;
-        for (int run = 0; run <= Runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            page->render(&target);
-            if (run > 0) // the first paint scales the scan once
-                ms << timer.nsecsElapsed() / 1e6;
-        }
-        return Median(ms);
+    // The whole page, as a repaint of the page at that zoom paints it.
+    const auto paint = [&](QWidget *widget) {
+        QImage target(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        widget->render(&target); // the first paint scales the scan once
+        TTimes times;
+        for (int run = 0; run < Runs; ++run)
+            Measure(times, [&] { widget->render(&target); });
+        return times;
     };
-    const double bareMs = paint();
+    const TTimes bare = paint(page);
     TBackdropPlacement placement;
     placement.ImagePath = scan;
     if (!backdrops->SetBackdrop(0, placement))
         return 1;
-    const double scanMs = paint();
+    const TTimes scanned = paint(page);
+    auto *zoom = window.findChild<TZoomCommands *>();
+    if (!zoom)
+        return 1;
+    zoom->SetZoom(200);
+    if (!editor->ZoomView())
+        return 1;
+    const QSize zoomedSize = editor->ZoomView()->viewport()->size();
+    const TTimes zoomed = paint(editor->ZoomView()->viewport());
+    zoom->SetZoom(100);
 
     auto *keeper = new TWorkKeeper(window, dir.filePath(QStringLiteral("recovery")), 120);
-    QList<double> copyMs;
+    TTimes wait;
+    TTimes whole;
     for (int run = 0; run < Runs; ++run) {
         TTemplateDocument &doc = window.Doc();
         window.PushEdit(new TPropertyChangeCommand(
             { &doc }, QStringLiteral("TemplateName"), QStringLiteral("Шаблон %1").arg(run)));
-        QElapsedTimer timer;
-        timer.start();
-        keeper->SaveRecoveryCopy();
-        copyMs << timer.nsecsElapsed() / 1e6;
+        bool ok = true;
+        Measure(whole, [&] {
+            Measure(wait, [&] { ok = keeper->StartRecoveryCopy(); });
+            ok = ok && keeper->Store().FinishWrite();
+        });
+        if (!ok)
+            return 1;
     }
     window.Doc().SetSaved();
-    std::printf("elements on the page: %d of %d\n", shown, ElementCount);
-    std::printf("paint one page without a scan: median %.1f ms\n", bareMs);
-    std::printf("paint one page over a 2480 x 3508 scan at 100 %%: median %.1f ms (target 30 ms)\n", scanMs);
-    std::printf(
-        "recovery copy of %d elements: median %.1f ms (target 50 ms)\n", ElementCount, Median(copyMs));
+    const auto line = [](const char *what, const TTimes &times, const char *target) {
+        std::printf("%s: median %.1f ms (GUI thread's processor time %.1f ms)%s\n", what, Median(times.Wall),
+            Median(times.Cpu), target);
+    };
+    std::printf("elements on the page: %d of %d; %d runs each\n", shown, ElementCount, Runs);
+    line("paint one page without a scan at 100 %", bare, "");
+    line("paint one page over a 2480 x 3508 scan at 100 %", scanned, " (target 30 ms)");
+    const QByteArray zoomedWhat = QStringLiteral("paint one page over the scan at 200 % (%1 x %2 pixels)")
+                                      .arg(zoomedSize.width())
+                                      .arg(zoomedSize.height())
+                                      .toUtf8();
+    line(zoomedWhat.constData(), zoomed, " (target 30 ms)");
+    line("recovery copy of 1000 elements, the window waits", wait, " (target 50 ms)");
+    line("recovery copy of 1000 elements, snapshot and file in the background", whole, "");
     return shown == ElementCount ? 0 : 1;
 }

@@ -1,58 +1,37 @@
 // Opening a generated two-page template of 1,000 elements into the main
-// window (file to last element shown) and saving it again, offscreen.
-// Prints the median of several runs against the targets 300 ms and 50 ms.
+// window (file to last element shown) beside QUiLoader building and showing
+// a form of the same number and mix of widgets, taking turns in this
+// process; and saving the template again. Prints the medians, the spread of
+// the open and the ratio; targets: open 300 ms and no slower than the peer,
+// save 50 ms.
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/templatefilecommands.h"
+#include "benchtemplate.h"
 #include "designer/templeditor.h"
-#include "document/doctemplate.h"
+#include "peertiming.h"
+#include "uiloaderpeer.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QBuffer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUiLoader>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
 const int ElementCount = 1000;
-const int Runs = 5;
-const int Kinds[] = { 1, 2, 3, 4, 5, 6, 8, 9, 10 };
+const int Pages = 2;
+const int Runs = 9;
 
-bool WriteTemplate(const QString &path)
+// What the previous run left for the event loop (deferred deletions above
+// all) is done before the clock starts, not inside the next measurement.
+void Settle()
 {
-    TDocTemplate tpl;
-    tpl.TemplateName = QStringLiteral("Большой шаблон");
-    tpl.BlankName = QStringLiteral("Бланк");
-    TGraphList &graphs = tpl.Graphs();
-    graphs.SetPageParam(TGraphList::PageHeight, 297);
-    graphs.SetPageParam(TGraphList::PageWidth, 210);
-    graphs.SetEvalFunc(QStringLiteral("ПАРАМЕТРЫ\r\n  А = 1\r\nКОНЕЦ"));
-    graphs.SetPageCount(2);
-    for (int i = 0; i < ElementCount; ++i) {
-        const int page = i < ElementCount / 2 ? 1 : 2;
-        const int n = i % (ElementCount / 2);
-        TGraph record;
-        record.SetPageNo(quint16(page));
-        record.SetID(quint16(n + 1));
-        const int kind = Kinds[i % 9];
-        record.SetCellType(kind);
-        record.SetElemName(QStringLiteral("E%1").arg(i + 1));
-        record.SetMM(TGraphField::Left, 10 + (n % 10) * 18);
-        record.SetMM(TGraphField::Top, 10 + (n / 10) * 5.5);
-        record.SetMM(TGraphField::Width, 16);
-        record.SetMM(TGraphField::Height, 5);
-        graphs.Add(record);
-    }
-    return tpl.SaveToFile(path);
-}
-
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0.0 : values[values.size() / 2];
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 } // namespace
 
@@ -65,44 +44,85 @@ int main(int argc, char *argv[])
     QSettings::setPath(
         QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
     const QString source = dir.filePath(QStringLiteral("big.xml"));
-    if (!WriteTemplate(source)) {
+    BenchTemplate::TGrid grid;
+    grid.pages = Pages;
+    grid.elements = ElementCount;
+    grid.columns = 10;
+    grid.left = grid.top = 10;
+    grid.stepX = 18;
+    grid.stepY = 5.5;
+    grid.width = 16;
+    if (!BenchTemplate::Write(source, grid)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(source));
         return 1;
     }
+    const QByteArray form = UiLoaderPeer::Form(Pages, ElementCount);
 
-    QList<double> openMs, saveMs;
+    QList<double> saveMs;
     int shown = 0;
-    for (int run = 0; run < Runs; ++run) {
+    int peerShown = 0;
+    bool failed = false;
+    const auto open = [&] {
         TfrmTemplate window;
         auto *commands = window.findChild<TTemplateFileCommands *>();
-        if (!commands)
-            return 1;
+        if (!commands) {
+            failed = true;
+            return PeerTiming::TSample();
+        }
         commands->SetAsker([](const QString &, const QString &text, int, int) {
             std::fprintf(stderr, "message: %s\n", qPrintable(text));
             return int(mrNo);
         });
         window.show();
-        QCoreApplication::processEvents();
+        Settle();
 
-        QElapsedTimer timer;
-        timer.start();
+        const PeerTiming::TStopwatch watch;
         commands->LoadXML(source);
         QCoreApplication::processEvents(); // the last element shown
-        openMs << timer.nsecsElapsed() / 1e6;
+        const PeerTiming::TSample sample = watch.Elapsed();
         shown = 0;
         for (TfrmTemplEditor *editor : window.Doc().PageEditors)
             shown += int(editor->Elements().size());
 
-        const QString target = dir.filePath(QStringLiteral("saved%1.xml").arg(run));
-        timer.restart();
+        const QString target = dir.filePath(QStringLiteral("saved.xml"));
+        const PeerTiming::TStopwatch saveWatch;
         commands->SaveXML(target);
-        saveMs << timer.nsecsElapsed() / 1e6;
+        saveMs << saveWatch.Elapsed().wallMs;
         window.Doc().SetSaved();
+        return sample;
+    };
+    const auto peer = [&] {
+        QUiLoader loader;
+        QBuffer buffer;
+        buffer.setData(form);
+        buffer.open(QIODevice::ReadOnly);
+        Settle();
+        const PeerTiming::TStopwatch watch;
+        std::unique_ptr<QWidget> widget(loader.load(&buffer));
+        if (widget)
+            widget->show();
+        QCoreApplication::processEvents(); // the last widget shown
+        const PeerTiming::TSample sample = watch.Elapsed();
+        peerShown = widget
+            ? int(widget->findChildren<QWidget *>(QStringLiteral("E%1").arg(ElementCount)).size())
+            : 0;
+        return sample;
+    };
+    const PeerTiming::TResult result = PeerTiming::Alternate(Runs, open, peer);
+    if (failed || peerShown != 1) {
+        std::fprintf(stderr, "the window or the peer's form was not built\n");
+        return 1;
     }
-    std::printf("elements read into the window: %d of %d\n", shown, ElementCount);
+    std::printf("elements read into the window: %d of %d; the peer's form: %lld bytes\n", shown, ElementCount,
+        qlonglong(form.size()));
+    PeerTiming::Print(
+        "open two pages, 1,000 elements (target 300 ms)", "QUiLoader, same widgets:", result, 1.0);
+    std::printf("  spread of ours: %.0f %% of the median wall, %.0f %% processor (goal: under 20 %%)\n",
+        100 * result.ours.Spread(false), 100 * result.ours.Spread(true));
+    PeerTiming::TRuns save;
+    for (double ms : saveMs)
+        save.samples << PeerTiming::TSample { ms, 0 };
     std::printf(
-        "open  two pages, %d elements: median %.1f ms (target 300 ms)\n", ElementCount, Median(openMs));
-    std::printf(
-        "save  two pages, %d elements: median %.1f ms (target 50 ms)\n", ElementCount, Median(saveMs));
+        "save two pages, %d elements: median %.1f ms (target 50 ms)\n", ElementCount, save.Median(false));
     return shown == ElementCount ? 0 : 1;
 }

@@ -1,9 +1,12 @@
 // Reading, applying, building and writing a template of 2 pages and 1,000
 // elements of mixed kinds. Prints the best of several runs of each step and
-// the reader's throughput. Targets: read plus write under 30 ms, the reader
-// over 20 MB/s (build in Release for real figures).
+// the reader's throughput, and the read beside a bare QXmlStreamReader pass
+// over the same bytes, the two taking turns. Targets: read plus write under
+// 30 ms, the reader over 20 MB/s and within 1.5 times the bare pass (build in
+// Release for real figures).
+#include "peertiming.h"
+
 #include "document/doctemplate.h"
-#include "document/xmlinput.h"
 #include "elements/elementregistry.h"
 
 #include <QApplication>
@@ -138,11 +141,27 @@ int main(int argc, char *argv[])
         TDocTemplate doc;
         doc.LoadFromBytes(bytes);
     });
-    const TTiming parse = Best([&] {
-        const std::unique_ptr<QXmlStreamReader> reader = XmlInput::Open(bytes);
-        while (!reader->atEnd())
-            reader->readNext();
-    });
+    bool bareFailed = false;
+    const PeerTiming::TResult beside = PeerTiming::Alternate(
+        kRuns,
+        [&] {
+            const PeerTiming::TStopwatch watch;
+            TDocTemplate doc;
+            doc.LoadFromBytes(bytes);
+            return watch.Elapsed();
+        },
+        [&] {
+            const PeerTiming::TStopwatch watch;
+            QXmlStreamReader reader(bytes);
+            while (!reader.atEnd())
+                reader.readNext();
+            bareFailed = bareFailed || reader.hasError();
+            return watch.Elapsed();
+        });
+    if (bareFailed) {
+        out << "the bare parser did not read the template\n";
+        return 1;
+    }
     const TTiming write = Best([&] { (void)generated.ToBytes(); });
 
     TDocTemplate loaded;
@@ -179,7 +198,8 @@ int main(int argc, char *argv[])
                .arg(Figure(read))
                .arg(megabytes / (read.wallMs / 1000.0), 0, 'f', 1)
                .arg(megabytes / (read.cpuMs / 1000.0), 0, 'f', 1);
-    out << QStringLiteral("  of which the XML parser alone: %1\n").arg(Figure(parse));
+    out.flush();
+    PeerTiming::Print("read beside the bare parse", "bare QXmlStreamReader pass:", beside, 1.5);
     out << QStringLiteral("write:  %1\n").arg(Figure(write));
     out << QStringLiteral("read + write: %1 ms (processor %2 ms), target under 30\n")
                .arg(read.wallMs + write.wallMs, 0, 'f', 2)

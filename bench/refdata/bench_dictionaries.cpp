@@ -1,13 +1,20 @@
-// Loads the dictionaries from a large synthetic shared database and times the
+// Loads the dictionaries from a large synthetic shared database, beside a
+// bare QSqlQuery read of the same rows taking turns with it, and times the
 // look-ups the inspector and the translations make. Prints its figures.
+#include "peertiming.h"
 #include "syntheticdatabase.h"
 
+#include "refdata/catalog.h"
 #include "refdata/dbsession.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -26,6 +33,54 @@ double perCallNs(qint64 elapsedNs, int calls)
 double cpuMs()
 {
     return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// The peer: every row of the three tables read straight through, taking only
+// the columns the dictionaries use. Returns the rows read.
+int BareRead(const QString &folder)
+{
+    struct TTable
+    {
+        int id;
+        QStringList texts, numbers;
+    };
+    const TTable tables[] = {
+        { Catalog::PolicyFields, { QStringLiteral("FIELDNAME"), QStringLiteral("CAPTION_RU") },
+            { QStringLiteral("DATASETID"), QStringLiteral("HIDECONSTR") } },
+        { Catalog::Books, { QStringLiteral("NAME") }, { QStringLiteral("ID") } },
+        { Catalog::BookFields, { QStringLiteral("FIELDNAME"), QStringLiteral("DESCRIPTION") },
+            { QStringLiteral("ID") } },
+    };
+    int rows = 0;
+    qsizetype sink = 0;
+    const QString connection = QStringLiteral("bare");
+    for (const TTable &table : tables) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QDir(folder).filePath(CatalogFileName(table.id)));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (!db.open())
+                return -1;
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(CatalogTableName(table.id))))
+                return -1;
+            QList<int> texts, numbers;
+            for (const QString &name : table.texts)
+                texts << q.record().indexOf(name);
+            for (const QString &name : table.numbers)
+                numbers << q.record().indexOf(name);
+            while (q.next()) {
+                ++rows;
+                for (int column : texts)
+                    sink += q.value(column).toString().size();
+                for (int column : numbers)
+                    sink += q.value(column).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    return sink >= 0 ? rows : -1;
 }
 
 } // namespace
@@ -70,15 +125,27 @@ int main(int argc, char *argv[])
                 "(target: under 500 ms)\n",
         wallMs, cpu, rows / (wallMs / 1000.0));
 
-    // A second load in the same process: tables already checked.
-    FreeReferenceDictionaries();
-    timer.restart();
-    cpu = cpuMs();
-    LoadReferenceDictionaries();
-    wallMs = timer.nsecsElapsed() / 1e6;
-    cpu = cpuMs() - cpu;
-    std::printf("load, tables already checked:             %.1f ms wall, %.1f ms cpu, %.0f rows/s\n", wallMs,
-        cpu, rows / (wallMs / 1000.0));
+    // Later loads in the same process (tables already checked) beside the
+    // bare read of the same rows.
+    int bareRows = 0;
+    const PeerTiming::TResult result = PeerTiming::Alternate(
+        9,
+        [] {
+            FreeReferenceDictionaries();
+            const PeerTiming::TStopwatch watch;
+            LoadReferenceDictionaries();
+            return watch.Elapsed();
+        },
+        [&] {
+            const PeerTiming::TStopwatch watch;
+            bareRows = BareRead(db);
+            return watch.Elapsed();
+        });
+    if (bareRows != rows) {
+        std::fprintf(stderr, "the bare read found %d rows of %d\n", bareRows, rows);
+        return 1;
+    }
+    PeerTiming::Print("load, tables already checked", "bare QSqlQuery read:", result, 1.5);
 
     // The two table-backed dictionaries on their own.
     TCertFields certFields;

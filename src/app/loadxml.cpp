@@ -10,6 +10,7 @@
 #include "core/propertyaccess.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
+#include "elements/ctpage.h"
 #include "elements/elementregistry.h"
 #include "elements/units.h"
 #include "refdata/dictionarytranslation.h"
@@ -71,7 +72,7 @@ QString ReadTemplate(TDocTemplate &tpl, const QString &path, int maxPages)
 }
 } // namespace
 
-bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
+bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl, QList<QPointer<QWidget>> *hidden)
 {
     TTemplateDocument &doc = m_window.Doc();
     TGraphList &graphs = tpl.Graphs();
@@ -90,6 +91,12 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl)
             continue;
         graphs.SelectPage(page);
         m_pages->SetColorButton(tpl.PageColor);
+        // Elements placed on a page out of sight are not shown one by one
+        // (and hidden again when the next page is added).
+        if (QWidget *sheet = editor->Page(); sheet && !sheet->isHidden()) {
+            sheet->hide();
+            hidden->append(sheet);
+        }
         // Records in ascending ID: a gap in the numbering loses no record.
         const QList<TGraph *> records = graphs.RecordsOfPage(page);
         for (TGraph *record : records) {
@@ -149,6 +156,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     std::optional<QSignalBlocker> pagesQuiet(tabs);
     std::optional<QSignalBlocker> listQuiet(m_window.ElementList());
     doc.DocShown = false;
+    QList<QPointer<QWidget>> hiddenPages;
     NewDocumentProcedure();
     {
         doc.Busy = true;
@@ -163,7 +171,16 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
             doc.SetBlankName(tpl.BlankName);
         doc.SetLanguage(tpl.Graphs().LanguageIndex());
         doc.SetEvalFunc(tpl.Graphs().EvalFunc());
-        LoadRecords(tpl);
+        {
+            // Filled by the page change below, once, for the page shown.
+            struct THeldList
+            {
+                TfrmTemplate &window;
+                ~THeldList() { window.HoldElementList(false); }
+            } held { m_window };
+            m_window.HoldElementList(true);
+            LoadRecords(tpl, &hiddenPages);
+        }
         m_window.SetStatusText(0, QString());
         doc.Busy = false;
     }
@@ -177,12 +194,25 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     listQuiet.reset();
     tabs->setUpdatesEnabled(true);
     m_pages->SetContourGrid(savedGrid);
+    // The pages come back where that shows no element twice: those of tabs
+    // out of sight before the first tab is made current (its page then shows
+    // its elements once, and is in sight when it takes the focus), the last
+    // tab's after it went out of sight.
+    QWidget *lastInSight = tabs->currentIndex() > 0 ? tabs->currentWidget() : nullptr;
+    const auto showPages = [&](bool inLastTab) {
+        for (const QPointer<QWidget> &sheet : std::as_const(hiddenPages)) {
+            if (sheet && (lastInSight && lastInSight->isAncestorOf(sheet)) == inLastTab)
+                sheet->show();
+        }
+    };
+    showPages(false);
     if (tabs->count() > 0) {
         if (tabs->currentIndex() != 0)
             tabs->setCurrentIndex(0); // runs pcEditorChange
         else
             m_pages->pcEditorChange();
     }
+    showPages(true);
     // Reading is no edit: the template starts its history here.
     doc.ResetHistory();
     m_window.UpdateSaveState();

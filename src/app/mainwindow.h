@@ -4,7 +4,9 @@
 #include "app/templatedocument.h"
 #include "designer/editorhost.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 
 #include <functional>
 #include <memory>
@@ -104,6 +106,9 @@ public:
     void DisarmInsertClass() override;
     void SetStatusText(int panel, const QString &text) override;
     void ElementListAdd(QWidget *element) override;
+    // Held while a file is read: the list is filled once, for the page shown,
+    // when the read ends.
+    void HoldElementList(bool held) { elementListHeld = held; }
     void ElementListRemove(QWidget *element) override;
     void ElementListSelect(QWidget *element) override;
     void InspectElement(QObject *element) override;
@@ -161,6 +166,10 @@ private:
 
     QTabWidget *pcEditor = nullptr;
     QComboBox *cbElemList = nullptr;
+    // Where ElementListAdd put each element: the model keeps the place through
+    // removals and leaves it invalid when the list is cleared.
+    QHash<const QObject *, QPersistentModelIndex> listedAt;
+    bool elementListHeld = false;
     QTabWidget *cxPagePropControl = nullptr;
     QWidget *tsElemProp = nullptr;
     QWidget *tsTemplProp = nullptr;

@@ -40,27 +40,31 @@ int TfrmTemplate::ElementListIndexOf(const QObject *element) const
 {
     if (!element)
         return -1;
-    for (int i = 0; i < cbElemList->count(); ++i) {
-        if (cbElemList->itemData(i).value<QObject *>() == element)
-            return i;
-    }
-    return -1;
+    // Entries come only from ElementListAdd; a scan of the list per element
+    // made opening a large template quadratic.
+    const auto it = listedAt.constFind(element);
+    if (it == listedAt.cend() || !it->isValid())
+        return -1;
+    const int row = it->row();
+    return cbElemList->itemData(row).value<QObject *>() == element ? row : -1;
 }
 
 // The list changes quietly: choosing an entry is the user's act, which the
 // editing commands react to.
 void TfrmTemplate::ElementListAdd(QWidget *element)
 {
-    if (!element || element->objectName().isEmpty())
+    if (elementListHeld || !element || element->objectName().isEmpty())
         return;
     const QSignalBlocker quiet(cbElemList);
     int index = ElementListIndexOf(element);
     if (index < 0) {
         cbElemList->addItem(element->objectName(), QVariant::fromValue<QObject *>(element));
         index = cbElemList->count() - 1;
+        listedAt.insert(element, cbElemList->model()->index(index, cbElemList->modelColumn()));
         connect(element, &QObject::destroyed, cbElemList, [this](QObject *gone) {
             const QSignalBlocker quietToo(cbElemList);
             const int at = ElementListIndexOf(gone);
+            listedAt.remove(gone);
             if (at >= 0)
                 cbElemList->removeItem(at);
         });
@@ -72,6 +76,7 @@ void TfrmTemplate::ElementListRemove(QWidget *element)
 {
     const QSignalBlocker quiet(cbElemList);
     const int index = ElementListIndexOf(element);
+    listedAt.remove(element);
     if (index >= 0) {
         disconnect(element, &QObject::destroyed, cbElemList, nullptr);
         cbElemList->removeItem(index);

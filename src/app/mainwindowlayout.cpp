@@ -31,6 +31,9 @@ QToolBar *MakeBar(QMainWindow *window, const char *name, const char *title)
     bar->setObjectName(QLatin1String(name));
     bar->setIconSize(QSize(16, 16));
     bar->setFloatable(false);
+    // The button a narrow window shows for the buttons that do not fit.
+    if (auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Другие кнопки"));
     window->addToolBar(Qt::TopToolBarArea, bar);
     return bar;
 }

@@ -9,6 +9,7 @@
 #include "app/templatecheckcommand.h"
 #include "app/templatefilecommands.h"
 #include "app/testprintcommands.h"
+#include "app/zoomcommands.h"
 
 // One line per family: each creates its object as a child of the window,
 // connects to window.Actions() and, where it applies, registers itself
@@ -22,5 +23,6 @@ void InstallMainWindowModules(TfrmTemplate &window)
     new TPageSetupCommands(window, files->Panel());
     new TTestPrintCommands(window);
     TBlankBackdropCommands::Install(window);
+    TZoomCommands::Install(window);
     TElementKindDelegate::Install(window.ElementList());
 }

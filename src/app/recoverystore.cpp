@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUuid>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ TRecoveryStore::TRecoveryStore(const QString &folder)
 
 TRecoveryStore::~TRecoveryStore()
 {
-    Discard();
+    Discard(); // waits for a write still running
     m_lock->unlock();
 }
 
@@ -59,10 +60,46 @@ QString TRecoveryStore::CopyPath() const
 
 bool TRecoveryStore::HasCopy() const
 {
+    FinishWrite();
     return QFileInfo::exists(CopyPath());
 }
 
+void TRecoveryStore::StartWrite(std::shared_ptr<TDocTemplate> tpl, const QString &originalFile)
+{
+    FinishWrite();
+    auto result = std::make_shared<TWriteResult>();
+    m_result = result;
+    // The thread owns the snapshot; the window may change meanwhile.
+    m_writer.reset(QThread::create([this, tpl = std::move(tpl), originalFile, result] {
+        result->Ok = writeFiles(*tpl, originalFile, &result->Error);
+    }));
+    m_writer->start(QThread::LowPriority);
+}
+
+bool TRecoveryStore::IsWriting() const
+{
+    return m_writer && !m_writer->isFinished();
+}
+
+bool TRecoveryStore::FinishWrite(QString *error) const
+{
+    if (m_writer) {
+        m_writer->wait();
+        m_writer.reset();
+        m_last = m_result ? *m_result : TWriteResult();
+    }
+    if (error)
+        *error = m_last.Error;
+    return m_last.Ok;
+}
+
 bool TRecoveryStore::Write(TDocTemplate &tpl, const QString &originalFile, QString *error)
+{
+    FinishWrite();
+    return writeFiles(tpl, originalFile, error);
+}
+
+bool TRecoveryStore::writeFiles(TDocTemplate &tpl, const QString &originalFile, QString *error) const
 {
     QDir().mkpath(m_folder);
     if (!tpl.SaveToFile(CopyPath())) {
@@ -84,6 +121,7 @@ bool TRecoveryStore::Write(TDocTemplate &tpl, const QString &originalFile, QStri
 
 void TRecoveryStore::Discard()
 {
+    FinishWrite();
     QFile::remove(CopyPath());
     QFile::remove(SessionPath(QStringLiteral(".json")));
 }

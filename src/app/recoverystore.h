@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QThread;
 class TDocTemplate;
 
 // Recovery copies of unsaved templates in one folder of the user's data.
@@ -37,6 +38,13 @@ public:
     // Writes the copy atomically; the user's own file is never touched.
     // False (with the reason) when the copy could not be written.
     bool Write(TDocTemplate &tpl, const QString &originalFile, QString *error = nullptr);
+    // The same, in a thread of its own, so the caller does not wait for the
+    // serialising and the disk. One write at a time: a new one, Discard(),
+    // HasCopy() and the end of the store first wait for the one running.
+    void StartWrite(std::shared_ptr<TDocTemplate> tpl, const QString &originalFile);
+    // Waits for the write started last; its result (true when none ran).
+    bool FinishWrite(QString *error = nullptr) const;
+    bool IsWriting() const;
     // The session's copy goes (after a save or a normal close).
     void Discard();
     bool HasCopy() const;
@@ -49,8 +57,18 @@ public:
 
 private:
     QString SessionPath(const QString &suffix) const;
+    bool writeFiles(TDocTemplate &tpl, const QString &originalFile, QString *error) const;
 
     QString m_folder;
     QString m_session;
     std::unique_ptr<QLockFile> m_lock;
+    struct TWriteResult
+    {
+        bool Ok = true;
+        QString Error;
+    };
+    // The running write and what it reports; read only after it has ended.
+    mutable std::unique_ptr<QThread> m_writer;
+    std::shared_ptr<TWriteResult> m_result;
+    mutable TWriteResult m_last;
 };

@@ -2,7 +2,9 @@
 
 #include "app/documentcommands.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -79,7 +81,8 @@ private:
     int Ask(const QString &caption, const QString &text, int buttons, int kind) const;
     // Tells which values did not fit their fields ("name.Field"), if any.
     void ReportCutValues(const QStringList &cut) const;
-    bool LoadRecords(class TDocTemplate &tpl);
+    // Fills the pages; those it hid while filling them are added to hidden.
+    bool LoadRecords(class TDocTemplate &tpl, QList<QPointer<QWidget>> *hidden);
 
     TfrmTemplate &m_window;
     TTemplatePanel *m_panel;

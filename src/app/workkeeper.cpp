@@ -45,7 +45,7 @@ TWorkKeeper::TWorkKeeper(TfrmTemplate &window, const QString &folder, int interv
 {
     setObjectName(QStringLiteral("WorkKeeper"));
     m_timer.setInterval(intervalSeconds * 1000);
-    connect(&m_timer, &QTimer::timeout, this, &TWorkKeeper::SaveRecoveryCopy);
+    connect(&m_timer, &QTimer::timeout, this, &TWorkKeeper::StartRecoveryCopy);
     m_timer.start();
     QUndoStack *undo = window.Doc().UndoStack();
     connect(undo, &QUndoStack::indexChanged, this, &TWorkKeeper::TemplateChanged);
@@ -68,7 +68,7 @@ void TWorkKeeper::TemplateChanged()
     m_pending = true;
 }
 
-bool TWorkKeeper::SaveRecoveryCopy()
+bool TWorkKeeper::StartRecoveryCopy()
 {
     TTemplateDocument &doc = m_window.Doc();
     if (m_window.IsDestroying() || doc.Busy || !doc.DocShown)
@@ -78,16 +78,35 @@ bool TWorkKeeper::SaveRecoveryCopy()
         m_pending = false;
         return false;
     }
+    QString error;
+    if (!m_store.FinishWrite(&error)) {
+        // Not the user's file: this tick tries again, nothing is asked.
+        qCWarning(lcRecovery) << "recovery copy not written:" << error;
+        m_pending = true;
+    }
     if (!m_pending && m_store.HasCopy())
         return false;
-    TDocTemplate tpl;
-    QString error;
-    if (!FillTemplateSnapshot(m_window, tpl, &error) || !m_store.Write(tpl, doc.FileName, &error)) {
-        // Not the user's file: the next tick tries again, nothing is asked.
+    // Only the snapshot is taken here; the file is made in the background.
+    auto tpl = std::make_shared<TDocTemplate>();
+    if (!FillTemplateSnapshot(m_window, *tpl, &error)) {
         qCWarning(lcRecovery) << "recovery copy not written:" << error;
         return false;
     }
+    m_store.StartWrite(std::move(tpl), doc.FileName);
     m_pending = false;
+    return true;
+}
+
+bool TWorkKeeper::SaveRecoveryCopy()
+{
+    if (!StartRecoveryCopy())
+        return false;
+    QString error;
+    if (!m_store.FinishWrite(&error)) {
+        qCWarning(lcRecovery) << "recovery copy not written:" << error;
+        m_pending = true;
+        return false;
+    }
     return true;
 }
 

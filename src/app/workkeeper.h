@@ -31,8 +31,11 @@ public:
     TRecoveryStore &Store() { return m_store; }
     QTimer &Timer() { return m_timer; }
 
-    // Writes the copy now when the template has changes not yet copied.
-    // True when a copy was written.
+    // Takes a snapshot of the template when it has changes not yet copied
+    // and writes it in the background (what the timer does). True when a
+    // copy was started.
+    bool StartRecoveryCopy();
+    // The same, waiting for the file. True when a copy was written.
     bool SaveRecoveryCopy();
     // Offers each copy of a crashed designer, newest first, with
     // "Восстановить несохранённый шаблон ...". The first accepted one is

@@ -1,9 +1,10 @@
 #include "core/propertyaccess.h"
 
-#include <QHash>
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QObject>
+
+#include <unordered_map>
 
 namespace PropertyAccess {
 
@@ -22,6 +23,22 @@ namespace {
         return -1;
     }
 
+    // Property names are short: a plain FNV-1a over the code units costs far
+    // less than QHash's seeded string hash, and the table is per class.
+    struct TNameHash
+    {
+        size_t operator()(const QString &name) const noexcept
+        {
+            quint64 h = 14695981039346656037ULL;
+            for (const QChar c : name) {
+                h ^= c.unicode();
+                h *= 1099511628211ULL;
+            }
+            return size_t(h);
+        }
+    };
+    using TNameIndex = std::unordered_map<QString, QMetaProperty, TNameHash>;
+
 } // namespace
 
 QMetaProperty FindProperty(const QObject *object, const QString &name)
@@ -32,11 +49,20 @@ QMetaProperty FindProperty(const QObject *object, const QString &name)
     // Records and inspectors ask the same classes for the same names over and
     // over, mostly for names a class does not publish, which costs a scan of
     // every property: remember each answer per class (classes never change).
-    thread_local QHash<const QMetaObject *, QHash<QString, int>> known;
-    QHash<QString, int> &names = known[meta];
-    const auto it = names.constFind(name);
-    const int index = it != names.cend() ? it.value() : names.insert(name, LookupIndex(meta, name)).value();
-    return index >= 0 ? meta->property(index) : QMetaProperty();
+    thread_local std::unordered_map<const QMetaObject *, TNameIndex> known;
+    thread_local const QMetaObject *lastMeta = nullptr;
+    thread_local TNameIndex *lastNames = nullptr;
+    if (meta != lastMeta) {
+        lastNames = &known[meta]; // a map's values stay where they are
+        lastMeta = meta;
+    }
+    TNameIndex &names = *lastNames;
+    auto it = names.find(name);
+    if (it == names.end()) {
+        const int index = LookupIndex(meta, name);
+        it = names.emplace(name, index >= 0 ? meta->property(index) : QMetaProperty()).first;
+    }
+    return it->second;
 }
 
 bool HasProperty(const QObject *object, const QString &name)

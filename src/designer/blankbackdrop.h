@@ -46,12 +46,16 @@ public:
 
 private:
     TBlankBackdrop(TctPage *page, const QImage &image, const TBackdropPlacement &placement);
-    void Paint(QPainter &painter, const QRect &exposed);
+    // Paints the paper and the scan over it; returns the part of `exposed` it covered.
+    QRect Paint(QPainter &painter, const QRect &exposed);
 
     QPointer<TctPage> m_page;
     QImage m_image;
     TBackdropPlacement m_placement;
-    // The scan at its shown size: scaling a page-sized scan on every paint
-    // would be far too slow.
-    QPixmap m_scaled;
+    // The scan at its shown size, and blended with the paper: scaling or
+    // blending a page-sized scan on every paint would be far too slow.
+    QImage m_scaled;
+    QImage m_composed;
+    QColor m_composedPaper;
+    double m_composedOpacity = -1.0;
 };

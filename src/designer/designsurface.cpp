@@ -1,5 +1,6 @@
 #include "designer/designsurface.h"
 
+#include "designer/childnameindex.h"
 #include "designer/creationordercommand.h"
 #include "designer/lockcommand.h"
 #include "designer/surfacecommands.h"
@@ -129,10 +130,9 @@ bool TDesignSurface::IsNameUsed(const QString &name) const
         return false;
     if (m_page->objectName().compare(name, Qt::CaseInsensitive) == 0)
         return true;
-    for (const QObject *child : m_page->children())
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    if (!m_names || !m_names->Watches(m_page))
+        m_names = std::make_unique<TChildNameIndex>(m_page);
+    return m_names->Contains(name);
 }
 
 QString TDesignSurface::NewName(const QString &className, const QStringList &alsoTaken) const
@@ -393,9 +393,8 @@ QWidget *TDesignSurface::ControlAt(const QPoint &pagePos) const
     return m_page;
 }
 
-QRect TDesignSurface::HandleRect(const QRect &control, int handle)
+QRect TDesignSurface::HandleRect(const QRect &control, int handle, int size)
 {
-    constexpr int size = 5;
     const int left = control.left() - size / 2 - 1;
     const int right = control.left() + control.width() - size / 2;
     const int midX = control.left() + control.width() / 2 - size / 2;
@@ -411,6 +410,15 @@ QRect TDesignSurface::HandleRect(const QRect &control, int handle)
     return QRect(x[xs[handle]], y[ys[handle]], size, size);
 }
 
+void TDesignSurface::SetHandleSize(int pagePixels)
+{
+    const int size = qMax(DefaultHandleSize, pagePixels);
+    if (size == m_handleSize)
+        return;
+    m_handleSize = size;
+    RefreshOverlay();
+}
+
 int TDesignSurface::HandleAt(const QPoint &pagePos) const
 {
     if (m_selection.Count() != 1)
@@ -418,8 +426,12 @@ int TDesignSurface::HandleAt(const QPoint &pagePos) const
     QWidget *control = m_selection.Item(0);
     if (!mayChange(control, SurfaceLock::NoResize))
         return -1;
+    // The grab tolerance grows with the handles (one pixel at their usual size).
+    const int slack = m_handleSize / DefaultHandleSize;
     for (int h = 0; h < 8; ++h)
-        if (HandleRect(control->geometry(), h).adjusted(-1, -1, 1, 1).contains(pagePos))
+        if (HandleRect(control->geometry(), h, m_handleSize)
+                .adjusted(-slack, -slack, slack, slack)
+                .contains(pagePos))
             return h;
     return -1;
 }

@@ -10,9 +10,12 @@
 #include <QRect>
 #include <QStringList>
 
+#include <memory>
+
 class QUndoCommand;
 class QUndoStack;
 class QMimeData;
+class TChildNameIndex;
 class TSurfaceOverlay;
 
 // Lock flags of a control on the surface. They restrict only what the user
@@ -146,7 +149,12 @@ public:
     // Handle 0..7 (clockwise from top left) of the single selected element
     // under the point, or -1.
     int HandleAt(const QPoint &pagePos) const;
-    static QRect HandleRect(const QRect &control, int handle);
+    static constexpr int DefaultHandleSize = 5;
+    static QRect HandleRect(const QRect &control, int handle, int size = DefaultHandleSize);
+    // Side of the handles in page pixels: a page shown below 100 % takes
+    // larger ones, so they stay big enough on the screen to be grabbed.
+    int HandleSize() const { return m_handleSize; }
+    void SetHandleSize(int pagePixels);
     bool IsElement(const QObject *object) const;
 
     // Used by the commands: attach, detach and report.
@@ -206,6 +214,8 @@ private:
     TSurfaceSelection m_selection;
     QHash<const QWidget *, int> m_locks;
     bool m_refreshQueued = false;
+    int m_handleSize = DefaultHandleSize;
+    mutable std::unique_ptr<TChildNameIndex> m_names; // of m_page's children
 
     // Gesture state.
     State m_state = State::Idle;

@@ -15,6 +15,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
+#include <QPrinter>
 
 #include <cmath>
 
@@ -74,6 +76,17 @@ namespace {
             PaintPlainField(painter, static_cast<TctTextControl *>(element), text);
             return;
         }
+        if (painter.device()->devType() == QInternal::Printer) {
+            // Onto a printer (a real one, or a file through the print dialog)
+            // QWidget::render draws through a bitmap; recorded as a picture
+            // first, the element stays vector and its text stays text.
+            QPicture picture;
+            QPainter recorder(&picture);
+            element->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+            recorder.end();
+            painter.drawPicture(0, 0, picture);
+            return;
+        }
         element->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
     }
 
@@ -112,6 +125,10 @@ QString SampleText(QWidget *element, const TOptions &options)
 
 bool PaintPages(QPagedPaintDevice *device, const QList<TPage> &pages, const TOptions &options, QString *error)
 {
+    // A picture played back sizes its fonts for the device: a printer works
+    // at the screen's resolution, which vector output does not notice.
+    if (auto *printer = dynamic_cast<QPrinter *>(device))
+        printer->setResolution(qRound(Units::ScreenPpi()));
     QPainter painter;
     if (!painter.begin(device)) {
         if (error)

@@ -27,7 +27,10 @@ void TSurfaceGrid::Paint(QPainter &painter, const QRect &exposed) const
         for (int x = x0; x <= exposed.right(); x += m_stepX)
             dots.append(QPoint(x, y));
     painter.save();
-    painter.setPen(m_color);
+    // One device pixel per dot at any zoom: cheap, and a dot never grows into a blob.
+    QPen pen(m_color, 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     painter.drawPoints(dots);
     painter.restore();
 }

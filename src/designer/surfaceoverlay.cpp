@@ -9,6 +9,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
+namespace {
+// Under a zoom the pointer lies between page pixels; it is on the pixel it
+// covers, so a move always goes by whole page pixels. The tolerance absorbs
+// the rounding of the view's inverse scale (at 67 % view pixel 134 is page
+// pixel 200, not 199.99...).
+QPoint PagePoint(const QPointF &position)
+{
+    return QPoint(
+        static_cast<int>(std::floor(position.x() + 1e-6)), static_cast<int>(std::floor(position.y() + 1e-6)));
+}
+} // namespace
+
 TSurfaceOverlay::TSurfaceOverlay(TDesignSurface *surface, TctPage *page)
     : QWidget(page)
     , m_surface(surface)
@@ -94,7 +108,10 @@ void TSurfaceOverlay::paintPlaceholders(QPainter &painter)
         if (r.width() < 1 || r.height() < 1)
             continue;
         painter.fillRect(r, Qt::white);
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        // Cosmetic: a zoomed page draws hundreds of these without a stroker.
+        QPen dashes(Qt::black, 1, Qt::DashLine);
+        dashes.setCosmetic(true);
+        painter.setPen(dashes);
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
 }
@@ -110,7 +127,7 @@ void TSurfaceOverlay::paintSelection(QPainter &painter)
         const bool locked = m_surface->LockFlags(control) & (SurfaceLock::NoMove | SurfaceLock::NoResize);
         const QColor fill = count > 1 ? SecondaryHandleColor() : HandleColor();
         for (int h = 0; h < 8; ++h) {
-            const QRect r = TDesignSurface::HandleRect(control->geometry(), h);
+            const QRect r = TDesignSurface::HandleRect(control->geometry(), h, m_surface->HandleSize());
             if (locked) {
                 // Hollow handles: selected, but neither moved nor sized.
                 painter.fillRect(r, Qt::white);
@@ -167,7 +184,8 @@ QRegion TSurfaceOverlay::markupRegion() const
         if (!control || control == m_page)
             continue;
         const QRect r = control->geometry();
-        region += TDesignSurface::HandleRect(r, 0).united(TDesignSurface::HandleRect(r, 4));
+        const int size = m_surface->HandleSize();
+        region += TDesignSurface::HandleRect(r, 0, size).united(TDesignSurface::HandleRect(r, 4, size));
     }
     const QRect band = m_surface->CurrentState() == TDesignSurface::State::RubberBand
         ? m_surface->RubberBand()
@@ -201,19 +219,19 @@ void TSurfaceOverlay::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
     m_surface->MousePress(
-        event->position().toPoint(), event->button(), event->modifiers(), event->globalPosition().toPoint());
+        PagePoint(event->position()), event->button(), event->modifiers(), event->globalPosition().toPoint());
     event->accept();
 }
 
 void TSurfaceOverlay::mouseMoveEvent(QMouseEvent *event)
 {
-    m_surface->MouseMove(event->position().toPoint(), event->modifiers());
+    m_surface->MouseMove(PagePoint(event->position()), event->modifiers());
     event->accept();
 }
 
 void TSurfaceOverlay::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_surface->MouseRelease(event->position().toPoint(), event->button());
+    m_surface->MouseRelease(PagePoint(event->position()), event->button());
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "designer/designsurface.h"
 #include "designer/editorhost.h"
+#include "designer/pagezoomview.h"
 #include "designer/plainshape.h"
 #include "designer/surfaceoverlay.h"
 #include "elements/ctpage.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 constexpr int StripSize = 21;
@@ -62,6 +64,8 @@ TfrmTemplEditor::TfrmTemplEditor(EditorHost *host, QWidget *owner)
 
 TfrmTemplEditor::~TfrmTemplEditor()
 {
+    // A zoomed page has no parent while in the zoom view: it goes with this editor.
+    const bool ownPage = m_zoomView && m_zoomView->Release();
     m_active = false;
     m_surface->SetActive(false);
     const QList<QWidget *> elements = m_page->Elements();
@@ -69,6 +73,8 @@ TfrmTemplEditor::~TfrmTemplEditor()
         delete elements.at(i);
     delete m_surface;
     m_surface = nullptr;
+    if (ownPage)
+        delete m_page;
 }
 
 void TfrmTemplEditor::build()
@@ -91,6 +97,7 @@ void TfrmTemplEditor::build()
     m_page = new TctPage(m_canvas);
     m_page->setObjectName(QStringLiteral("Page"));
     m_page->setGeometry(32, 28, 273, 132);
+    m_pagePos = m_page->pos();
     m_page->SetColor(ElementColor::FromRgb(247, 247, 247));
     m_page->SetBevelOuter(TctPage::bvNone);
     m_page->SetDrawGrid(false);
@@ -169,6 +176,10 @@ bool TfrmTemplEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_designPanel->viewport() && event->type() == QEvent::Resize)
         trackRulers();
+    // Ctrl+wheel over the page, zoomed or not, or over the panel around it.
+    if (event->type() == QEvent::Wheel && watched->isWidgetType()
+        && wheelZoom(static_cast<QWidget *>(watched), static_cast<QWheelEvent *>(event)))
+        return true;
     if (m_surface && watched == m_surface->Overlay() && event->type() == QEvent::FocusIn)
         m_host->CloseInspectorEditors();
     return QWidget::eventFilter(watched, event);
@@ -178,14 +189,15 @@ void TfrmTemplEditor::trackRulers()
 {
     if (!m_page || !m_designPanel)
         return;
-    const QPoint p = m_page->mapTo(m_designPanel->viewport(), QPoint(0, 0));
+    const QPoint p = PageView()->mapTo(m_designPanel->viewport(), QPoint(0, 0));
     m_horzRuler->SetDx(p.x() + 1);
     m_vertRuler->SetDx(p.y() + 1);
 }
 
 void TfrmTemplEditor::resizeCanvas()
 {
-    m_canvas->resize(m_page->x() + m_page->width() + PageOffset, m_page->y() + m_page->height() + PageOffset);
+    const QRect shown = PageView()->geometry();
+    m_canvas->resize(shown.x() + shown.width() + PageOffset, shown.y() + shown.height() + PageOffset);
 }
 
 void TfrmTemplEditor::SetPageGeometry(int pageColor, const TPageFormat &format)
@@ -207,7 +219,8 @@ void TfrmTemplEditor::SetPageGeometry(int pageColor, const TPageFormat &format)
     grid.SetColor(DesignBackground);
     m_surface->SetGrid(grid);
 
-    m_page->setGeometry(PageOffset, PageOffset, m_geometry.PaperWidth, m_geometry.PaperHeight);
+    m_page->resize(m_geometry.PaperWidth, m_geometry.PaperHeight);
+    placePage(QPoint(PageOffset, PageOffset));
     m_frame->setGeometry(frameLeft, frameTop, m_page->width() - frameLeft - m_geometry.RightMargin,
         m_page->height() - frameTop - m_geometry.BottomMargin);
 
@@ -272,6 +285,10 @@ QWidget *TfrmTemplEditor::CreateElement(
 
 void TfrmTemplEditor::FocusDesignPanel()
 {
+    if (m_zoomView && m_zoom != 100) {
+        m_zoomView->setFocus(Qt::OtherFocusReason);
+        m_zoomView->FocusPage();
+    }
     if (m_surface->Overlay())
         m_surface->Overlay()->setFocus(Qt::OtherFocusReason);
 }

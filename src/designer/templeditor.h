@@ -7,9 +7,11 @@
 
 class EditorHost;
 class QScrollArea;
+class QWheelEvent;
 class TctPage;
 class TctPanel;
 class TDesignSurface;
+class TPageZoomView;
 class TPlainShape;
 
 // Page geometry in screen pixels, as last set, with the orientation flag
@@ -79,6 +81,23 @@ public:
     void SelectElement(QWidget *element); // only this one, nullptr clears
     void FocusDesignPanel();
 
+    // Zoom of the page in percent, a view only: the page and its elements
+    // keep their pixels, the page is shown through a scaled view above 100 %
+    // or below it, and the rulers and the pointer follow.
+    static constexpr int MinZoom = 25;
+    static constexpr int MaxZoom = 400;
+    int Zoom() const { return m_zoom; }
+    // Clamped to MinZoom..MaxZoom. The page point under `anchor` (design
+    // panel viewport coordinates; the middle when none) stays where it is.
+    void SetZoom(int percent, const QPoint &anchor = QPoint(-1, -1));
+    // The next zoom step up (steps > 0) or down from a zoom.
+    static int StepZoom(int percent, int steps);
+    // The zoom that shows the whole width of the page in the design panel.
+    int PageWidthZoom() const;
+    // Where the page is shown: the page itself at 100 %, else its zoomed view.
+    QWidget *PageView() const;
+    TPageZoomView *ZoomView() const { return m_zoomView; }
+
     // The page's elements in creation order.
     QList<QWidget *> Elements() const;
     TctPage *Page() const { return m_page; }
@@ -101,6 +120,8 @@ private:
     void trackRulers();
     void resizeCanvas();
     void setPanelBackground(const QColor &color);
+    void placePage(const QPoint &position);
+    bool wheelZoom(QWidget *receiver, QWheelEvent *event);
 
     void controlInserting(QString *className);
     void controlInserted(QWidget *control);
@@ -108,6 +129,10 @@ private:
     void selectionChanged();
     void modified();
 
+Q_SIGNALS:
+    void ZoomChanged(int percent);
+
+private:
     EditorHost *m_host;
     bool m_active = false;
     bool m_pasteMode = false;
@@ -123,4 +148,8 @@ private:
     TctPage *m_page = nullptr;
     TPlainShape *m_frame = nullptr;
     TDesignSurface *m_surface = nullptr;
+    TPageZoomView *m_zoomView = nullptr;
+    QPoint m_pagePos; // the page's place on the canvas, zoomed or not
+    int m_zoom = 100;
+    int m_wheelDelta = 0;
 };

@@ -104,8 +104,58 @@ qint64 ParseInteger(QStringView text, bool *ok)
     return value;
 }
 
+namespace {
+
+    // A plain decimal of at most 15 digits ("-12,5", "210.25") read exactly: the
+    // digits make an integer below 2^53 and the power of ten dividing it is exact
+    // too, so the one rounding of the division gives the double the general
+    // conversion gives. Anything else is left to that.
+    bool ParsePlainReal(QStringView text, double *value)
+    {
+        static constexpr double Powers[]
+            = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+        qsizetype i = 0;
+        const qsizetype n = text.size();
+        const bool negative = n > 0 && text[0] == QLatin1Char('-');
+        if (negative)
+            ++i;
+        const qsizetype first = i;
+        qint64 digits = 0;
+        int count = 0;
+        int decimals = 0;
+        bool point = false;
+        for (; i < n; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= u'0' && c <= u'9') {
+                if (++count > 15)
+                    return false;
+                digits = digits * 10 + (c - u'0');
+                decimals += point;
+            } else if ((c == u'.' || c == u',') && !point && i > first) {
+                point = true;
+            } else {
+                return false;
+            }
+        }
+        // Digits on both sides of any point, and no leading zero before another digit.
+        if (count == 0 || (point && decimals == 0)
+            || (text[first] == QLatin1Char('0') && n > first + 1 && text[first + 1] != QLatin1Char('.')
+                && text[first + 1] != QLatin1Char(',')))
+            return false;
+        const double magnitude = double(digits) / Powers[decimals];
+        *value = negative ? -magnitude : magnitude;
+        return true;
+    }
+
+} // namespace
+
 double ParseReal(QStringView text, bool *ok)
 {
+    double plain = 0;
+    if (ParsePlainReal(text.trimmed(), &plain)) {
+        *ok = true;
+        return plain;
+    }
     QString normal = text.trimmed().toString();
     normal.replace(QLatin1Char(','), QLatin1Char('.'));
     *ok = false;

@@ -107,7 +107,7 @@ void TctPage::SetUnderlayPainter(UnderlayPainter painter)
     update();
 }
 
-void TctPage::SetBackdropPainter(UnderlayPainter painter)
+void TctPage::SetBackdropPainter(BackdropPainter painter)
 {
     m_backdrop = std::move(painter);
     update();
@@ -118,9 +118,12 @@ void TctPage::childEvent(QChildEvent *event)
     QWidget::childEvent(event);
     QObject *child = event->child();
     if (event->type() == QEvent::ChildAdded) {
-        if (!m_order.contains(child))
+        if (!m_ordered.contains(child)) {
+            m_ordered.insert(child);
             m_order.append(child);
+        }
     } else if (event->type() == QEvent::ChildRemoved) {
+        m_ordered.remove(child);
         m_order.removeAll(child);
         m_furniture.remove(child);
     }
@@ -136,9 +139,15 @@ void TctPage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.fillRect(exposed, ElementColor::ToQColor(m_color));
-    if (m_backdrop)
-        m_backdrop(painter, exposed);
+    // The scan paints the paper under itself, so only the paper around it is
+    // filled here (a zoomed page is millions of pixels: filling twice shows).
+    const QRect covered = m_backdrop ? m_backdrop(painter, exposed) & exposed : QRect();
+    const QColor paper = ElementColor::ToQColor(m_color);
+    if (covered.isEmpty())
+        painter.fillRect(exposed, paper);
+    else
+        for (const QRect &part : QRegion(exposed) - QRegion(covered))
+            painter.fillRect(part, paper);
 
     const int g = m_gridStep;
     const int cw = width();
@@ -154,7 +163,10 @@ void TctPage::paintEvent(QPaintEvent *event)
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
                 dots.append(QPoint(c * g, r * g));
-        painter.setPen(ElementColor::ToQColor(m_gridColor));
+        // One device pixel per dot at any zoom: cheap, and a dot never grows into a blob.
+        QPen pen(ElementColor::ToQColor(m_gridColor), 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
         painter.drawPoints(dots);
     }
 

@@ -57,9 +57,11 @@ public:
     // Painted after the page background and grid, under the elements.
     using UnderlayPainter = std::function<void(QPainter &, const QRect &exposed)>;
     void SetUnderlayPainter(UnderlayPainter painter);
-    // Painted right over the page colour, under the grids and the elements
-    // (a scan of the blank shown while designing).
-    void SetBackdropPainter(UnderlayPainter painter);
+    // Painted first, under the grids and the elements: a scan of the blank
+    // shown while designing. It paints the page colour under itself and
+    // returns the part of `exposed` it covered; the page fills the rest.
+    using BackdropPainter = std::function<QRect(QPainter &, const QRect &exposed)>;
+    void SetBackdropPainter(BackdropPainter painter);
 
 Q_SIGNALS:
     // Raised after the page has moved within its parent.
@@ -79,7 +81,8 @@ private:
     TBevelCut m_bevelOuter = bvRaised;
     int m_bevelWidth = 1;
     QList<QPointer<QObject>> m_order;
+    QSet<const QObject *> m_ordered; // what m_order holds, asked once per child added
     QSet<const QObject *> m_furniture;
     UnderlayPainter m_underlay;
-    UnderlayPainter m_backdrop;
+    BackdropPainter m_backdrop;
 };

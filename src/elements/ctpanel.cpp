@@ -134,9 +134,23 @@ void TctPanel::SetObjectSideColor(int color)
     update();
 }
 
+void TctPanel::SetZoom(double zoom)
+{
+    if (zoom <= 0 || zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    update();
+}
+
+int TctPanel::ScreenPos(int pagePixel) const
+{
+    // The zoomed page shows page pixel p from floor(p * zoom) on.
+    return m_dx + static_cast<int>(std::floor(pagePixel * m_zoom + 1e-9));
+}
+
 double TctPanel::TickSpacing() const
 {
-    const double s = m_scale / 100.0;
+    const double s = m_scale / 100.0 * m_zoom;
     if (m_scaleUnits == suInch)
         return s * 24.0;
     return s * Units::MMToPixels(10.0) / 4.0;
@@ -196,15 +210,15 @@ void TctPanel::paintHorizontal(QPainter &painter)
     const int w = width();
     const int h = height();
     painter.fillRect(rect(), ElementColor::ToQColor(m_color));
-    if (m_dx + m_pageSize < w)
-        painter.fillRect(
-            QRect(QPoint(m_dx + m_pageSize, 0), QPoint(w - 1, h - 1)), ElementColor::ToQColor(m_outColor));
+    const int pageEnd = ScreenPos(m_pageSize);
+    if (pageEnd < w)
+        painter.fillRect(QRect(QPoint(pageEnd, 0), QPoint(w - 1, h - 1)), ElementColor::ToQColor(m_outColor));
     if (m_dx > 0)
         painter.fillRect(QRect(0, 0, m_dx, h), ElementColor::ToQColor(m_outColor));
 
     if (m_drawObjectBorders) {
-        const int from = m_dx + m_objectSide;
-        const int to = from + m_objectSize;
+        const int from = ScreenPos(m_objectSide);
+        const int to = ScreenPos(m_objectSide + m_objectSize);
         painter.fillRect(QRect(from, 0, to - from, h), QBrush(m_pattern));
         painter.setPen(ElementColor::ToQColor(m_objectSideColor));
         painter.drawLine(from, 0, from, h - 1);
@@ -238,15 +252,15 @@ void TctPanel::paintVertical(QPainter &painter)
     const int w = width();
     const int h = height();
     painter.fillRect(rect(), ElementColor::ToQColor(m_color));
-    if (m_dx + m_pageSize < h)
-        painter.fillRect(
-            QRect(QPoint(0, m_dx + m_pageSize), QPoint(w - 1, h - 1)), ElementColor::ToQColor(m_outColor));
+    const int pageEnd = ScreenPos(m_pageSize);
+    if (pageEnd < h)
+        painter.fillRect(QRect(QPoint(0, pageEnd), QPoint(w - 1, h - 1)), ElementColor::ToQColor(m_outColor));
     if (m_dx > 0)
         painter.fillRect(QRect(0, 0, w, m_dx), ElementColor::ToQColor(m_outColor));
 
     if (m_drawObjectBorders) {
-        const int from = m_dx + m_objectSide;
-        const int to = from + m_objectSize;
+        const int from = ScreenPos(m_objectSide);
+        const int to = ScreenPos(m_objectSide + m_objectSize);
         painter.fillRect(QRect(0, from, w, to - from), QBrush(m_pattern));
         painter.setPen(ElementColor::ToQColor(m_objectSideColor));
         painter.drawLine(0, from, w - 1, from);

@@ -64,6 +64,13 @@ public:
     int ObjectSideColor() const { return m_objectSideColor; }
     void SetObjectSideColor(int color);
 
+    // The page's zoom (1.0 = 100 %): Dx stays in screen pixels, the page size
+    // and the marked extent stay in page pixels and are drawn zoomed.
+    double Zoom() const { return m_zoom; }
+    void SetZoom(double zoom);
+    // Screen position along the ruler of a page pixel (0 = the page's edge).
+    int ScreenPos(int pagePixel) const;
+
     // Distance between two ticks in pixels (a tick every 2.5 mm or 1/4 inch).
     double TickSpacing() const;
     // The 8 x 8 checkerboard that fills the marked extent.
@@ -89,6 +96,7 @@ private:
     ushort m_pageSize = 200;
     TScaleUnits m_scaleUnits = suCm;
     ushort m_scale = 100;
+    double m_zoom = 1.0;
     int m_color;
     int m_outColor;
     bool m_drawObjectBorders = false;

@@ -44,7 +44,9 @@ int DictionaryLanguage()
 
 QString DictionaryTextPart(const QString &text)
 {
-    return GetTextPart(text, BilingualSeparator.toString(), ReadDictionaryLanguage());
+    // Made once: this runs for every row of the dictionaries.
+    static const QString separator = BilingualSeparator.toString();
+    return GetTextPart(text, separator, ReadDictionaryLanguage());
 }
 
 void ResetDictionaryLanguage()

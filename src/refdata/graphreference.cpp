@@ -6,13 +6,48 @@
 #include "refdata/dictionarylanguage.h"
 #include "refdata/textkey.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace {
 
 int compareText(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive);
+}
+
+// Every book's fields from one pass over the table in its index order,
+// instead of a search per book. Nothing when the pass could differ from the
+// searches (a key that is not a whole number of int range, a missing column,
+// a read error): the searches then run as they always did.
+std::optional<QHash<int, TRefFields>> ReadAllFields(TDBTable &table)
+{
+    const int idColumn = table.FieldIndex(QStringLiteral("ID"));
+    const int nameColumn = table.FieldIndex(QStringLiteral("FIELDNAME"));
+    const int descriptionColumn = table.FieldIndex(QStringLiteral("DESCRIPTION"));
+    if (!table.Active() || idColumn < 0 || nameColumn < 0 || descriptionColumn < 0)
+        return std::nullopt;
+    QHash<int, TRefFields> books;
+    try {
+        for (table.First(); !table.Eof(); table.Next()) {
+            const QVariant id = table.Value(idColumn);
+            if (id.typeId() != QMetaType::LongLong && id.typeId() != QMetaType::Int)
+                return std::nullopt;
+            const qlonglong key = id.toLongLong();
+            if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
+                return std::nullopt;
+            TRefField field;
+            field.FieldName = table.Value(nameColumn).toString();
+            field.Caption = DictionaryTextPart(table.Value(descriptionColumn).toString());
+            books[int(key)].push_back(std::move(field));
+        }
+    } catch (const EDatabaseError &) {
+        return std::nullopt;
+    }
+    return books;
 }
 
 } // namespace
@@ -130,6 +165,8 @@ bool TGraphReference::Load()
         return true;
 
     std::unique_ptr<TDBTable> fields;
+    std::optional<QHash<int, TRefFields>> allFields;
+    QHash<int, const TRefItem *> givenFields;
     struct Release
     {
         TDBTable *&table;
@@ -144,8 +181,25 @@ bool TGraphReference::Load()
             if (!fields) {
                 fields = OpenCatalogTable(Catalog::BookFields, QStringLiteral("ID;COLINDEX"));
                 m_fieldTable = fields.get();
+                if (fields)
+                    allFields = ReadAllFields(*fields);
             }
             auto item = std::make_unique<TRefItem>(this);
+            if (allFields && id >= 0) {
+                // The fields move to the first book of their ID; another
+                // book of that ID copies them from it.
+                TRefItem *book = item.get();
+                if (!insert(name, std::move(item)))
+                    continue;
+                if (const TRefItem *earlier = givenFields.value(id)) {
+                    book->SetFields(id, earlier->BookFields());
+                } else {
+                    const auto own = allFields->find(id);
+                    book->SetFields(id, own != allFields->end() ? std::move(own.value()) : TRefFields());
+                    givenFields.insert(id, book);
+                }
+                continue;
+            }
             item->SetID(id);
             insert(name, std::move(item));
         }

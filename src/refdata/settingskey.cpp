@@ -1,7 +1,9 @@
 #include "refdata/settingskey.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 
@@ -34,6 +36,22 @@ std::unique_ptr<TRegistryKey> &currentKey()
 {
     static std::unique_ptr<TRegistryKey> key;
     return key;
+}
+
+// Settings files a test write has gone through in this process. Each opening
+// of a database table looks its folder up read-write, so without this every
+// dictionary load rewrote the user's settings file six times, each rewrite
+// flushed to disk.
+struct TProvenFiles
+{
+    QMutex mutex; // not the current key's: that one is held while keys open
+    QSet<QString> files;
+};
+
+TProvenFiles &provenWritable()
+{
+    static TProvenFiles proven;
+    return proven;
 }
 
 } // namespace
@@ -134,11 +152,24 @@ std::unique_ptr<TRegistryKey> OpenRegistryKey(const QString &key, bool readOnly,
 
     std::unique_ptr<TRegistryKey> result(new TRegistryKey(std::move(settings), group, key, root, readOnly));
     if (!readOnly) {
-        // A key we cannot write to is no use for read-write work.
+        // A key we cannot write to is no use for read-write work. The test
+        // write (which also makes the file) is done once per file while the
+        // file stays; whether it is writable is asked every time.
         const QString probe = QStringLiteral("_test");
-        if (result->m_settings->status() != QSettings::NoError || !result->m_settings->isWritable()
-            || !result->WriteInteger(probe, 1) || !result->DeleteValue(probe))
+        if (result->m_settings->status() != QSettings::NoError || !result->m_settings->isWritable())
             return nullptr;
+        const QString file = result->m_settings->fileName();
+        bool proven = false;
+        {
+            QMutexLocker lock(&provenWritable().mutex);
+            proven = provenWritable().files.contains(file);
+        }
+        if (!proven || !QFileInfo::exists(file)) {
+            if (!result->WriteInteger(probe, 1) || !result->DeleteValue(probe))
+                return nullptr;
+            QMutexLocker lock(&provenWritable().mutex);
+            provenWritable().files.insert(file);
+        }
     }
     return result;
 }

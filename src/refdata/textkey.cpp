@@ -46,20 +46,21 @@ template <typename Out> void appendKey(QStringView text, Out &out)
     }
 }
 
+// Folding never lengthens the text, so the key is written in place.
 struct StringOut
 {
-    QString &s;
-    void push_back(char16_t c) { s.append(QChar(c)); }
+    QChar *at;
+    void push_back(char16_t c) { *at++ = QChar(c); }
 };
 
 } // namespace
 
 QString CaselessKey(QStringView text)
 {
-    QString key;
-    key.reserve(text.size());
-    StringOut out { key };
+    QString key(text.size(), Qt::Uninitialized);
+    StringOut out { key.data() };
     appendKey(text, out);
+    key.truncate(out.at - key.constData());
     return key;
 }
 

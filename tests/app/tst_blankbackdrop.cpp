@@ -4,8 +4,10 @@
 
 #include "app/blankbackdropcommands.h"
 #include "designer/blankbackdrop.h"
+#include "designer/pagezoomview.h"
 #include "designer/templeditor.h"
 #include "elements/ctpage.h"
+#include "elements/elementcolor.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void missingImageIsALineInTheStatusBar();
     void newTemplateTakesItsScanToItsFirstSave();
     void scanIsPaintedUnderTheElements();
+    void scanFollowsOpacityAndZoom_data();
+    void scanFollowsOpacityAndZoom();
 
 private:
     TctPage *Page(int index) { return w.Doc().PageEditors.at(index)->Page(); }
@@ -214,6 +218,51 @@ void TestBlankBackdrop::scanIsPaintedUnderTheElements()
         for (int x = page->width() - 25; x < page->width() - 5; ++x)
             blue += shot.pixelColor(x, y) == QColor(0, 0, 255);
     QVERIFY2(blue > 300, qPrintable(QString::number(blue)));
+}
+
+void TestBlankBackdrop::scanFollowsOpacityAndZoom_data()
+{
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("half at 100 %") << 0.5 << 100;
+    QTest::newRow("half at 200 %") << 0.5 << 200;
+    QTest::newRow("faint at 150 %") << 0.2 << 150;
+    QTest::newRow("full at 50 %") << 1.0 << 50;
+    QTest::newRow("half at 400 %, stretched each paint") << 0.5 << 400;
+}
+
+void TestBlankBackdrop::scanFollowsOpacityAndZoom()
+{
+    QFETCH(double, opacity);
+    QFETCH(int, zoom);
+    QVERIFY(w.commands->LoadXML(file));
+    TfrmTemplEditor *editor = w.Doc().PageEditors.at(0);
+    TBackdropPlacement placement;
+    placement.ImagePath = scan;
+    placement.Opacity = opacity;
+    QVERIFY(Commands()->SetBackdrop(0, placement));
+    editor->SetZoom(zoom);
+    QWidget *shown = zoom == 100 ? static_cast<QWidget *>(editor->Page()) : editor->ZoomView()->viewport();
+    QImage shot(shown->size(), QImage::Format_ARGB32);
+    shown->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+
+    // Paper and scan blended as asked, over the whole zoomed page: a corner
+    // square away from the elements (grid dots aside).
+    const QColor paper = ElementColor::ToQColor(Page(0)->Color());
+    const auto mix = [&](int from, int to) { return qRound(from * (1 - opacity) + to * opacity); };
+    const QColor expected(mix(paper.red(), 0), mix(paper.green(), 0), mix(paper.blue(), 255));
+    const auto near = [](int a, int b) { return qAbs(a - b) <= 2; };
+    int matching = 0;
+    const QPoint corner(shot.width() - 30, shot.height() - 30);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const QColor c = shot.pixelColor(corner + QPoint(x, y));
+            matching += near(c.red(), expected.red()) && near(c.green(), expected.green())
+                && near(c.blue(), expected.blue());
+        }
+    QVERIFY2(
+        matching > 300, qPrintable(QStringLiteral("%1 of 400 near %2").arg(matching).arg(expected.name())));
+    QCOMPARE(shot.size(), Page(0)->size() * (zoom / 100.0));
 }
 
 QTEST_MAIN(TestBlankBackdrop)

@@ -7,12 +7,14 @@
 
 #include "app/printeroffsets.h"
 #include "app/testprintcommands.h"
+#include "designer/sheetprinter.h"
 #include "designer/templeditor.h"
 #include "elements/units.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QUndoStack>
 
 class TestTestPrint : public QObject
@@ -80,18 +82,48 @@ private Q_SLOTS:
         QCOMPARE(commands->CalibrateAction()->text(), QStringLiteral("Калибровка принтера..."));
     }
 
+    // The PDF writer of the tool and the printer of the print dialog (a file
+    // here): a printer must not get the field as a bitmap, its text stays text.
+    void captionAtTheFieldsPlace_data()
+    {
+        QTest::addColumn<bool>("throughPrinter");
+        QTest::newRow("pdf writer") << false;
+        QTest::newRow("printer into a file") << true;
+    }
+
     void captionAtTheFieldsPlace()
     {
-        const TPdfText pdf = Print({});
+        QFETCH(bool, throughPrinter);
+        TPdfText pdf;
+        if (throughPrinter) {
+            const QString path = dir.filePath(QStringLiteral("printer.pdf"));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setFullPage(true);
+            printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat));
+            // The field itself, not a copy: it takes the sample value.
+            SheetPrinter::TOptions options;
+            options.Captions = true;
+            QString error;
+            QVERIFY2(SheetPrinter::PaintPages(&printer, { { field } }, options, &error), qPrintable(error));
+            pdf = ReadPdfWords(path);
+        } else {
+            pdf = Print({});
+        }
         QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
         const TPdfWord *w1 = pdf.Find(QStringLiteral("Номер"));
         QVERIFY(w1);
         QVERIFY2(qAbs(w1->left - TextStart().x()) <= 0.3, qPrintable(QString::number(w1->left)));
         QVERIFY2(qAbs(w1->top - TextStart().y()) <= 0.3, qPrintable(QString::number(w1->top)));
+        // Ten points high, as on the screen.
+        QVERIFY2(qAbs(w1->bottom - w1->top - 4.7) <= 0.6, qPrintable(QString::number(w1->bottom - w1->top)));
         QVERIFY(!pdf.Find(QStringLiteral("Надпись")));
-        // Printing gave values to copies only.
-        QCOMPARE(field->property("Text").toString(), QString());
-        QVERIFY(!w.Doc().IsModified());
+        if (!throughPrinter) {
+            // The command printed copies: the template keeps its values.
+            QCOMPARE(field->property("Text").toString(), QString());
+            QVERIFY(!w.Doc().IsModified());
+        }
     }
 
     void valuesFileAndPrinterShift()

@@ -51,6 +51,7 @@ private Q_SLOTS:
 
     void copyWrittenAfterChangeAndRemovedAfterSave();
     void copyOfNewTemplateAndNormalClose();
+    void backgroundCopyIsTheSnapshotAndNeverOutlivesASave();
     void runningDesignersCopiesAreNotOffered();
     void orphanRestoredAsUnsavedTemplate();
     void declinedOrphanIsRemoved();
@@ -156,6 +157,31 @@ void TestWorkKeeper::copyOfNewTemplateAndNormalClose()
     w.window.reset();
     QVERIFY(FolderFiles().isEmpty());
     w.Create();
+}
+
+void TestWorkKeeper::backgroundCopyIsTheSnapshotAndNeverOutlivesASave()
+{
+    const QString own = dir.filePath(QStringLiteral("background.xml"));
+    QFile::remove(own);
+    QVERIFY(QFile::copy(TwoPages, own));
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(w.commands->LoadXML(own));
+    auto *keeper = new TWorkKeeper(*w.window, folder, 3600);
+    ChangeTemplateName(QStringLiteral("Снимок"));
+    QVERIFY(keeper->StartRecoveryCopy());
+    // The window goes on changing while the copy is written.
+    ChangeTemplateName(QStringLiteral("После снимка"));
+    QVERIFY(keeper->Store().FinishWrite());
+    TDocTemplate copy;
+    QVERIFY(copy.LoadFromFile(keeper->Store().CopyPath()));
+    QCOMPARE(copy.TemplateName, QStringLiteral("Снимок"));
+
+    // The later change is copied on the next tick; a save while that copy
+    // is still being written leaves no copy behind.
+    QVERIFY(keeper->StartRecoveryCopy());
+    QVERIFY(w.commands->SaveXML(own));
+    QVERIFY(!keeper->Store().IsWriting());
+    QVERIFY(FolderFiles().isEmpty());
 }
 
 void TestWorkKeeper::runningDesignersCopiesAreNotOffered()

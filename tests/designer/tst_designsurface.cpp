@@ -103,6 +103,8 @@ private Q_SLOTS:
     void armedClassIsInsertedByClickOrDrag();
     void unarmedPressSelectsAsUsual();
     void newNamesTakeSmallestFreeNumber();
+    void namesCompareIgnoringCase_data();
+    void namesCompareIgnoringCase();
     void createControlKeepsSelectionAndRenamesTakenNames();
     void alignmentModes_data();
     void alignmentModes();
@@ -507,6 +509,48 @@ void TestDesignSurface::newNamesTakeSmallestFreeNumber()
     QCOMPARE(f.surface.NewName(QStringLiteral("TctShape")), QStringLiteral("ctShape1"));
     f.label->setObjectName(QStringLiteral("CTSHAPE1"));
     QCOMPARE(f.surface.NewName(QStringLiteral("TctShape")), QStringLiteral("ctShape3"));
+}
+
+// Names asked of a page whose children were named and renamed after the
+// surface last looked; the answer is QString's case-insensitive comparison.
+void TestDesignSurface::namesCompareIgnoringCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("latin") << "Policy"
+                           << "POLICY" << true;
+    QTest::newRow("cyrillic") << "Сумма"
+                              << "СУММА" << true;
+    QTest::newRow("ukrainian letters") << "Ґанок"
+                                       << "ґАНОК" << true;
+    QTest::newRow("prefix only") << "Сумма"
+                                 << "Сумма2" << false;
+    QTest::newRow("no full folding") << "Straße"
+                                     << "STRASSE" << false;
+    QTest::newRow("outside the basic plane")
+        << QString::fromUtf8("\xF0\x90\x90\xA8x") << QString::fromUtf8("\xF0\x90\x90\x80X") << true;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("a")
+                                    << QString(QChar(0xD800)) + QStringLiteral("A") << true;
+}
+
+void TestDesignSurface::namesCompareIgnoringCase()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, asked);
+    QFETCH(bool, used);
+    Fixture f;
+    QVERIFY(!f.surface.IsNameUsed(asked));
+    f.label->setObjectName(name);
+    QCOMPARE(f.surface.IsNameUsed(asked), used);
+    QCOMPARE(f.surface.IsNameUsed(asked), name.compare(asked, Qt::CaseInsensitive) == 0);
+    // A child taken off the page leaves its name free; put back, it takes it again.
+    f.label->setParent(nullptr);
+    QVERIFY(!f.surface.IsNameUsed(name));
+    f.label->setParent(f.page);
+    QVERIFY(f.surface.IsNameUsed(name));
+    f.label->setObjectName(QString());
+    QVERIFY(!f.surface.IsNameUsed(name));
 }
 
 void TestDesignSurface::createControlKeepsSelectionAndRenamesTakenNames()

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QTest>
 
+#include <cmath>
+
 using LinkText::TLink;
 Q_DECLARE_METATYPE(QList<TLink>)
 
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void parseInteger();
     void parseReal_data();
     void parseReal();
+    void parseRealExactly_data();
+    void parseRealExactly();
     void parseBool_data();
     void parseBool();
     void hexColour();
@@ -128,6 +132,41 @@ void TestValueForms::parseReal()
     const double v = ValueForms::ParseReal(text, &parsed);
     QCOMPARE(parsed, ok);
     QCOMPARE(v, value);
+}
+
+// Plain decimals are read without the general conversion; the double must be
+// the very one that conversion gives, bit for bit, sign of zero included.
+void TestValueForms::parseRealExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tenth") << "0.1";
+    QTest::newRow("not exact in binary") << "0.3";
+    QTest::newRow("negative comma") << "-210,25";
+    QTest::newRow("negative zero") << "-0";
+    QTest::newRow("fifteen digits") << "123456789012345";
+    QTest::newRow("fifteen decimals") << "0.000000000000001";
+    QTest::newRow("sixteen digits") << "1234567890123456";
+    QTest::newRow("seventeen decimals") << "0.12345678901234567";
+    QTest::newRow("nines") << "9.99999999999999";
+    QTest::newRow("spaces around") << " 12.5 ";
+    QTest::newRow("leading zeros") << "007.5";
+    QTest::newRow("trailing point") << "5.";
+    QTest::newRow("leading point") << ".5";
+    QTest::newRow("plus sign") << "+4.25";
+}
+
+void TestValueForms::parseRealExactly()
+{
+    QFETCH(QString, text);
+    bool expectedOk = false;
+    const double expected = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&expectedOk);
+    bool ok = !expectedOk;
+    const double v = ValueForms::ParseReal(text, &ok);
+    QCOMPARE(ok, expectedOk);
+    if (ok) {
+        QCOMPARE(std::signbit(v), std::signbit(expected));
+        QVERIFY2(v == expected, qPrintable(QString::number(v, 'g', 17)));
+    }
 }
 
 void TestValueForms::parseBool_data()

@@ -1,8 +1,23 @@
 #pragma once
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // Builds the demo shared database into FOLDER/policy and writes settings
 // that point the designer at it into FOLDER/config (the folder to use as
 // XDG_CONFIG_HOME). Empty with the reason in *error when the build failed.
 QString WriteDemoConfig(const QString &folder, QString *error);
+
+// What the designer runs with in a test: the X server `display` through the
+// xcb platform, the settings folder `config`, HOME at `home`, and message
+// boxes written to its error stream instead of waiting for a click.
+QProcessEnvironment DesignerEnvironment(const QString &display, const QString &config, const QString &home);
+
+// Starts the built designer with `env` and `arguments`. Its error stream
+// goes to the test's own unless the test reads it (`readErrors`).
+bool StartDesigner(QProcess &program, const QProcessEnvironment &env, const QStringList &arguments = {},
+    bool readErrors = false);
+// Kills a designer still running (a failed test's leftover).
+void StopDesigner(QProcess &program);

@@ -1,7 +1,8 @@
-// The real designer in a private X server on the demo database, driven from
-// the keyboard as a user without a mouse would: a label gets its text and an
-// edit field its policy field through the element inspector, the template is
-// saved with Ctrl+S, and the file holds both.
+// The real designer in a private X server on the demo database: a label gets
+// its text and an edit field its policy field through the element inspector,
+// its rows found by their captions on the accessibility bus as a screen
+// reader finds them; the template is saved with Ctrl+S and the file holds both.
+#include "accessbus.h"
 #include "democonfig.h"
 #include "screenfind.h"
 #include "x11session.h"
@@ -22,18 +23,13 @@
 namespace {
 // Keysyms of the keys used (X11/keysymdef.h).
 enum : uint32_t {
-    XK_Escape = 0xff1b,
-    XK_Home = 0xff50,
+    XK_Return = 0xff0d,
     XK_Down = 0xff54,
 };
 
 const QString MainTitle = QStringLiteral("Конструктор шаблонов");
 const QString SaveTitle = QStringLiteral("Cохранить шаблон как");
 const QRgb NewPageColour = qRgb(0xDE, 0xEB, 0xFA); // platform value FAEBDE
-// "Поле БД" of an edit field, counting from the "Общие" header: three rows of
-// it, the coordinates header and four, "Характерные" and ten, "Расчетные" and
-// four, then the "Справочные" header.
-const int FieldNameRow = 26;
 
 void Pause(int ms = 250)
 {
@@ -50,20 +46,31 @@ private Q_SLOTS:
 
 private:
     TX11Session x;
-    // Into the inspector: a click on its empty area under the last row (the
-    // panel runs down to just above the status bar).
-    void FocusInspector(uint32_t window)
+    TAccessBus bus;
+    // The value cell beside the caption, found by its name on the
+    // accessibility bus, is clicked, which opens its editor. A row out of
+    // the grid's view is scrolled in with the arrows of its scroll bar,
+    // which sits at the view's right edge (item views do not publish their
+    // scroll bars).
+    bool ClickValueOf(uint32_t window, const QString &caption, QString *error)
     {
-        const QRect frame = x.Geometry(window);
-        x.Click(window, QPoint(120, frame.height() - 35));
-        Pause();
-    }
-    void Keys(uint32_t keysym, int times)
-    {
-        for (int i = 0; i < times; ++i) {
-            x.Key(keysym);
-            Pause(150);
+        for (int turn = 0; turn < 100; ++turn) {
+            QRect view;
+            const QRect cell = bus.Find(QStringLiteral("table cell"), caption, error, true, &view);
+            if (cell.isNull())
+                return false;
+            const QPoint origin = x.Geometry(window).topLeft();
+            if (view.contains(cell)) {
+                x.Click(window, cell.center() - origin);
+                Pause(500);
+                return true;
+            }
+            const bool below = cell.bottom() > view.bottom();
+            x.Click(window, QPoint(view.right() - 5, below ? view.bottom() - 5 : view.top() + 5) - origin);
+            Pause(100);
         }
+        *error = QStringLiteral("the row \"%1\" did not scroll into view").arg(caption);
+        return false;
     }
 };
 
@@ -83,23 +90,12 @@ void TestE2EInspector::labelTextAndPolicyFieldThroughInspector()
 
     QString error;
     QVERIFY2(x.Start(QStringLiteral(FORMTRAK_XVFB), &error), qPrintable(error));
+    QVERIFY2(bus.Start(x.Display(), &error), qPrintable(error));
+    QProcessEnvironment env = DesignerEnvironment(x.Display(), config, temp.path());
+    bus.Enable(env);
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.Display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.insert(QStringLiteral("HOME"), temp.path());
-    env.insert(QStringLiteral("FORMTRAK_UNATTENDED"), QStringLiteral("1"));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(FORMTRAK_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
-    auto stop = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(5000);
-        }
-    });
+    QVERIFY(StartDesigner(program, env));
+    auto stop = qScopeGuard([&program] { StopDesigner(program); });
 
     const uint32_t window = x.WaitForWindow(MainTitle, 30000);
     QVERIFY2(window, "the main window did not appear");
@@ -126,35 +122,20 @@ void TestE2EInspector::labelTextAndPolicyFieldThroughInspector()
         Pause(500);
     };
 
-    // A label: "Общие" is the first row, then "Выравнивание" (a list that
-    // opens at once and is closed again), then "Текст".
+    // A label: its text typed into the "Текст" row.
     place("tbLabelComp", page.topLeft() + QPoint(page.width() / 3, page.height() / 4));
-    FocusInspector(window);
-    x.Key(XK_Home);
-    Pause();
-    Keys(XK_Down, 1);
-    x.Key(XK_Escape);
-    Pause();
-    Keys(XK_Down, 1);
+    QVERIFY2(ClickValueOf(window, QStringLiteral("Текст"), &error), qPrintable(error));
+    x.Key('a', true);
     x.Type(QStringLiteral("itogo\n"));
     Pause(500);
 
-    // An edit field: row by row down to "Поле БД" (Escape closes whatever
-    // editor a row opens, so no key reaches one); arriving there opens its
-    // list, and Down in it chooses the first policy field.
+    // An edit field: its "Поле БД" list opened and the first policy field
+    // after the empty entry chosen.
     place("tbEditComp", page.topLeft() + QPoint(page.width() / 3, page.height() / 2));
-    FocusInspector(window);
-    x.Key(XK_Home);
-    Pause();
-    for (int row = 1; row < FieldNameRow; ++row) {
-        x.Key(XK_Down);
-        Pause(120);
-        x.Key(XK_Escape);
-        Pause(120);
-    }
+    QVERIFY2(ClickValueOf(window, QStringLiteral("Поле БД"), &error), qPrintable(error));
     x.Key(XK_Down);
-    Pause();
-    x.Key(XK_Down);
+    Pause(300);
+    x.Key(XK_Return);
     Pause(500);
 
     x.Key('s', true);

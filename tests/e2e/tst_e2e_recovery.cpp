@@ -65,23 +65,12 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
     TX11Session x;
     QString error;
     QVERIFY2(x.Start(QStringLiteral(FORMTRAK_XVFB), &error), qPrintable(error));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.Display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    QProcessEnvironment env = DesignerEnvironment(x.Display(), config, temp.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-    env.insert(QStringLiteral("HOME"), temp.path());
-    env.insert(QStringLiteral("FORMTRAK_UNATTENDED"), QStringLiteral("1"));
 
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    first.start(QStringLiteral(FORMTRAK_PROGRAM), { file });
-    QVERIFY(first.waitForStarted(10000));
-    auto stopFirst = qScopeGuard([&first] {
-        first.kill();
-        first.waitForFinished(5000);
-    });
+    QVERIFY(StartDesigner(first, env, { file }));
+    auto stopFirst = qScopeGuard([&first] { StopDesigner(first); });
     // The file of the command line is the one shown.
     const uint32_t window = x.WaitForWindow(MainTitle + QStringLiteral(" - policy.xml"), 30000);
     QVERIFY2(window, "the template of the command line was not opened");
@@ -128,15 +117,8 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
     own.close();
 
     QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(QStringLiteral(FORMTRAK_PROGRAM), {});
-    QVERIFY(second.waitForStarted(10000));
-    auto stopSecond = qScopeGuard([&second] {
-        if (second.state() != QProcess::NotRunning) {
-            second.kill();
-            second.waitForFinished(5000);
-        }
-    });
+    QVERIFY(StartDesigner(second, env, {}, true));
+    auto stopSecond = qScopeGuard([&second] { StopDesigner(second); });
     QString said;
     timer.restart();
     while (!said.contains(QStringLiteral("Восстановить несохранённый шаблон")) && timer.elapsed() < 30000) {

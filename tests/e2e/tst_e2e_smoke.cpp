@@ -73,24 +73,10 @@ void TestE2ESmoke::placeSaveAndClose()
     QString error;
     QVERIFY2(x.Start(QStringLiteral(FORMTRAK_XVFB), &error), qPrintable(error));
 
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.Display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.insert(QStringLiteral("HOME"), temp.path());
     // Message boxes (the missing-formula warning) go to the error stream.
-    env.insert(QStringLiteral("FORMTRAK_UNATTENDED"), QStringLiteral("1"));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(FORMTRAK_PROGRAM), {});
-    QVERIFY(program.waitForStarted(10000));
-    auto stop = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(5000);
-        }
-    });
+    QProcess program;
+    QVERIFY(StartDesigner(program, DesignerEnvironment(x.Display(), config, temp.path())));
+    auto stop = qScopeGuard([&program] { StopDesigner(program); });
 
     const uint32_t window = x.WaitForWindow(MainTitle, 30000);
     QVERIFY2(window, "the main window did not appear");

@@ -111,6 +111,23 @@ uint32_t TX11Session::WaitForWindow(const QString &title, int timeoutMs) const
     return 0;
 }
 
+uint32_t TX11Session::WindowAt(const QPoint &point) const
+{
+    auto tree = Take(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, m_root), nullptr));
+    if (!tree)
+        return 0;
+    // Children come bottom first.
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+        auto attributes = Take(
+            xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, children[i]), nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+            && Geometry(children[i]).contains(point))
+            return children[i];
+    }
+    return 0;
+}
+
 QRect TX11Session::Geometry(uint32_t window) const
 {
     auto geometry = Take(xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr));

@@ -28,6 +28,9 @@ public:
     // A top-level window whose title contains `title`; 0 when none.
     uint32_t FindWindow(const QString &title) const;
     uint32_t WaitForWindow(const QString &title, int timeoutMs) const;
+    // The topmost shown top-level window (dialogs and pop-up lists included)
+    // at a point of the screen; 0 when none.
+    uint32_t WindowAt(const QPoint &point) const;
     // Window rectangle on the screen.
     QRect Geometry(uint32_t window) const;
     // The screen's picture of that rectangle.

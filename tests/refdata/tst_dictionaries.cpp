@@ -224,6 +224,8 @@ void TestDictionaries::loadResult_data()
     QTest::newRow("book table lacks NAME") << "no name" << true << true << 0 << 0;
     QTest::newRow("field table lacks DESCRIPTION") << "no description" << true << true << 3 << 0;
     QTest::newRow("policy fields all hidden") << "all hidden" << true << true << 3 << 2;
+    // Text keys order as text: "01" comes before "1" and is not book 1's.
+    QTest::newRow("field keys held as text") << "text keys" << true << true << 3 << 2;
 }
 
 void TestDictionaries::loadResult()
@@ -258,6 +260,13 @@ void TestDictionaries::loadResult()
         QVERIFY(CreateCatalogTableFile(m_env->DatabaseDir(), Catalog::BookFields,
             { { "ID", "INTEGER" }, { "COLINDEX", "INTEGER" }, { "FIELDNAME", "TEXT" } },
             { { 1, 1, "MAKER" } }, &error));
+    else if (damage == QLatin1String("text keys"))
+        QVERIFY(CreateCatalogTableFile(m_env->DatabaseDir(), Catalog::BookFields,
+            { { "ID", "TEXT" }, { "COLINDEX", "INTEGER" }, { "FIELDNAME", "TEXT" },
+                { "DESCRIPTION", "TEXT" } },
+            { { "1", 2, "MODEL", "Модель" }, { "01", 3, "EXTRA", "Лишнее" },
+                { "1", 1, "MAKER", "Производитель" }, { "3", 1, "CODE", "Код валюты" } },
+            &error));
     else if (damage == QLatin1String("all hidden")) {
         std::vector<QVariantList> rows = StandardPolicyFields();
         for (QVariantList &row : rows)

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void keyPathMapping_data();
     void keyPathMapping();
     void probeLeavesNoTrace();
+    void provenKeyIsNotRewritten();
     void unwritableKeyIsNotOpened();
     void readOnlyKeyRefusesWrites();
     void unreadableValuesGiveDefaults_data();
@@ -116,6 +117,33 @@ void TestSettingsKey::probeLeavesNoTrace()
     QVERIFY(QFile::exists(userFile(QStringLiteral("Assurix"))));
     QSettings check(QSettings::UserScope, QStringLiteral("Korvell"), QStringLiteral("Assurix"));
     QVERIFY(check.allKeys().isEmpty());
+}
+
+void TestSettingsKey::provenKeyIsNotRewritten()
+{
+    const QString file = userFile(QStringLiteral("Assurix"));
+    QVERIFY(OpenSettingsKey(QStringLiteral("Software\\Korvell\\Assurix")));
+    CloseSettingsKey();
+    // Spacing that a rewrite would not keep.
+    const QByteArray handWritten = "[General]\nPolicy   =   /db\n";
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(handWritten);
+    }
+    QVERIFY(OpenSettingsKey(QStringLiteral("Software\\Korvell\\Assurix")));
+    QCOMPARE(ReadSettingString(QStringLiteral("Policy"), QString()), QStringLiteral("/db"));
+    CloseSettingsKey();
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), handWritten);
+    }
+    // A file gone since is made again.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(OpenSettingsKey(QStringLiteral("Software\\Korvell\\Assurix")));
+    CloseSettingsKey();
+    QVERIFY(QFile::exists(file));
 }
 
 void TestSettingsKey::unwritableKeyIsNotOpened()

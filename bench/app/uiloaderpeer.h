@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+
+// A Qt Designer form with the same number and mix of widgets as a generated
+// template: a tab widget of the given pages, each widget placed by geometry
+// as the elements are. What QUiLoader builds from it is the open's peer.
+namespace UiLoaderPeer {
+
+QByteArray Form(int pages, int widgets);
+
+} // namespace UiLoaderPeer
