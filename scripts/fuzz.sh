@@ -21,6 +21,7 @@ for target in $targets; do
     exit 2
   fi
 done
+"$root/scripts/install-deps.sh"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMTRAK_FUZZ=ON \
     -DFORMTRAK_BUILD_TESTS=OFF -DFORMTRAK_BUILD_BENCH=OFF
