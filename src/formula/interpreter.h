@@ -34,7 +34,6 @@ public:
     void SetCalculator(TCalcul *calculator) { m_calculator = calculator; }
 
     // Lowered only where many short runs matter more than long loops (fuzzing).
-    int LoopLimitInUse() const { return m_loopLimit; }
     void SetLoopLimit(int limit) { m_loopLimit = limit; }
 
     // Runs Script; returns !HasError().
