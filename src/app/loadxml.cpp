@@ -10,6 +10,7 @@
 #include "core/propertyaccess.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
+#include "document/pageformat.h"
 #include "elements/ctpage.h"
 #include "elements/elementregistry.h"
 #include "elements/units.h"
@@ -38,20 +39,6 @@ QString BrokenTemplateMessage(const QString &path)
         .arg(QFileInfo(path).fileName());
 }
 
-TPageFormat FormatOf(const TGraphList &graphs)
-{
-    TPageFormat format;
-    format.HeightMM = graphs.PageParam(TGraphList::PageHeight);
-    format.WidthMM = graphs.PageParam(TGraphList::PageWidth);
-    format.BottomMM = graphs.PageParam(TGraphList::BottomMargin);
-    format.RightMM = graphs.PageParam(TGraphList::RightMargin);
-    format.TopMM = graphs.PageParam(TGraphList::TopMargin);
-    format.LeftMM = graphs.PageParam(TGraphList::LeftMargin);
-    // A landscape file stays landscape when it is written again.
-    format.Portrait = graphs.Landscape() == 0;
-    return format;
-}
-
 // The file read and checked, or the message that says why not.
 QString ReadTemplate(TDocTemplate &tpl, const QString &path, int maxPages)
 {
@@ -76,7 +63,7 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl, QList<QPointer<QWidge
 {
     TTemplateDocument &doc = m_window.Doc();
     TGraphList &graphs = tpl.Graphs();
-    doc.PageFormat = FormatOf(graphs);
+    doc.PageFormat = PageFormatOf(graphs);
     doc.PageColor = tpl.PageColor;
     if (doc.CurrentEditor)
         doc.CurrentEditor->SetPageGeometry(tpl.PageColor, doc.PageFormat);

@@ -1,5 +1,7 @@
 #pragma once
 
+class TGraphList;
+
 // Paper size and margins of a template, in millimetres, with the
 // orientation. The page editors keep their own geometry in screen pixels;
 // this is what the file header and the page set-up speak.
@@ -18,3 +20,7 @@ struct TPageFormat
     // An upright A4 sheet with 10 mm margins.
     static TPageFormat NewSheet() { return {}; }
 };
+
+// The format the header of a read file gives; a landscape file stays
+// landscape when it is written again.
+TPageFormat PageFormatOf(const TGraphList &graphs);

@@ -5,6 +5,7 @@
 #include "designer/samplevalues.h"
 #include "designer/sheetprinter.h"
 #include "document/doctemplate.h"
+#include "document/pageformat.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -30,19 +31,6 @@ bool ParseOffset(const QString &text, QPointF *offset)
         return false;
     *offset = QPointF(x, y);
     return true;
-}
-
-TPageFormat FormatOf(const TGraphList &graphs)
-{
-    TPageFormat format;
-    format.HeightMM = graphs.PageParam(TGraphList::PageHeight);
-    format.WidthMM = graphs.PageParam(TGraphList::PageWidth);
-    format.TopMM = graphs.PageParam(TGraphList::TopMargin);
-    format.BottomMM = graphs.PageParam(TGraphList::BottomMargin);
-    format.LeftMM = graphs.PageParam(TGraphList::LeftMargin);
-    format.RightMM = graphs.PageParam(TGraphList::RightMargin);
-    format.Portrait = graphs.Landscape() == 0;
-    return format;
 }
 
 } // namespace
@@ -110,7 +98,7 @@ int RunPrint(const QStringList &args, QTextStream &out, QTextStream &err)
     SheetPrinter::TOptions options;
     options.OffsetMM = offset;
     options.Values = valuesPath.isEmpty() ? nullptr : &values;
-    if (!SheetPrinter::PrintToPdf(files.at(1), FormatOf(graphs), pages, options, &error)) {
+    if (!SheetPrinter::PrintToPdf(files.at(1), PageFormatOf(graphs), pages, options, &error)) {
         err << error << Qt::endl;
         return 1;
     }
