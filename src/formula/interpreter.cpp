@@ -78,6 +78,7 @@ bool TInterpreter::Execute()
     m_pos = 1;
     m_statementStart = 1;
     m_depth = 0;
+    m_runRounds = 0;
     m_finished = false;
     Scan();
     m_stack.clear();
@@ -200,7 +201,7 @@ bool TInterpreter::RepeatLoop(int index, int errorPos, bool atBrace)
     if (result == QLatin1String("0")) {
         loop.state = 0;
         loop.loop = 0;
-    } else if (++loop.count > m_loopLimit) {
+    } else if (++loop.count > m_loopLimit || ++m_runRounds > m_runRoundLimit) {
         SetError(QStringLiteral("Переполнение предела ПОКА (max. %1)").arg(m_loopLimit), conditionStart);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 
 class TCalcul;
 
@@ -34,7 +35,13 @@ public:
     void SetCalculator(TCalcul *calculator) { m_calculator = calculator; }
 
     // Lowered only where many short runs matter more than long loops (fuzzing).
-    void SetLoopLimit(int limit) { m_loopLimit = limit; }
+    // Rounds of nested loops multiply, so a run may also be given a limit on
+    // the rounds of all its loops together; by default there is none.
+    void SetLoopLimit(int perLoop, int perRun = std::numeric_limits<int>::max())
+    {
+        m_loopLimit = perLoop;
+        m_runRoundLimit = perRun;
+    }
 
     // Runs Script; returns !HasError().
     bool Execute();
@@ -97,6 +104,7 @@ private:
     QString m_script;
     int m_length = 0;
     int m_loopLimit = LoopLimit;
+    int m_runRoundLimit = std::numeric_limits<int>::max();
     TCalcul *m_calculator = nullptr;
     bool m_hasError = false;
     QString m_errorText;
@@ -111,5 +119,6 @@ private:
     int m_pos = 1;
     int m_statementStart = 1;
     int m_depth = 0;
+    int m_runRounds = 0;
     bool m_finished = false;
 };

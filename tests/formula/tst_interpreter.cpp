@@ -337,6 +337,17 @@ void TstInterpreter::loopLimit()
     QVERIFY(!interpreter.Execute());
     QCOMPARE(interpreter.ErrorText(), QStringLiteral("Переполнение предела ПОКА (max. 300)"));
     QCOMPARE(calcul.Variables().GetValue(QStringLiteral("I")), QStringLiteral("301"));
+
+    // Nested loops each under the per-loop limit stop at the run's limit.
+    interpreter.SetLoopLimit(300, 1000);
+    interpreter.SetScript(
+        QStringLiteral("n:=0 i:=0 ПОКА i<100 ТО { i:=i+1 j:=0 ПОКА j<100 ТО { j:=j+1 n:=n+1 } } КОНЕЦ."));
+    QVERIFY(!interpreter.Execute());
+    QCOMPARE(interpreter.ErrorText(), QStringLiteral("Переполнение предела ПОКА (max. 300)"));
+    QVERIFY(calcul.Variables().GetValue(QStringLiteral("N")).toInt() < 1000);
+    interpreter.SetLoopLimit(300, 20000);
+    QVERIFY2(interpreter.Execute(), qPrintable(interpreter.ErrorText()));
+    QCOMPARE(calcul.Variables().GetValue(QStringLiteral("N")), QStringLiteral("10000"));
 }
 
 void TstInterpreter::withoutCalculator()
