@@ -108,6 +108,12 @@ int main(int argc, char *argv[])
             : 0;
         return sample;
     };
+    // --profile-open repeats the open and nothing else.
+    if (app.arguments().contains(QStringLiteral("--profile-open"))) {
+        for (int i = 0; i < 40; ++i)
+            open();
+        return 0;
+    }
     const PeerTiming::TResult result = PeerTiming::Alternate(Runs, open, peer);
     if (failed || peerShown != 1) {
         std::fprintf(stderr, "the window or the peer's form was not built\n");

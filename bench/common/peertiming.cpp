@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace PeerTiming {
 
@@ -40,11 +41,13 @@ TStopwatch::TStopwatch()
     : m_startNs(wallNowNs())
     , m_startCpuMs(cpuNowMs())
 {
+    rusage u; getrusage(RUSAGE_SELF, &u); m_flt = u.ru_minflt; m_iv = u.ru_nivcsw; m_v = u.ru_nvcsw;
 }
 
 TSample TStopwatch::Elapsed() const
 {
-    return { (wallNowNs() - m_startNs) / 1e6, cpuNowMs() - m_startCpuMs };
+    rusage u; getrusage(RUSAGE_SELF, &u);
+    return { (wallNowNs() - m_startNs) / 1e6, cpuNowMs() - m_startCpuMs, u.ru_minflt - m_flt, u.ru_nivcsw - m_iv, u.ru_nvcsw - m_v };
 }
 
 double TRuns::Median(bool cpu) const
@@ -97,6 +100,13 @@ void Print(const char *what, const char *peerName, const TResult &result, double
     std::printf("%s, %lld alternating runs each:\n", what, qlonglong(result.ours.samples.size()));
     line("ours:", result.ours);
     line(peerName, result.peer);
+    if (qEnvironmentVariableIsSet("FORMTRAK_BENCH_TURNS")) {
+        for (qsizetype i = 0; i < result.ours.samples.size(); ++i) {
+            const auto &o = result.ours.samples[i]; const auto &q = result.peer.samples[i];
+            std::printf("    turn %2lld: ours %7.2f wall %7.2f processor flt %ld iv %ld v %ld; peer %7.2f wall %7.2f processor flt %ld iv %ld v %ld\n",
+                qlonglong(i + 1), o.wallMs, o.cpuMs, o.minflt, o.invcsw, o.vcsw, q.wallMs, q.cpuMs, q.minflt, q.invcsw, q.vcsw);
+        }
+    }
     std::printf("  ratio ours / peer: %.2f wall, %.2f processor (goal: at most %.1f)\n", result.Ratio(false),
         result.Ratio(true), goal);
 }

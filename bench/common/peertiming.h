@@ -13,6 +13,7 @@ struct TSample
 {
     double wallMs = 0;
     double cpuMs = 0; // processor time of the whole process
+    long minflt = 0, invcsw = 0, vcsw = 0;
 };
 
 // Started on construction.
@@ -25,6 +26,7 @@ public:
 private:
     qint64 m_startNs;
     double m_startCpuMs;
+    long m_flt, m_iv, m_v;
 };
 
 struct TRuns

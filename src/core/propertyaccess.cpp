@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <array>
 #include <unordered_map>
 
 namespace PropertyAccess {
@@ -46,6 +47,27 @@ QMetaProperty FindProperty(const QObject *object, const QString &name)
     if (!object || name.isEmpty())
         return {};
     const QMetaObject *meta = object->metaObject();
+    // Callers mostly pass the same literal for the same class again: a small
+    // table keyed by the class and where the name's text lives answers those
+    // without hashing the text. The text is compared with the name kept in
+    // the class's table, so a buffer reused for another name cannot give a
+    // wrong answer.
+    struct TRecent
+    {
+        const QMetaObject *meta = nullptr;
+        const QChar *data = nullptr;
+        const QString *text = nullptr; // a key of the class's table; entries stay
+        QMetaProperty property;
+    };
+    constexpr int RecentBits = 12; // a few hundred names of a dozen classes
+    thread_local std::array<TRecent, size_t(1) << RecentBits> recent;
+    const quint64 mix = quint64(quintptr(meta)) * 0x9E3779B97F4A7C15ULL
+        ^ quint64(quintptr(name.constData())) * 0xC2B2AE3D27D4EB4FULL;
+    const size_t slot = size_t(mix >> (64 - RecentBits));
+    TRecent &hit = recent[slot];
+    if (hit.meta == meta && hit.data == name.constData() && QStringView(*hit.text) == QStringView(name))
+        return hit.property;
+
     // Records and inspectors ask the same classes for the same names over and
     // over, mostly for names a class does not publish, which costs a scan of
     // every property: remember each answer per class (classes never change).
@@ -62,6 +84,10 @@ QMetaProperty FindProperty(const QObject *object, const QString &name)
         const int index = LookupIndex(meta, name);
         it = names.emplace(name, index >= 0 ? meta->property(index) : QMetaProperty()).first;
     }
+    hit.meta = meta;
+    hit.data = name.constData();
+    hit.text = &it->first;
+    hit.property = it->second;
     return it->second;
 }
 
@@ -90,19 +116,25 @@ static int enumValue(const QMetaProperty &p, const QVariant &value, bool *ok)
     return value.toInt(ok);
 }
 
+namespace {
+    bool WriteFound(QObject *object, const QMetaProperty &p, const QVariant &value)
+    {
+        if (!p.isValid() || !p.isWritable())
+            return false;
+        if (p.isEnumType()) {
+            bool ok = false;
+            const int v = enumValue(p, value, &ok);
+            if (!ok)
+                return false;
+            return p.write(object, v);
+        }
+        return p.write(object, value);
+    }
+} // namespace
+
 bool WriteProperty(QObject *object, const QString &name, const QVariant &value)
 {
-    const QMetaProperty p = FindProperty(object, name);
-    if (!p.isValid() || !p.isWritable())
-        return false;
-    if (p.isEnumType()) {
-        bool ok = false;
-        const int v = enumValue(p, value, &ok);
-        if (!ok)
-            return false;
-        return p.write(object, v);
-    }
-    return p.write(object, value);
+    return WriteFound(object, FindProperty(object, name), value);
 }
 
 QString ReadString(const QObject *object, const QString &name, const QString &fallback)
@@ -168,8 +200,8 @@ bool WriteInteger(QObject *object, const QString &name, qint64 value)
 {
     const QMetaProperty p = FindProperty(object, name);
     if (p.isValid() && p.metaType().id() == QMetaType::Int)
-        return WriteProperty(object, name, int(value));
-    return WriteProperty(object, name, value);
+        return WriteFound(object, p, int(value));
+    return WriteFound(object, p, value);
 }
 
 bool WriteReal(QObject *object, const QString &name, double value)

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <array>
+
 using namespace PropertyAccess;
 using F = TGraphField;
 
@@ -25,7 +27,7 @@ const QString kCaption = QStringLiteral("Caption");
 const QString kConvertItems = QStringLiteral("ConvertItems");
 const QString kConvertControl = QStringLiteral("ConvertControl");
 
-QString PropertyOf(F field)
+QString PropertyNameOf(F field)
 {
     if (field == F::LineDir)
         return QStringLiteral("LineDirection");
@@ -38,6 +40,19 @@ QString PropertyOf(F field)
     if (field == F::Height)
         return QStringLiteral("HeightMM");
     return QString::fromLatin1(GraphFields::Name(field));
+}
+
+// Made once: the same strings each time also let the property look-up find
+// them by where they live.
+const QString &PropertyOf(F field)
+{
+    static const std::array<QString, GraphFieldCount> names = [] {
+        std::array<QString, GraphFieldCount> all;
+        for (int i = 0; i < GraphFieldCount; ++i)
+            all[size_t(i)] = PropertyNameOf(F(i));
+        return all;
+    }();
+    return names[size_t(field)];
 }
 
 // Fields read straight from the property of the same name.
@@ -96,7 +111,7 @@ constexpr F kPlainFields[] = {
 
 void ReadField(const QObject *element, TGraphBlock &block, F field)
 {
-    const QString property = PropertyOf(field);
+    const QString &property = PropertyOf(field);
     const QVariant value = ReadProperty(element, property);
     if (!value.isValid())
         return;
@@ -115,7 +130,7 @@ void ReadField(const QObject *element, TGraphBlock &block, F field)
 
 void ApplyField(QObject *element, const TGraphBlock &block, F field)
 {
-    const QString property = PropertyOf(field);
+    const QString &property = PropertyOf(field);
     switch (GraphFields::Info(field).type) {
     case TGraphFieldType::Text:
         WriteString(element, property, block.Str(field));

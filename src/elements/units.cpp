@@ -16,7 +16,9 @@ int RoundHalfEven(long double v)
 {
     if (!(v == v)) // NaN
         return 0;
-    const long double r = std::nearbyintl(v); // default rounding mode: to nearest, ties to even
+    // Default rounding mode: to nearest, ties to even. rintl rounds the same
+    // way without nearbyintl's saving and restoring of the floating-point state.
+    const long double r = std::rintl(v);
     if (r >= static_cast<long double>(INT_MAX))
         return INT_MAX;
     if (r <= static_cast<long double>(INT_MIN))
