@@ -210,7 +210,7 @@ bool RebuildTableIndexes(TDBTable &table, int id)
     return opened;
 }
 
-std::unique_ptr<TDBTable> OpenCatalogTable(int id, const QString &indexFields)
+std::unique_ptr<TDBTable> OpenCatalogTable(int id, const QString &indexFields, const QStringList &readFields)
 {
     if (CatalogString(id).isEmpty())
         return nullptr;
@@ -227,6 +227,7 @@ std::unique_ptr<TDBTable> OpenCatalogTable(int id, const QString &indexFields)
     table->SetIndexFieldNames(fields);
     table->SetExclusive(false);
     table->SetReadOnly(true);
+    table->SetReadFields(readFields);
     if (!table->Exists()) {
         ReleaseAppDatabase(DBEngine::FindSession(table->SessionName()), table->DatabaseName());
         return nullptr;

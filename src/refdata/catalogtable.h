@@ -20,9 +20,11 @@ inline constexpr const char *MutexName = "MutexOpenTable";
 
 // Opens catalog table `id` read-only, ordered on `indexFields` (the catalog's
 // primary index fields when empty), standing on its first record; none when
-// it cannot be opened. The first open in a process runs under the
-// "MutexOpenTable" lock, waits out a busy table and repairs a damaged one.
-std::unique_ptr<TDBTable> OpenCatalogTable(int id, const QString &indexFields = {});
+// it cannot be opened. `readFields`: the columns the caller reads (all when
+// empty). The first open in a process runs under the "MutexOpenTable" lock,
+// waits out a busy table and repairs a damaged one.
+std::unique_ptr<TDBTable> OpenCatalogTable(
+    int id, const QString &indexFields = {}, const QStringList &readFields = {});
 
 // The engine repair; throws ERefDataError("Таблица <name> занята другим
 // пользователем.") for a busy table and ERefDataError("Неизвестная ошибка Базы

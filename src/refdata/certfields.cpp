@@ -69,9 +69,11 @@ void TCertFields::Finish(bool available)
 void TCertFields::Load()
 {
     Clear();
-    ReadDictionaryLanguage();
-    std::unique_ptr<TDBTable> table
-        = OpenCatalogTable(Catalog::PolicyFields, QStringLiteral("DATASETID;FIELDNAME"));
+    const int language = ReadDictionaryLanguage();
+    const QString caption = language == 0 ? QStringLiteral("CAPTION_RU") : QStringLiteral("CAPTION_UA");
+    std::unique_ptr<TDBTable> table = OpenCatalogTable(Catalog::PolicyFields,
+        QStringLiteral("DATASETID;FIELDNAME"),
+        { QStringLiteral("DATASETID"), QStringLiteral("FIELDNAME"), QStringLiteral("HIDECONSTR"), caption });
     if (!table) {
         Finish(false);
         return;

@@ -184,13 +184,26 @@ QString TDBTable::orderClause(const TIndOption *index, int keyCount, QStringList
     return QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
 }
 
+QString TDBTable::columnList() const
+{
+    if (m_readFields.isEmpty() || m_fieldNames.isEmpty())
+        return QStringLiteral("*");
+    QStringList columns;
+    columns.reserve(m_fieldNames.size());
+    for (const QString &name : m_fieldNames) {
+        const bool read = m_readFields.contains(name, Qt::CaseInsensitive);
+        columns << (read ? QuoteIdentifier(name) : QStringLiteral("NULL"));
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
 void TDBTable::runScan()
 {
     m_cursor = nullptr;
     m_find.reset();
     m_scan.reset();
-    const QString sql = QStringLiteral("SELECT * FROM ") + QuoteIdentifier(m_tableName)
-        + orderClause(m_index ? &*m_index : nullptr, 0, nullptr);
+    const QString sql = QStringLiteral("SELECT ") + columnList() + QStringLiteral(" FROM ")
+        + QuoteIdentifier(m_tableName) + orderClause(m_index ? &*m_index : nullptr, 0, nullptr);
     m_scan
         = std::make_unique<QSqlQuery>(m_connection->Exec(sql, {}, QStringLiteral("Reading ") + m_tableName));
     m_cursor = m_scan.get();
@@ -258,10 +271,10 @@ bool TDBTable::FindKey(const QVariantList &keys)
     }
     const QString compare
         = (m_index->Options & ixDescending) ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
-    const QString sql = QStringLiteral("SELECT *, (") + equal.join(QStringLiteral(" AND "))
-        + QStringLiteral(") FROM ") + QuoteIdentifier(m_tableName) + QStringLiteral(" WHERE (")
-        + terms.join(QStringLiteral(", ")) + QStringLiteral(")") + compare + QStringLiteral("(")
-        + marks.join(u',') + QStringLiteral(")") + order;
+    const QString sql = QStringLiteral("SELECT ") + columnList() + QStringLiteral(", (")
+        + equal.join(QStringLiteral(" AND ")) + QStringLiteral(") FROM ") + QuoteIdentifier(m_tableName)
+        + QStringLiteral(" WHERE (") + terms.join(QStringLiteral(", ")) + QStringLiteral(")") + compare
+        + QStringLiteral("(") + marks.join(u',') + QStringLiteral(")") + order;
     if (!m_find || m_find->lastQuery() != sql) {
         m_find = std::make_unique<QSqlQuery>(m_connection->Database());
         m_find->setForwardOnly(true);

@@ -42,6 +42,11 @@ public:
     void SetExclusive(bool exclusive) { m_exclusive = exclusive; }
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // The columns a reader uses, by name (case ignored); the others stay
+    // unset in every row, which spares converting them. Empty: all. Takes
+    // effect at the next Open, First or FindKey.
+    QStringList ReadFields() const { return m_readFields; }
+    void SetReadFields(const QStringList &names) { m_readFields = names; }
 
     // The folder of the database object, empty when it is unknown or not connected.
     QString Directory() const;
@@ -95,6 +100,8 @@ private:
     // " ORDER BY ..." for an index (rowid without one); keyTerms receives the
     // terms of its first keyCount fields.
     QString orderClause(const TIndOption *index, int keyCount, QStringList *keyTerms) const;
+    // The select list: every column, or NULL in place of one not read.
+    QString columnList() const;
     void runScan();
     void fetch();
     void resolveFields();
@@ -105,6 +112,7 @@ private:
     QString m_indexFieldNames;
     bool m_exclusive = false;
     bool m_readOnly = false;
+    QStringList m_readFields;
 
     std::unique_ptr<TSqliteConnection> m_connection;
     TDBDatabase *m_attachedTo = nullptr;

@@ -156,7 +156,8 @@ bool TGraphReference::Load()
 {
     Clear();
     ReadDictionaryLanguage();
-    std::unique_ptr<TDBTable> books = OpenCatalogTable(Catalog::Books);
+    std::unique_ptr<TDBTable> books
+        = OpenCatalogTable(Catalog::Books, {}, { QStringLiteral("ID"), QStringLiteral("NAME") });
     if (!books)
         return false;
     const int idColumn = books->FieldIndex(QStringLiteral("ID"));
@@ -179,7 +180,8 @@ bool TGraphReference::Load()
             if (find(name) >= 0)
                 continue;
             if (!fields) {
-                fields = OpenCatalogTable(Catalog::BookFields, QStringLiteral("ID;COLINDEX"));
+                fields = OpenCatalogTable(Catalog::BookFields, QStringLiteral("ID;COLINDEX"),
+                    { QStringLiteral("ID"), QStringLiteral("FIELDNAME"), QStringLiteral("DESCRIPTION") });
                 m_fieldTable = fields.get();
                 if (fields)
                     allFields = ReadAllFields(*fields);

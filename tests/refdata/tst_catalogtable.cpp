@@ -19,6 +19,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void opensInIndexOrder();
+    void readsOnlyTheFieldsAsked();
     void notOpened_data();
     void notOpened();
     void busyTableIsTriedFifteenTimes();
@@ -107,6 +108,34 @@ void TestCatalogTable::opensInIndexOrder()
     QCOMPARE(bookFields->FieldAsString(QStringLiteral("FIELDNAME")), QStringLiteral("BODY"));
     QVERIFY(!bookFields->FindKey({ 99 }));
     QVERIFY(m_pauses.isEmpty());
+}
+
+void TestCatalogTable::readsOnlyTheFieldsAsked()
+{
+    // Twice: the first open (checked under the lock) and a later one.
+    for (int pass = 0; pass < 2; ++pass) {
+        std::unique_ptr<TDBTable> table = OpenCatalogTable(Catalog::BookFields, QStringLiteral("ID;COLINDEX"),
+            { QStringLiteral("id"), QStringLiteral("FieldName") });
+        QVERIFY(table);
+        QVERIFY(table->HasField(QStringLiteral("DESCRIPTION")));
+        QStringList seen;
+        for (; !table->Eof(); table->Next()) {
+            QVERIFY(table->FieldValue(QStringLiteral("DESCRIPTION")).isNull());
+            seen << table->FieldAsString(QStringLiteral("ID")) + u'/'
+                    + table->FieldAsString(QStringLiteral("FIELDNAME"));
+        }
+        QCOMPARE(seen.value(0), QStringLiteral("1/MAKER"));
+        // The search's own column comes after the table's, wherever they are read.
+        QVERIFY(table->FindKey({ 2 }));
+        QCOMPARE(table->FieldAsString(QStringLiteral("FIELDNAME")), QStringLiteral("BODY"));
+        QVERIFY(table->FieldValue(QStringLiteral("DESCRIPTION")).isNull());
+        QVERIFY(!table->FindKey({ 99 }));
+    }
+
+    // Nothing asked: every column.
+    std::unique_ptr<TDBTable> all = OpenCatalogTable(Catalog::BookFields, QStringLiteral("ID;COLINDEX"));
+    QVERIFY(all);
+    QVERIFY(!all->FieldAsString(QStringLiteral("DESCRIPTION")).isEmpty());
 }
 
 void TestCatalogTable::notOpened_data()
