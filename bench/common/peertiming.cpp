@@ -1,11 +1,12 @@
 #include "peertiming.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace PeerTiming {
 
@@ -35,35 +36,85 @@ namespace {
         return v;
     }
 
+    double median(QList<double> v)
+    {
+        if (v.isEmpty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        const qsizetype n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+
+    double spread(QList<double> v)
+    {
+        const double m = median(v);
+        if (v.isEmpty() || m <= 0)
+            return 0;
+        std::sort(v.begin(), v.end());
+        return (v.last() - v.first()) / m;
+    }
+
+    TSample probed(const TStep &step)
+    {
+        const double probe = ProbeMs();
+        TSample sample = step();
+        sample.probeMs = probe;
+        return sample;
+    }
+
 } // namespace
 
 TStopwatch::TStopwatch()
     : m_startNs(wallNowNs())
     , m_startCpuMs(cpuNowMs())
 {
-    rusage u; getrusage(RUSAGE_SELF, &u); m_flt = u.ru_minflt; m_iv = u.ru_nivcsw; m_v = u.ru_nvcsw;
 }
 
 TSample TStopwatch::Elapsed() const
 {
-    rusage u; getrusage(RUSAGE_SELF, &u);
-    return { (wallNowNs() - m_startNs) / 1e6, cpuNowMs() - m_startCpuMs, u.ru_minflt - m_flt, u.ru_nivcsw - m_iv, u.ru_nvcsw - m_v };
+    return { (wallNowNs() - m_startNs) / 1e6, cpuNowMs() - m_startCpuMs };
 }
 
 double TRuns::Median(bool cpu) const
 {
-    const QList<double> v = values(*this, cpu);
-    if (v.isEmpty())
-        return 0;
-    const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return median(values(*this, cpu));
 }
 
 double TRuns::Spread(bool cpu) const
 {
-    const QList<double> v = values(*this, cpu);
-    const double median = Median(cpu);
-    return v.isEmpty() || median <= 0 ? 0 : (v.last() - v.first()) / median;
+    return spread(values(*this, cpu));
+}
+
+double TRuns::ProbedSpread() const
+{
+    QList<double> probes;
+    for (const TSample &s : samples) {
+        if (s.probeMs <= 0)
+            return 0;
+        probes << s.probeMs;
+    }
+    const double usual = median(probes);
+    QList<double> scaled;
+    for (const TSample &s : samples)
+        scaled << s.cpuMs * usual / s.probeMs;
+    return spread(scaled);
+}
+
+double ProbeMs()
+{
+    const double start = cpuNowMs();
+    QHash<QString, int> table;
+    int sum = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 2000; ++i)
+            table.insert(QStringLiteral("Property%1").arg(i), i);
+        for (int i = 0; i < 2000; ++i)
+            sum += table.value(QStringLiteral("Property%1").arg(i * 7 % 2000));
+        table.clear();
+    }
+    static volatile int sink;
+    sink = sum;
+    return cpuNowMs() - start;
 }
 
 double TResult::Ratio(bool cpu) const
@@ -78,14 +129,15 @@ TResult Alternate(int runs, const TStep &ours, const TStep &peer)
     // fonts, caches) is no part of either figure.
     ours();
     peer();
+    ProbeMs();
     TResult result;
     for (int run = 0; run < runs; ++run) {
         if (run % 2 == 0) {
-            result.ours.samples << ours();
-            result.peer.samples << peer();
+            result.ours.samples << probed(ours);
+            result.peer.samples << probed(peer);
         } else {
-            result.peer.samples << peer();
-            result.ours.samples << ours();
+            result.peer.samples << probed(peer);
+            result.ours.samples << probed(ours);
         }
     }
     return result;
@@ -100,11 +152,15 @@ void Print(const char *what, const char *peerName, const TResult &result, double
     std::printf("%s, %lld alternating runs each:\n", what, qlonglong(result.ours.samples.size()));
     line("ours:", result.ours);
     line(peerName, result.peer);
+    std::printf(
+        "  spread with the machine's speed taken out (probe before each turn): ours %.0f %%, peer %.0f %%\n",
+        100 * result.ours.ProbedSpread(), 100 * result.peer.ProbedSpread());
     if (qEnvironmentVariableIsSet("FORMTRAK_BENCH_TURNS")) {
         for (qsizetype i = 0; i < result.ours.samples.size(); ++i) {
-            const auto &o = result.ours.samples[i]; const auto &q = result.peer.samples[i];
-            std::printf("    turn %2lld: ours %7.2f wall %7.2f processor flt %ld iv %ld v %ld; peer %7.2f wall %7.2f processor flt %ld iv %ld v %ld\n",
-                qlonglong(i + 1), o.wallMs, o.cpuMs, o.minflt, o.invcsw, o.vcsw, q.wallMs, q.cpuMs, q.minflt, q.invcsw, q.vcsw);
+            const TSample &o = result.ours.samples[i];
+            const TSample &p = result.peer.samples[i];
+            std::printf("    turn %2lld: ours %7.2f ms processor (probe %5.2f); peer %7.2f (probe %5.2f)\n",
+                qlonglong(i + 1), o.cpuMs, o.probeMs, p.cpuMs, p.probeMs);
         }
     }
     std::printf("  ratio ours / peer: %.2f wall, %.2f processor (goal: at most %.1f)\n", result.Ratio(false),

@@ -13,7 +13,7 @@ struct TSample
 {
     double wallMs = 0;
     double cpuMs = 0; // processor time of the whole process
-    long minflt = 0, invcsw = 0, vcsw = 0;
+    double probeMs = 0; // the machine probe's processor time just before; 0 when not taken
 };
 
 // Started on construction.
@@ -26,7 +26,6 @@ public:
 private:
     qint64 m_startNs;
     double m_startCpuMs;
-    long m_flt, m_iv, m_v;
 };
 
 struct TRuns
@@ -34,6 +33,9 @@ struct TRuns
     QList<TSample> samples;
     double Median(bool cpu) const;
     double Spread(bool cpu) const; // slowest minus fastest, as a share of the median
+    // The spread of the processor times, each scaled by how fast the machine
+    // probe ran just before it (its median over its own time).
+    double ProbedSpread() const;
 };
 
 struct TResult
@@ -42,8 +44,15 @@ struct TResult
     double Ratio(bool cpu) const;
 };
 
+// A fixed piece of work of the kind the measured steps do (allocating,
+// hashing and copying short strings), a few milliseconds long. On a shared
+// virtual machine the processor itself runs slower for seconds at a time;
+// the probe's time just before a turn tells how fast it runs then.
+double ProbeMs();
+
 // A step measures itself (its set-up stays outside the stopwatch). Each runs
-// once more, untimed, before the measured turns.
+// once more, untimed, before the measured turns; the probe runs before each
+// measured turn.
 using TStep = std::function<TSample()>;
 TResult Alternate(int runs, const TStep &ours, const TStep &peer);
 
