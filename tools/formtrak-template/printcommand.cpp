@@ -1,6 +1,7 @@
 #include "printcommand.h"
 
 #include "elementroundtrip.h"
+#include "templatecommands.h"
 
 #include "designer/samplevalues.h"
 #include "designer/sheetprinter.h"
@@ -69,17 +70,8 @@ int RunPrint(const QStringList &args, QTextStream &out, QTextStream &err)
         return 1;
     }
     TDocTemplate doc;
-    switch (doc.Load(files.at(0), &error)) {
-    case TDocTemplate::TLoadStatus::Loaded:
-        break;
-    case TDocTemplate::TLoadStatus::BrokenStructure:
-        err << QStringLiteral("Нарушена структура шаблона: %1").arg(QFileInfo(files.at(0)).fileName())
-            << Qt::endl;
+    if (!LoadTemplate(files.at(0), doc, err))
         return 1;
-    case TDocTemplate::TLoadStatus::FileError:
-        err << error << Qt::endl;
-        return 1;
-    }
 
     const std::unique_ptr<ElementRoundTrip::TElementPages> elements = ElementRoundTrip::CreateElements(doc);
     TGraphList &graphs = doc.Graphs();

@@ -17,23 +17,6 @@
 
 namespace {
 
-// Reads the template, reporting failures the way the designer words them.
-bool Load(const QString &path, TDocTemplate &doc, QTextStream &err)
-{
-    QString message;
-    switch (doc.Load(path, &message)) {
-    case TDocTemplate::TLoadStatus::Loaded:
-        return true;
-    case TDocTemplate::TLoadStatus::BrokenStructure:
-        err << QStringLiteral("Нарушена структура шаблона: %1").arg(QFileInfo(path).fileName()) << Qt::endl;
-        return false;
-    case TDocTemplate::TLoadStatus::FileError:
-        err << message << Qt::endl;
-        return false;
-    }
-    return false;
-}
-
 // The dictionaries of the shared database when its settings name one that
 // can be read; otherwise its names are left unchecked, with a note.
 const TReferenceLookup *OpenReference(QTextStream &err)
@@ -58,10 +41,26 @@ const TReferenceLookup *OpenReference(QTextStream &err)
 
 } // namespace
 
+bool LoadTemplate(const QString &path, TDocTemplate &doc, QTextStream &err)
+{
+    QString message;
+    switch (doc.Load(path, &message)) {
+    case TDocTemplate::TLoadStatus::Loaded:
+        return true;
+    case TDocTemplate::TLoadStatus::BrokenStructure:
+        err << QStringLiteral("Нарушена структура шаблона: %1").arg(QFileInfo(path).fileName()) << Qt::endl;
+        return false;
+    case TDocTemplate::TLoadStatus::FileError:
+        err << message << Qt::endl;
+        return false;
+    }
+    return false;
+}
+
 int RunValidate(const QString &path, QTextStream &out, QTextStream &err)
 {
     TDocTemplate doc;
-    if (!Load(path, doc, err))
+    if (!LoadTemplate(path, doc, err))
         return 2;
     const QList<TTemplateCheck::Problem> problems = TTemplateCheck::Run(doc, OpenReference(err));
     for (const TTemplateCheck::Problem &problem : problems)
@@ -72,7 +71,7 @@ int RunValidate(const QString &path, QTextStream &out, QTextStream &err)
 int RunCheck(const QString &path, QTextStream &out, QTextStream &err)
 {
     TDocTemplate doc;
-    if (!Load(path, doc, err))
+    if (!LoadTemplate(path, doc, err))
         return 1;
     TGraphList &graphs = doc.Graphs();
     QStringList perPage;
@@ -94,7 +93,7 @@ int RunCheck(const QString &path, QTextStream &out, QTextStream &err)
 int RunDump(const QString &path, QTextStream &out, QTextStream &err)
 {
     TDocTemplate doc;
-    if (!Load(path, doc, err))
+    if (!LoadTemplate(path, doc, err))
         return 1;
     for (const QString &line : TemplateDump::Lines(doc))
         out << line << '\n';
@@ -104,7 +103,7 @@ int RunDump(const QString &path, QTextStream &out, QTextStream &err)
 int RunRoundTrip(const QString &in, const QString &outPath, QTextStream &out, QTextStream &err)
 {
     TDocTemplate source;
-    if (!Load(in, source, err))
+    if (!LoadTemplate(in, source, err))
         return 1;
     TDocTemplate target;
     ElementRoundTrip::Rebuild(source, target);

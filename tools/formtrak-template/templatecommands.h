@@ -3,6 +3,10 @@
 #include <QStringList>
 
 class QTextStream;
+class TDocTemplate;
+
+// Reads the template, writing a failure to err the way the designer words it.
+bool LoadTemplate(const QString &path, TDocTemplate &doc, QTextStream &err);
 
 // The commands of formtrak-template; each returns the process exit code
 // (0 done, 1 the template could not be read or written).
