@@ -1,5 +1,7 @@
 #include "core/propertyaccess.h"
 
+#include "core/namehash.h"
+
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QObject>
@@ -24,20 +26,6 @@ namespace {
         return -1;
     }
 
-    // Property names are short: a plain FNV-1a over the code units costs far
-    // less than QHash's seeded string hash, and the table is per class.
-    struct TNameHash
-    {
-        size_t operator()(const QString &name) const noexcept
-        {
-            quint64 h = 14695981039346656037ULL;
-            for (const QChar c : name) {
-                h ^= c.unicode();
-                h *= 1099511628211ULL;
-            }
-            return size_t(h);
-        }
-    };
     using TNameIndex = std::unordered_map<QString, QMetaProperty, TNameHash>;
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "document/templateschema.h"
 
 #include "core/elementkind.h"
+#include "core/namehash.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace TemplateSchema {
@@ -150,26 +153,28 @@ namespace {
         return list;
     }
 
-    // Child names sorted for a binary search with the parser's string views.
-    using ByName = std::vector<std::pair<QString, TChild>>;
+    // Child names hashed for the parser's string views: one short hash and
+    // one comparison instead of a binary search of full string compares.
+    struct ByName
+    {
+        std::vector<std::unique_ptr<QString>> names; // the keys' text stays where it is
+        std::unordered_map<QStringView, TChild, TNameHash> children;
+    };
 
     void Insert(ByName &map, std::span<const TChild> children)
     {
         for (const TChild &c : children) {
-            const QString name = QLatin1String(c.name);
+            auto name = std::make_unique<QString>(QLatin1String(c.name));
             // autosize is read the same way whichever rule writes it.
-            const auto at = std::lower_bound(map.begin(), map.end(), name,
-                [](const auto &entry, const QString &n) { return entry.first < n; });
-            if (at == map.end() || at->first != name)
-                map.insert(at, { name, c });
+            if (map.children.emplace(QStringView(*name), c).second)
+                map.names.push_back(std::move(name));
         }
     }
 
     const TChild *Find(const ByName &map, QStringView name)
     {
-        const auto at = std::lower_bound(map.begin(), map.end(), name,
-            [](const auto &entry, QStringView n) { return QStringView(entry.first) < n; });
-        return at != map.end() && at->first == name ? &at->second : nullptr;
+        const auto at = map.children.find(name);
+        return at != map.children.end() ? &at->second : nullptr;
     }
 
 } // namespace
