@@ -54,6 +54,9 @@ namespace {
         return (v.last() - v.first()) / m;
     }
 
+    // Keeps the probe's work from being optimised away.
+    volatile int probeSink = 0;
+
     TSample probed(const TStep &step)
     {
         const double probe = ProbeMs();
@@ -85,21 +88,6 @@ double TRuns::Spread(bool cpu) const
     return spread(values(*this, cpu));
 }
 
-double TRuns::ProbedSpread() const
-{
-    QList<double> probes;
-    for (const TSample &s : samples) {
-        if (s.probeMs <= 0)
-            return 0;
-        probes << s.probeMs;
-    }
-    const double usual = median(probes);
-    QList<double> scaled;
-    for (const TSample &s : samples)
-        scaled << s.cpuMs * usual / s.probeMs;
-    return spread(scaled);
-}
-
 double ProbeMs()
 {
     const double start = cpuNowMs();
@@ -112,8 +100,7 @@ double ProbeMs()
             sum += table.value(QStringLiteral("Property%1").arg(i * 7 % 2000));
         table.clear();
     }
-    static volatile int sink;
-    sink = sum;
+    probeSink = sum;
     return cpuNowMs() - start;
 }
 
@@ -152,9 +139,6 @@ void Print(const char *what, const char *peerName, const TResult &result, double
     std::printf("%s, %lld alternating runs each:\n", what, qlonglong(result.ours.samples.size()));
     line("ours:", result.ours);
     line(peerName, result.peer);
-    std::printf(
-        "  spread with the machine's speed taken out (probe before each turn): ours %.0f %%, peer %.0f %%\n",
-        100 * result.ours.ProbedSpread(), 100 * result.peer.ProbedSpread());
     if (qEnvironmentVariableIsSet("FORMTRAK_BENCH_TURNS")) {
         for (qsizetype i = 0; i < result.ours.samples.size(); ++i) {
             const TSample &o = result.ours.samples[i];

@@ -33,9 +33,6 @@ struct TRuns
     QList<TSample> samples;
     double Median(bool cpu) const;
     double Spread(bool cpu) const; // slowest minus fastest, as a share of the median
-    // The spread of the processor times, each scaled by how fast the machine
-    // probe ran just before it (its median over its own time).
-    double ProbedSpread() const;
 };
 
 struct TResult
@@ -47,7 +44,8 @@ struct TResult
 // A fixed piece of work of the kind the measured steps do (allocating,
 // hashing and copying short strings), a few milliseconds long. On a shared
 // virtual machine the processor itself runs slower for seconds at a time;
-// the probe's time just before a turn tells how fast it runs then.
+// the probe's time just before a turn tells how fast it runs then (printed
+// with each turn when FORMTRAK_BENCH_TURNS is set).
 double ProbeMs();
 
 // A step measures itself (its set-up stays outside the stopwatch). Each runs
