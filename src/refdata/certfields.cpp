@@ -78,13 +78,13 @@ void TCertFields::Load()
         Finish(false);
         return;
     }
-    LoadFrom(*table);
+    // The language read once: the table was opened to read that caption.
+    LoadFrom(*table, language);
 }
 
-void TCertFields::LoadFrom(TDBTable &table)
+void TCertFields::LoadFrom(TDBTable &table, int language)
 {
     Clear();
-    const int language = ReadDictionaryLanguage();
     const int dataset = table.FieldIndex(QStringLiteral("DATASETID"));
     const int name = table.FieldIndex(QStringLiteral("FIELDNAME"));
     const int hidden = table.FieldIndex(QStringLiteral("HIDECONSTR"));

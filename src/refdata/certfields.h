@@ -25,8 +25,10 @@ public:
 
     // Clears and reads the policy-field table of the shared database.
     void Load();
-    // Clears and reads an already opened table (ordered by dataset, field name).
-    void LoadFrom(TDBTable &table);
+    // Clears and reads an already opened table (ordered by dataset, field name),
+    // taking the captions of dictionary language `language` (0 Russian, else
+    // Ukrainian).
+    void LoadFrom(TDBTable &table, int language);
 
     // False when the policy-field table could not be read at all (missing,
     // unreadable, lacking a required column). The translations then keep the
