@@ -32,7 +32,6 @@ namespace {
         QList<double> v;
         for (const TSample &s : runs.samples)
             v << (cpu ? s.cpuMs : s.wallMs);
-        std::sort(v.begin(), v.end());
         return v;
     }
 
