@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
         return printed ? 0 : 1;
     }
     TPdfPrinterSource source;
-    const TPageSetupInput a4 { Units::MMToPixels(297), Units::MMToPixels(210), Units::MMToPixels(10),
+    const TPageGeometry a4 { Units::MMToPixels(297), Units::MMToPixels(210), Units::MMToPixels(10),
         Units::MMToPixels(10), Units::MMToPixels(10), Units::MMToPixels(10), true };
     int papers = 0;
     const TTimes dialog = Measure(5, [&] {

@@ -2,35 +2,39 @@
 
 #include "designer/templeditor.h"
 #include "document/graphlist.h"
-#include "elements/units.h"
 
 bool FillPageParams(TGraphList &graphs, const TfrmTemplEditor &editor, QString *refused)
 {
-    const TPageGeometry &g = editor.PageGeometry();
+    // The margins as the frame on the page shows them.
+    TPageGeometry measured = editor.PageGeometry();
     const QRect area = editor.PrintableArea();
+    measured.TopMargin = area.top();
+    measured.LeftMargin = area.left();
+    measured.BottomMargin = measured.PaperHeight - area.top() - area.height();
+    measured.RightMargin = measured.PaperWidth - area.left() - area.width();
+    const TPageFormat page = measured.ToMM();
     const struct
     {
         int index;
         const char *name;
-        int pixels;
+        double mm;
     } params[] = {
-        { TGraphList::PageHeight, "высота", g.PaperHeight },
-        { TGraphList::PageWidth, "ширина", g.PaperWidth },
-        { TGraphList::TopMargin, "верхнее поле", area.top() },
-        { TGraphList::LeftMargin, "левое поле", area.left() },
-        { TGraphList::BottomMargin, "нижнее поле", g.PaperHeight - area.top() - area.height() },
-        { TGraphList::RightMargin, "правое поле", g.PaperWidth - area.left() - area.width() },
+        { TGraphList::PageHeight, "высота", page.HeightMM },
+        { TGraphList::PageWidth, "ширина", page.WidthMM },
+        { TGraphList::TopMargin, "верхнее поле", page.TopMM },
+        { TGraphList::LeftMargin, "левое поле", page.LeftMM },
+        { TGraphList::BottomMargin, "нижнее поле", page.BottomMM },
+        { TGraphList::RightMargin, "правое поле", page.RightMM },
     };
     for (const auto &param : params) {
-        const double mm = Units::PixelsToMM(param.pixels);
-        if (graphs.SetPageParam(param.index, mm))
+        if (graphs.SetPageParam(param.index, param.mm))
             continue;
         if (refused)
             *refused
                 = QStringLiteral("Параметр страницы \"%1\" (%2 мм) не помещается в файл шаблона: допустимо "
                                  "от 0 до 655,35 мм.")
                       .arg(QString::fromUtf8(param.name))
-                      .arg(mm, 0, 'f', 2);
+                      .arg(param.mm, 0, 'f', 2);
         return false;
     }
     return true;

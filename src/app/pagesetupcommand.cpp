@@ -1,11 +1,9 @@
 #include "app/pagesetupcommand.h"
 
-#include "app/pagesetupcommands.h"
-
 TPageSetupCommand::TPageSetupCommand(
-    TPageSetupCommands *pages, const TPageFormat &before, const TPageFormat &after, QList<TElementMove> moves)
+    Applier apply, const TPageFormat &before, const TPageFormat &after, QList<TElementMove> moves)
     : QUndoCommand(QStringLiteral("параметры страницы"))
-    , m_pages(pages)
+    , m_apply(std::move(apply))
     , m_before(before)
     , m_after(after)
     , m_moves(std::move(moves))
@@ -14,20 +12,20 @@ TPageSetupCommand::TPageSetupCommand(
 
 void TPageSetupCommand::redo()
 {
-    if (!m_pages)
-        return;
-    QList<TPageSetupCommands::TPlace> places;
-    for (const TElementMove &move : std::as_const(m_moves))
-        places.append({ move.Element, move.After });
-    m_pages->ApplyPageSetup(m_after, places);
+    Apply(m_after, true);
 }
 
 void TPageSetupCommand::undo()
 {
-    if (!m_pages)
+    Apply(m_before, false);
+}
+
+void TPageSetupCommand::Apply(const TPageFormat &format, bool after) const
+{
+    if (!m_apply)
         return;
-    QList<TPageSetupCommands::TPlace> places;
-    for (const TElementMove &move : std::as_const(m_moves))
-        places.append({ move.Element, move.Before });
-    m_pages->ApplyPageSetup(m_before, places);
+    QList<TPlace> places;
+    for (const TElementMove &move : m_moves)
+        places.append({ move.Element, after ? move.After : move.Before });
+    m_apply(format, places);
 }

@@ -7,8 +7,9 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include <functional>
+
 class QWidget;
-class TPageSetupCommands;
 
 // A new page set-up as one undoable edit: the format of every page and the
 // place of every element of every page, both ways.
@@ -21,14 +22,23 @@ public:
         QPoint Before;
         QPoint After;
     };
+    struct TPlace
+    {
+        QPointer<QWidget> Element;
+        QPoint Position;
+    };
+    // Gives every page the format (as shown) and every element its place.
+    using Applier = std::function<void(const TPageFormat &format, const QList<TPlace> &places)>;
 
-    TPageSetupCommand(TPageSetupCommands *pages, const TPageFormat &before, const TPageFormat &after,
-        QList<TElementMove> moves);
+    TPageSetupCommand(
+        Applier apply, const TPageFormat &before, const TPageFormat &after, QList<TElementMove> moves);
     void redo() override;
     void undo() override;
 
 private:
-    QPointer<TPageSetupCommands> m_pages;
+    void Apply(const TPageFormat &format, bool after) const;
+
+    Applier m_apply;
     TPageFormat m_before;
     TPageFormat m_after;
     QList<TElementMove> m_moves;

@@ -4,7 +4,6 @@
 #include "app/helphook.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
-#include "app/pagesetupcommand.h"
 #include "app/templatepanel.h"
 #include "designer/designsurface.h"
 #include "designer/papersource.h"
@@ -19,11 +18,6 @@
 #include <QTabWidget>
 
 namespace {
-
-int WholeMM(int pixels)
-{
-    return Units::RoundHalfEven(Units::PixelsToMM(pixels));
-}
 
 // Busy while the pages are rebuilt, cleared however that ends.
 struct TBusyPages
@@ -51,7 +45,7 @@ TPageSetupCommands::TPageSetupCommands(TfrmTemplate &window, TTemplatePanel *pan
     , m_source(std::make_unique<TSystemPaperSource>())
 {
     setObjectName(QStringLiteral("PageSetupCommands"));
-    m_show = [this](const TPageSetupInput &page) { return ShowDialog(page); };
+    m_show = [this](const TPageGeometry &page) { return ShowDialog(page); };
     QAction *action = window.Actions().acPageSetup;
     connect(action, &QAction::triggered, this, &TPageSetupCommands::tbPageSetup_oldClick);
     connect(&window, &TfrmTemplate::UpdateActions, this, &TPageSetupCommands::UpdateActions);
@@ -70,7 +64,7 @@ void TPageSetupCommands::UpdateActions()
     m_window.Actions().acPageSetup->setEnabled(m_window.Doc().CurrentEditor != nullptr);
 }
 
-TPageSetupOutcome TPageSetupCommands::ShowDialog(const TPageSetupInput &page)
+TPageSetupOutcome TPageSetupCommands::ShowDialog(const TPageGeometry &page)
 {
     const auto message = [this](const QString &caption, const QString &text, bool warning) {
         m_window.ShowMessage(caption, text, mbsOk, warning ? mkWarning : mkInformation);
@@ -85,29 +79,17 @@ void TPageSetupCommands::tbPageSetup_oldClick()
     TfrmTemplEditor *editor = doc.CurrentEditor;
     if (!editor)
         return;
-    const TPageGeometry &g = editor->PageGeometry();
-    const int oldLeft = WholeMM(g.LeftMargin);
-    const int oldTop = WholeMM(g.TopMargin);
-    // The dialog always receives the upright paper.
-    const bool portrait = doc.PageFormat.Portrait;
-    TPageSetupInput page;
-    page.Height = portrait ? g.PaperHeight : g.PaperWidth;
-    page.Width = portrait ? g.PaperWidth : g.PaperHeight;
-    page.Left = g.LeftMargin;
-    page.Top = g.TopMargin;
-    page.Right = g.RightMargin;
-    page.Bottom = g.BottomMargin;
-    page.Portrait = g.Portrait;
+    const TPageGeometry &page = editor->PageGeometry();
+    const int oldLeft = TPageGeometry::WholeMM(page.LeftMargin);
+    const int oldTop = TPageGeometry::WholeMM(page.TopMargin);
 
     const TPageSetupOutcome outcome = m_show(page);
-    m_pageParams = outcome.Params;
+    m_pageParams = outcome.Page.Upright().ToWholeMM();
     m_accepted = outcome.Accepted;
     if (!m_accepted)
         return;
 
-    TPageFormat after = outcome.Params;
-    if (!after.Portrait)
-        std::swap(after.HeightMM, after.WidthMM);
+    const TPageFormat after = outcome.Page.ToWholeMM();
     const QPoint shift(Units::MMToPixels(after.LeftMM - oldLeft), Units::MMToPixels(after.TopMM - oldTop));
     QList<TPageSetupCommand::TElementMove> moves;
     for (TfrmTemplEditor *pageEditor : std::as_const(doc.PageEditors)) {
@@ -115,17 +97,23 @@ void TPageSetupCommands::tbPageSetup_oldClick()
             moves.append({ element, element->pos(), element->pos() + shift });
     }
     // Even an unchanged set-up confirmed with OK is an edit: the save commands follow.
-    m_window.PushEdit(new TPageSetupCommand(this, doc.PageFormat, after, moves));
+    QPointer<TPageSetupCommands> self(this);
+    const auto apply = [self](const TPageFormat &format, const QList<TPageSetupCommand::TPlace> &places) {
+        if (self)
+            self->ApplyPageSetup(format, places);
+    };
+    m_window.PushEdit(new TPageSetupCommand(apply, doc.PageFormat, after, moves));
 }
 
-void TPageSetupCommands::ApplyPageSetup(const TPageFormat &format, const QList<TPlace> &places)
+void TPageSetupCommands::ApplyPageSetup(
+    const TPageFormat &format, const QList<TPageSetupCommand::TPlace> &places)
 {
     TTemplateDocument &doc = m_window.Doc();
     {
         TBusyPages busy(doc);
         TfrmTemplEditor *shown = doc.CurrentEditor;
         QWidget *current = shown ? shown->CurrentElement() : nullptr;
-        for (const TPlace &place : places) {
+        for (const TPageSetupCommand::TPlace &place : places) {
             if (place.Element)
                 place.Element->move(place.Position);
         }

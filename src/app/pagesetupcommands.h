@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pagesetupcommand.h"
 #include "designer/pagesetup.h"
 #include "document/pageformat.h"
 
@@ -28,27 +29,23 @@ public:
     ~TPageSetupCommands() override;
 
     // The dialog; tests answer it themselves.
-    using Shower = std::function<TPageSetupOutcome(const TPageSetupInput &page)>;
+    using Shower = std::function<TPageSetupOutcome(const TPageGeometry &page)>;
     void SetShowPageSetup(Shower shower) { m_show = std::move(shower); }
     void SetPaperSource(std::unique_ptr<TPaperSource> source);
 
     void tbPageSetup_oldClick();
     void UpdateActions();
 
-    // The last dialog's result (also after Cancel) and whether it ended with OK.
+    // The last dialog's result in whole millimetres, the paper upright (also
+    // after Cancel), and whether it ended with OK.
     const TPageFormat &PageParams() const { return m_pageParams; }
     bool PageSetupAccepted() const { return m_accepted; }
 
     // Every page takes the format (as shown) and every element its place.
-    struct TPlace
-    {
-        QPointer<QWidget> Element;
-        QPoint Position;
-    };
-    void ApplyPageSetup(const TPageFormat &format, const QList<TPlace> &places);
+    void ApplyPageSetup(const TPageFormat &format, const QList<TPageSetupCommand::TPlace> &places);
 
 private:
-    TPageSetupOutcome ShowDialog(const TPageSetupInput &page);
+    TPageSetupOutcome ShowDialog(const TPageGeometry &page);
 
     TfrmTemplate &m_window;
     TTemplatePanel *m_panel;

@@ -7,15 +7,12 @@
 #include "app/stringseditor.h"
 #include "designer/propertycommand.h"
 #include "designer/templeditor.h"
-#include "elements/units.h"
 #include "formula/formulaparser.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 const QString TTemplatePanel::erTempName = QStringLiteral("erTempName");
 const QString TTemplatePanel::ErBlankName = QStringLiteral("ErBlankName");
@@ -32,14 +29,6 @@ const QString TTemplatePanel::edDopList = QStringLiteral("edDopList");
 const QString TTemplatePanel::erDateModify = QStringLiteral("erDateModify");
 const QStringList TTemplatePanel::LanguageItems
     = { QStringLiteral("Украинский"), QStringLiteral("Русский"), QStringLiteral("Английский") };
-
-namespace {
-// Whole millimetres of a pixel value, halves to the even neighbour.
-QString WholeMM(int pixels)
-{
-    return QString::number(qint64(Units::RoundHalfEven(Units::PixelsToMM(pixels))));
-}
-} // namespace
 
 TTemplatePanel::TTemplatePanel(TfrmTemplate &window, QWidget *parent)
     : QWidget(parent)
@@ -152,13 +141,13 @@ void TTemplatePanel::FillTemplatePanel()
     }
 
     if (const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor) {
-        const TPageGeometry &g = editor->PageGeometry();
-        m_grid->SetValue(erWidth, WholeMM(g.PaperWidth));
-        m_grid->SetValue(erHeight, WholeMM(g.PaperHeight));
-        m_grid->SetValue(erTopBound, WholeMM(g.TopMargin));
-        m_grid->SetValue(erBottomBound, WholeMM(g.BottomMargin));
-        m_grid->SetValue(erLeftBound, WholeMM(g.LeftMargin));
-        m_grid->SetValue(erRightBound, WholeMM(g.RightMargin));
+        const TPageFormat mm = editor->PageGeometry().ToWholeMM();
+        m_grid->SetValue(erWidth, QString::number(qint64(mm.WidthMM)));
+        m_grid->SetValue(erHeight, QString::number(qint64(mm.HeightMM)));
+        m_grid->SetValue(erTopBound, QString::number(qint64(mm.TopMM)));
+        m_grid->SetValue(erBottomBound, QString::number(qint64(mm.BottomMM)));
+        m_grid->SetValue(erLeftBound, QString::number(qint64(mm.LeftMM)));
+        m_grid->SetValue(erRightBound, QString::number(qint64(mm.RightMM)));
     }
 
     m_grid->SetValue(

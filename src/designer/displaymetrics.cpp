@@ -1,8 +1,7 @@
 #include "designer/displaymetrics.h"
 
+#include "core/roundhalfeven.h"
 #include "elements/units.h"
-
-#include <cmath>
 
 namespace DisplayMetrics {
 
@@ -20,7 +19,7 @@ double PixelsToMM(int pixels)
 
 int PixelsToWholeMM(int pixels)
 {
-    return static_cast<int>(std::nearbyint(PixelsToMM(pixels)));
+    return RoundHalfEvenToInt(PixelsToMM(pixels));
 }
 
 ScopedDisplaySize::ScopedDisplaySize(double widthMM, int widthPixels)

@@ -1,6 +1,6 @@
 #include "designer/pagepreview.h"
 
-#include "elements/units.h"
+#include "core/roundhalfeven.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ TGeometry Compute(int height, int width, int left, int top, int right, int botto
     const int longer = std::max(height, width);
     // A sheet without size shows as a point in the middle.
     const double s = longer > 0 ? double(LongSide) / longer : 0.0;
-    const auto scaled = [s](int mm) { return Units::RoundHalfEven(s * mm); };
+    const auto scaled = [s](int mm) { return RoundHalfEvenToInt(s * mm); };
     const int pageHeight = portrait ? scaled(height) : scaled(width);
     const int pageWidth = portrait ? scaled(width) : scaled(height);
     g.Page = QRect((BoxSize - pageWidth) / 2, (BoxSize - pageHeight) / 2, pageWidth, pageHeight);

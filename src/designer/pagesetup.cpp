@@ -1,5 +1,6 @@
 #include "designer/pagesetup.h"
 
+#include "core/roundhalfeven.h"
 #include "designer/pagepreview.h"
 #include "designer/printercombobox.h"
 #include "designer/printerpictures.h"
@@ -58,11 +59,6 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y)
     auto *l = new QLabel(text, parent);
     l->setGeometry(x, y, 50, 21);
     return l;
-}
-
-int WholeMM(int pixels)
-{
-    return Units::RoundHalfEven(Units::PixelsToMM(pixels));
 }
 
 } // namespace
@@ -185,12 +181,13 @@ void TPageSetup::loadPapers(const QString &printer)
     cbPageSize->setCurrentIndex(-1);
 }
 
-void TPageSetup::Fill(const TPageSetupInput &page)
+void TPageSetup::Fill(const TPageGeometry &shown)
 {
+    const TPageGeometry page = shown.Upright();
     m_updating = false;
     // The closest paper to the page cut to whole millimetres.
     const int closest = PaperChoice::FindClosestPaper(
-        m_papers, int(Units::PixelsToMM(page.Width)), int(Units::PixelsToMM(page.Height)));
+        m_papers, int(Units::PixelsToMM(page.PaperWidth)), int(Units::PixelsToMM(page.PaperHeight)));
     {
         const QSignalBlocker quiet(cbPageSize);
         cbPageSize->setCurrentIndex(closest);
@@ -201,17 +198,24 @@ void TPageSetup::Fill(const TPageSetupInput &page)
     OrientClick();
     // The page itself overrides the paper's size, so the fields show it exactly.
     m_updating = true;
-    spLeft->setValue(WholeMM(page.Left));
-    spTop->setValue(WholeMM(page.Top));
-    spRight->setValue(WholeMM(page.Right));
-    spBottom->setValue(WholeMM(page.Bottom));
-    spWidth->setValue(WholeMM(page.Width));
-    spHeight->setValue(WholeMM(page.Height));
+    const TPageFormat mm = page.ToWholeMM();
+    spLeft->setValue(int(mm.LeftMM));
+    spTop->setValue(int(mm.TopMM));
+    spRight->setValue(int(mm.RightMM));
+    spBottom->setValue(int(mm.BottomMM));
+    spWidth->setValue(int(mm.WidthMM));
+    spHeight->setValue(int(mm.HeightMM));
     m_updating = false;
     UpdatePreview();
 }
 
-TPageFormat TPageSetup::Result() const
+TPageGeometry TPageSetup::Result() const
+{
+    // The fields hold the paper upright; turned back it is the page as shown.
+    return TPageGeometry::FromMM(fields()).Upright();
+}
+
+TPageFormat TPageSetup::fields() const
 {
     TPageFormat f;
     f.HeightMM = spHeight->value();
@@ -232,8 +236,8 @@ void TPageSetup::cbPageSizeChange()
         return;
     const TPaper &paper = m_papers.at(index);
     m_updating = true;
-    spWidth->setValue(Units::RoundHalfEven(paper.WidthTenths / 10.0L));
-    spHeight->setValue(Units::RoundHalfEven(paper.HeightTenths / 10.0L));
+    spWidth->setValue(RoundHalfEvenToInt(paper.WidthTenths / 10.0L));
+    spHeight->setValue(RoundHalfEvenToInt(paper.HeightTenths / 10.0L));
     UpdatePreview();
     m_updating = false;
 }
@@ -271,7 +275,7 @@ void TPageSetup::UpdatePreview()
 
 QString TPageSetup::marginProblem() const
 {
-    const TPageFormat f = Result();
+    const TPageFormat f = fields();
     const double shownWidth = f.Portrait ? f.WidthMM : f.HeightMM;
     const double shownHeight = f.Portrait ? f.HeightMM : f.WidthMM;
     if (f.LeftMM + f.RightMM >= shownWidth)
@@ -324,7 +328,7 @@ bool TPageSetup::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-TPageSetupOutcome ShowPageSetup(const TPaperSource &source, const TPageSetupInput &page, QWidget *parent,
+TPageSetupOutcome ShowPageSetup(const TPaperSource &source, const TPageGeometry &page, QWidget *parent,
     TPageSetup::Messenger messenger, std::function<void()> help)
 {
     TPageSetup dialog(source, std::move(messenger), parent);
@@ -332,16 +336,6 @@ TPageSetupOutcome ShowPageSetup(const TPaperSource &source, const TPageSetupInpu
     dialog.Fill(page);
     TPageSetupOutcome outcome;
     outcome.Accepted = dialog.exec() == QDialog::Accepted;
-    if (outcome.Accepted) {
-        outcome.Params = dialog.Result();
-    } else {
-        outcome.Params.HeightMM = WholeMM(page.Height);
-        outcome.Params.WidthMM = WholeMM(page.Width);
-        outcome.Params.LeftMM = WholeMM(page.Left);
-        outcome.Params.TopMM = WholeMM(page.Top);
-        outcome.Params.RightMM = WholeMM(page.Right);
-        outcome.Params.BottomMM = WholeMM(page.Bottom);
-        outcome.Params.Portrait = page.Portrait;
-    }
+    outcome.Page = outcome.Accepted ? dialog.Result() : page;
     return outcome;
 }

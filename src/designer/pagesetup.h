@@ -1,7 +1,7 @@
 #pragma once
 
+#include "designer/pagegeometry.h"
 #include "designer/papersource.h"
-#include "document/pageformat.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,19 +15,6 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TPrinterComboBox;
-
-// The page as the page set-up receives it: the upright paper and the four
-// margins in screen pixels, with the page's orientation.
-struct TPageSetupInput
-{
-    int Height = 0;
-    int Width = 0;
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    bool Portrait = true;
-};
 
 // "Параметры страницы": paper size from the papers of a printer or typed,
 // orientation and margins in whole millimetres, with a scaled sample sheet.
@@ -49,10 +36,11 @@ public:
 
     void SetHelp(std::function<void()> help) { m_help = std::move(help); }
 
-    // Fills the fields from the page (pixels) and chooses the closest paper.
-    void Fill(const TPageSetupInput &page);
-    // The fields: upright height and width, margins, orientation.
-    TPageFormat Result() const;
+    // Fills the fields from the page as shown, the paper turned upright, and
+    // chooses the closest paper.
+    void Fill(const TPageGeometry &page);
+    // The page the fields describe, as it will be shown.
+    TPageGeometry Result() const;
 
     const QList<TPaper> &PaperSizes() const { return m_papers; }
 
@@ -72,6 +60,8 @@ private:
     void build();
     void loadPapers(const QString &printer);
     QSpinBox *spin(QWidget *parent, const char *name, int x, int y, int minimum);
+    // Upright height and width, margins and orientation in whole millimetres.
+    TPageFormat fields() const;
     QString marginProblem() const;
 
     const TPaperSource &m_source;
@@ -99,12 +89,12 @@ private:
     QPushButton *btnCancel = nullptr;
 };
 
-// ShowPageSetup: the dialog for the page, shown modally. After OK the fields
-// and true; after Cancel the page itself in whole millimetres and false.
+// ShowPageSetup: the dialog for the page, shown modally. After OK the page of
+// the fields and true; after Cancel the page as it came and false.
 struct TPageSetupOutcome
 {
-    TPageFormat Params;
+    TPageGeometry Page;
     bool Accepted = false;
 };
-TPageSetupOutcome ShowPageSetup(const TPaperSource &source, const TPageSetupInput &page, QWidget *parent,
+TPageSetupOutcome ShowPageSetup(const TPaperSource &source, const TPageGeometry &page, QWidget *parent,
     TPageSetup::Messenger messenger, std::function<void()> help);

@@ -1,6 +1,6 @@
 #include "designer/papersource.h"
 
-#include "elements/units.h"
+#include "core/roundhalfeven.h"
 
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -31,8 +31,8 @@ QList<TPaper> TSystemPaperSource::Papers(const QString &printer) const
         if (papers.size() == MaxPapers)
             break;
         const QSizeF mm = size.size(QPageSize::Millimeter);
-        papers.append({ size.name().left(MaxPaperName), Units::RoundHalfEven(mm.width() * 10.0),
-            Units::RoundHalfEven(mm.height() * 10.0) });
+        papers.append({ size.name().left(MaxPaperName), RoundHalfEvenToInt(mm.width() * 10.0),
+            RoundHalfEvenToInt(mm.height() * 10.0) });
     }
     return papers;
 }

@@ -1,10 +1,10 @@
 // Alignment of the selected controls along one axis at a time.
 #include "designer/designsurface.h"
 
+#include "core/roundhalfeven.h"
 #include "elements/ctpage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -73,7 +73,7 @@ QList<int> alignedStarts(const QList<Span> &spans, int mode, int pageExtent)
             starts.append(s.start);
         for (qsizetype k = 1; k < n - 1; ++k) {
             const double step = double(k * (last - first)) / double(n - 1);
-            starts[order.at(k)] = first + static_cast<int>(std::nearbyint(step));
+            starts[order.at(k)] = first + RoundHalfEvenToInt(step);
         }
         return starts;
     }

@@ -9,7 +9,6 @@
 #include "elements/ctpanel.h"
 #include "elements/elementcolor.h"
 #include "elements/elementregistry.h"
-#include "elements/units.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -202,13 +201,7 @@ void TfrmTemplEditor::resizeCanvas()
 
 void TfrmTemplEditor::SetPageGeometry(int pageColor, const TPageFormat &format)
 {
-    m_geometry.PaperHeight = Units::MMToPixels(format.HeightMM);
-    m_geometry.PaperWidth = Units::MMToPixels(format.WidthMM);
-    m_geometry.BottomMargin = Units::MMToPixels(format.BottomMM);
-    m_geometry.RightMargin = Units::MMToPixels(format.RightMM);
-    m_geometry.TopMargin = Units::MMToPixels(format.TopMM);
-    m_geometry.LeftMargin = Units::MMToPixels(format.LeftMM);
-    m_geometry.Portrait = format.Portrait;
+    m_geometry = TPageGeometry::FromMM(format);
 
     const int frameLeft = format.LeftMM > 0 ? m_geometry.LeftMargin : 1;
     const int frameTop = format.TopMM > 0 ? m_geometry.TopMargin : 1;

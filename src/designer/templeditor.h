@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/pageformat.h"
+#include "designer/pagegeometry.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,19 +13,6 @@ class TctPanel;
 class TDesignSurface;
 class TPageZoomView;
 class TPlainShape;
-
-// Page geometry in screen pixels, as last set, with the orientation flag
-// that came with it (the page set-up reads it back).
-struct TPageGeometry
-{
-    int PaperHeight = 0;
-    int PaperWidth = 0;
-    int LeftMargin = 0;
-    int TopMargin = 0;
-    int RightMargin = 0;
-    int BottomMargin = 0;
-    bool Portrait = true;
-};
 
 // The editor of one page of a template: rulers, a scrollable design panel
 // with the page and its margin frame, and the design surface bound to the

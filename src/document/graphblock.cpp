@@ -1,5 +1,6 @@
 #include "document/graphblock.h"
 
+#include "core/roundhalfeven.h"
 #include "document/valueforms.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ bool TGraphBlock::SetMM(TGraphField field, double mm)
         MarkCut(field);
         return false;
     }
-    const qint64 rounded = ValueForms::RoundHalfEven(qBound(-1.0, hundredths, 65536.0));
+    const qint64 rounded = RoundHalfEven(qBound(-1.0, hundredths, 65536.0));
     const qint64 bounded = std::clamp<qint64>(rounded, 0, 65535);
     m_numbers[size_t(field)] = bounded;
     if (bounded != rounded) {

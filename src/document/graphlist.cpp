@@ -1,6 +1,6 @@
 #include "document/graphlist.h"
 
-#include "document/valueforms.h"
+#include "core/roundhalfeven.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ bool TGraphList::SetPageParam(int index, double mm)
     const double hundredths = mm * 100.0;
     if (!(hundredths > -0.5 && hundredths < 65535.5))
         return false;
-    m_pageParams[size_t(index)] = quint16(ValueForms::RoundHalfEven(hundredths));
+    m_pageParams[size_t(index)] = quint16(RoundHalfEven(hundredths));
     return true;
 }
 

@@ -5,20 +5,6 @@
 
 namespace ValueForms {
 
-qint64 RoundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    double result = lower;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0))
-        result = lower + 1.0;
-    if (result >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (result <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(result);
-}
-
 QString FormatReal(double value)
 {
     if (!std::isfinite(value) || value == 0.0)

@@ -7,9 +7,6 @@
 // accepts what other writers of these files produce.
 namespace ValueForms {
 
-// Nearest integer, a half to the even neighbour (0.5 -> 0, 1.5 -> 2).
-qint64 RoundHalfEven(double value);
-
 // Shortest decimal form with at most 15 significant digits and "." as the
 // decimal point: 297, 10.5, 0.12; exponent form (1E-6, 1.5E20) only for
 // magnitudes below 0.00001 or of 1E15 and more. Not-finite values give 0.

@@ -1,5 +1,6 @@
 #include "elements/ctpanel.h"
 
+#include "core/roundhalfeven.h"
 #include "elements/elementcolor.h"
 #include "elements/units.h"
 
@@ -9,12 +10,6 @@
 #include <cmath>
 
 namespace {
-// Rulers count in whole pixels; positions are rounded with ties to even.
-int roundHalfEven(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
-
 // The rotated numbers of the vertical ruler use this face when the font has
 // no real name of its own.
 QFont numberFont(const QFont &font)
@@ -163,7 +158,7 @@ QList<int> TctPanel::TickPositions(int dx, double spacing, int length)
     QList<int> positions;
     int k = 1;
     for (int x = dx; x <= length - 1; ++x) {
-        if (x == roundHalfEven(k * spacing + dx)) {
+        if (x == RoundHalfEvenToInt(k * spacing + dx)) {
             positions.append(x);
             ++k;
         }

@@ -1,30 +1,15 @@
 #include "elements/units.h"
 
+#include "core/roundhalfeven.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <climits>
-#include <cmath>
 
 namespace Units {
 
 namespace {
     double g_ppiOverride = 0.0; // 0 = ask the screen
 } // namespace
-
-int RoundHalfEven(long double v)
-{
-    if (!(v == v)) // NaN
-        return 0;
-    // Default rounding mode: to nearest, ties to even. rintl rounds the same
-    // way without nearbyintl's saving and restoring of the floating-point state.
-    const long double r = std::rintl(v);
-    if (r >= static_cast<long double>(INT_MAX))
-        return INT_MAX;
-    if (r <= static_cast<long double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(r);
-}
 
 double ScreenPpi()
 {
@@ -48,7 +33,7 @@ int MMToPixels(double mm)
 int MMToPixels(double mm, double ppi)
 {
     // The divisor is the extended-precision 25.4, as the platform computes it.
-    return RoundHalfEven(static_cast<long double>(ppi) * static_cast<long double>(mm) / 25.4L);
+    return RoundHalfEvenToInt(static_cast<long double>(ppi) * static_cast<long double>(mm) / 25.4L);
 }
 
 double PixelsToMM(int pixels)

@@ -11,9 +11,6 @@ constexpr double MillimetresPerInch = 25.4;
 // (96 when there is no screen), unless a test override is active.
 double ScreenPpi();
 
-// Nearest integer, a half to the even neighbour (saturating at the int range).
-int RoundHalfEven(long double value);
-
 // pixels = round(ppi * mm / 25.4) in extended precision, halves to the even
 // neighbour.
 int MMToPixels(double mm);

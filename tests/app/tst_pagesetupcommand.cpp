@@ -50,16 +50,17 @@ private:
     QTemporaryDir settings;
     TScriptedWindow w;
     TPageSetupCommands *commands = nullptr;
-    QList<TPageSetupInput> offered;
+    QList<TPageGeometry> offered;
 
     QUndoStack *Stack() { return w.Doc().UndoStack(); }
     QAction *Save() { return w.window->Actions().acSave; }
 
+    // The dialog's answer as its fields hold it: the paper upright.
     void Answer(const TPageFormat &result, bool ok)
     {
-        commands->SetShowPageSetup([this, result, ok](const TPageSetupInput &page) {
+        commands->SetShowPageSetup([this, result, ok](const TPageGeometry &page) {
             offered << page;
-            return TPageSetupOutcome { result, ok };
+            return TPageSetupOutcome { TPageGeometry::FromMM(result).Upright(), ok };
         });
     }
 
@@ -113,9 +114,9 @@ private Q_SLOTS:
         w.window->Actions().acPageSetup->trigger();
 
         QCOMPARE(offered.size(), 1);
-        QCOMPARE(offered.at(0).Height, Px(297));
-        QCOMPARE(offered.at(0).Width, Px(210));
-        QCOMPARE(offered.at(0).Left, Px(10));
+        QCOMPARE(offered.at(0).PaperHeight, Px(297));
+        QCOMPARE(offered.at(0).PaperWidth, Px(210));
+        QCOMPARE(offered.at(0).LeftMargin, Px(10));
         QVERIFY(offered.at(0).Portrait);
         const QPoint shift(Px(5), Px(2));
         QList<QPoint> moved;
@@ -167,12 +168,15 @@ private Q_SLOTS:
         QCOMPARE(editor->PageGeometry().PaperWidth, Px(297));
         QCOMPARE(editor->PageGeometry().PaperHeight, Px(210));
         QVERIFY(!w.Doc().PageFormat.Portrait);
-        // The next set-up is offered the upright paper again, turned.
+        // The next set-up is offered the page as shown, whose upright paper is
+        // the one chosen.
         w.window->Actions().acPageSetup->trigger();
         QCOMPARE(offered.size(), 2);
-        QCOMPARE(offered.at(1).Height, Px(297));
-        QCOMPARE(offered.at(1).Width, Px(210));
+        QCOMPARE(offered.at(1).PaperWidth, Px(297));
+        QCOMPARE(offered.at(1).Upright().PaperHeight, Px(297));
+        QCOMPARE(offered.at(1).Upright().PaperWidth, Px(210));
         QVERIFY(!offered.at(1).Portrait);
+        QCOMPARE(commands->PageParams(), Upright(297, 210, 10, 10, 10, 10, false));
         const QString path = settings.filePath(QStringLiteral("landscape.xml"));
         QVERIFY(w.commands->SaveXML(path));
         QFile file(path);
@@ -191,7 +195,7 @@ private Q_SLOTS:
             "printer FormtrakPDF missing: scripts/setup-printer.sh installs it");
         Saved();
         const QList<QPoint> before = Places();
-        commands->SetShowPageSetup([](const TPageSetupInput &page) {
+        commands->SetShowPageSetup([](const TPageGeometry &page) {
             TPdfPrinterSource source;
             TPageSetup dialog(source, {});
             dialog.Fill(page);

@@ -28,9 +28,18 @@ int Px(double mm)
     return Units::MMToPixels(mm);
 }
 
-TPageSetupInput Page(double height, double width, double margin, bool portrait)
+// The upright paper, offered as the page shows it (turned in landscape).
+TPageGeometry Page(double height, double width, double margin, bool portrait)
 {
-    return { Px(height), Px(width), Px(margin), Px(margin), Px(margin), Px(margin), portrait };
+    const TPageGeometry upright { Px(height), Px(width), Px(margin), Px(margin), Px(margin), Px(margin),
+        portrait };
+    return upright.Upright();
+}
+
+// What the fields hold: the paper upright in whole millimetres.
+TPageFormat Fields(const TPageSetup &dialog)
+{
+    return dialog.Result().Upright().ToWholeMM();
 }
 
 template <typename T> T *Child(const QWidget &dialog, const char *name)
@@ -107,8 +116,8 @@ void TstPageSetup::closestRealPaper()
     QCOMPARE(dialog.PaperSizes().at(index).WidthTenths, paperWidthTenths);
     QCOMPARE(dialog.PaperSizes().at(index).HeightTenths, paperHeightTenths);
     // The fields show the page itself, not the paper.
-    QCOMPARE(dialog.Result().HeightMM, height);
-    QCOMPARE(dialog.Result().WidthMM, width);
+    QCOMPARE(Fields(dialog).HeightMM, height);
+    QCOMPARE(Fields(dialog).WidthMM, width);
 }
 
 void TstPageSetup::landscapeOffered()
@@ -125,6 +134,8 @@ void TstPageSetup::landscapeOffered()
     QCOMPARE(page->size(), QSize(100, 71));
     QCOMPARE(page->pos(), QPoint(22, 37));
     QVERIFY(!dialog.Result().Portrait);
+    // Returned as shown: 297 wide.
+    QCOMPARE(dialog.Result().PaperWidth, Px(297));
 }
 
 void TstPageSetup::paperSizeRoundsHalfToEven()
@@ -259,7 +270,7 @@ void TstPageSetup::unchangedFieldsGiveThePage()
     TPdfPrinterSource source;
     TPageSetup dialog(source, {});
     dialog.Fill({ 594, 420, 21, 23, 20, 25, true });
-    const TPageFormat f = dialog.Result();
+    const TPageFormat f = Fields(dialog);
     QCOMPARE(f.HeightMM, 297.0);
     QCOMPARE(f.WidthMM, 210.0);
     QCOMPARE(f.LeftMM, 10.0);

@@ -19,8 +19,6 @@ class TestValueForms : public QObject
 private Q_SLOTS:
     void formatReal_data();
     void formatReal();
-    void roundHalfEven_data();
-    void roundHalfEven();
     void parseInteger_data();
     void parseInteger();
     void parseReal_data();
@@ -62,24 +60,6 @@ void TestValueForms::formatReal()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(ValueForms::FormatReal(value), text);
-}
-
-void TestValueForms::roundHalfEven_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<qint64>("rounded");
-    QTest::newRow("12.5 down to even") << 12.5 << qint64(12);
-    QTest::newRow("37.5 up to even") << 37.5 << qint64(38);
-    QTest::newRow("below half") << 1004.4999 << qint64(1004);
-    QTest::newRow("above half") << 1004.9999999999999 << qint64(1005);
-    QTest::newRow("negative half") << -2.5 << qint64(-2);
-}
-
-void TestValueForms::roundHalfEven()
-{
-    QFETCH(double, value);
-    QFETCH(qint64, rounded);
-    QCOMPARE(ValueForms::RoundHalfEven(value), rounded);
 }
 
 void TestValueForms::parseInteger_data()

@@ -1,4 +1,5 @@
 #include "core/propertyaccess.h"
+#include "core/roundhalfeven.h"
 #include "elements/elementregistry.h"
 #include "elements/units.h"
 
@@ -6,6 +7,8 @@
 #include <QTest>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace PropertyAccess;
@@ -54,23 +57,34 @@ void tst_Units::mmToPixels()
     QCOMPARE(Units::MMToPixels(mm), pixels);
 }
 
+// The one rounding that pixels, stored hundredths and whole millimetres share.
 void tst_Units::roundHalfEven_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<int>("rounded");
-    QTest::newRow("2.5 -> 2") << 2.5 << 2;
-    QTest::newRow("3.5 -> 4") << 3.5 << 4;
-    QTest::newRow("-2.5 -> -2") << -2.5 << -2;
-    QTest::newRow("0.5 -> 0") << 0.5 << 0;
-    QTest::newRow("2.51 -> 3") << 2.51 << 3;
-    QTest::newRow("huge saturates") << 1e30 << INT_MAX;
+    QTest::addColumn<qint64>("wide");
+    QTest::addColumn<int>("narrow");
+    QTest::newRow("2.5 -> 2") << 2.5 << qint64(2) << 2;
+    QTest::newRow("3.5 -> 4") << 3.5 << qint64(4) << 4;
+    QTest::newRow("-2.5 -> -2") << -2.5 << qint64(-2) << -2;
+    QTest::newRow("0.5 -> 0") << 0.5 << qint64(0) << 0;
+    QTest::newRow("2.51 -> 3") << 2.51 << qint64(3) << 3;
+    QTest::newRow("12.5 down to even") << 12.5 << qint64(12) << 12;
+    QTest::newRow("37.5 up to even") << 37.5 << qint64(38) << 38;
+    QTest::newRow("below half") << 1004.4999 << qint64(1004) << 1004;
+    QTest::newRow("above half") << 1004.9999999999999 << qint64(1005) << 1005;
+    QTest::newRow("beyond int saturates narrow") << 1e10 << qint64(10000000000) << INT_MAX;
+    QTest::newRow("huge saturates") << 1e30 << std::numeric_limits<qint64>::max() << INT_MAX;
+    QTest::newRow("huge negative saturates") << -1e30 << std::numeric_limits<qint64>::min() << INT_MIN;
+    QTest::newRow("not a number") << std::nan("") << qint64(0) << 0;
 }
 
 void tst_Units::roundHalfEven()
 {
     QFETCH(double, value);
-    QFETCH(int, rounded);
-    QCOMPARE(Units::RoundHalfEven(value), rounded);
+    QFETCH(qint64, wide);
+    QFETCH(int, narrow);
+    QCOMPARE(RoundHalfEven(value), wide);
+    QCOMPARE(RoundHalfEvenToInt(value), narrow);
 }
 
 void tst_Units::pixelsToMM_data()
