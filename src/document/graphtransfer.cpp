@@ -1,20 +1,17 @@
 // Building a field record from an element and applying it back, by property
-// name only. The apply order matters: setters with side effects (fill
-// character after the filling flag, bounds after the data kind, geometry
-// after auto-size) rely on it.
+// name only, in the read and apply orders of the property table.
 #include "document/graph.h"
 
 #include "core/elementkind.h"
 #include "core/linktext.h"
 #include "core/propertyaccess.h"
 #include "document/elementfont.h"
+#include "document/elementproperty.h"
 #include "document/graphencodings.h"
 
 #include <QMetaProperty>
 #include <QObject>
 #include <QStringList>
-
-#include <array>
 
 using namespace PropertyAccess;
 using F = TGraphField;
@@ -23,95 +20,11 @@ namespace {
 
 const QString kName = QStringLiteral("Name");
 const QString kText = QStringLiteral("Text");
-const QString kCaption = QStringLiteral("Caption");
 const QString kConvertItems = QStringLiteral("ConvertItems");
 const QString kConvertControl = QStringLiteral("ConvertControl");
 
-QString PropertyNameOf(F field)
+void ReadField(const QObject *element, TGraphBlock &block, F field, const QString &property)
 {
-    if (field == F::LineDir)
-        return QStringLiteral("LineDirection");
-    if (field == F::Left)
-        return QStringLiteral("LeftMM");
-    if (field == F::Top)
-        return QStringLiteral("TopMM");
-    if (field == F::Width)
-        return QStringLiteral("WidthMM");
-    if (field == F::Height)
-        return QStringLiteral("HeightMM");
-    return QString::fromLatin1(GraphFields::Name(field));
-}
-
-// Made once: the same strings each time also let the property look-up find
-// them by where they live.
-const QString &PropertyOf(F field)
-{
-    static const std::array<QString, GraphFieldCount> names = [] {
-        std::array<QString, GraphFieldCount> all;
-        for (int i = 0; i < GraphFieldCount; ++i)
-            all[size_t(i)] = PropertyNameOf(F(i));
-        return all;
-    }();
-    return names[size_t(field)];
-}
-
-// Fields read straight from the property of the same name.
-constexpr F kPlainFields[] = {
-    F::Group,
-    F::Alignment,
-    F::Hint,
-    F::Color,
-    F::CheckColor,
-    F::FrameColor,
-    F::Checked,
-    F::CheckerType,
-    F::CheckInRect,
-    F::CheckWidth,
-    F::ClearBox,
-    F::DrawCaption,
-    F::MaxLength,
-    F::DataKind,
-    F::PenWidth,
-    F::PenStyle,
-    F::BrushColor,
-    F::BrushStyle,
-    F::AutoSize,
-    F::Stretch,
-    F::Transparent,
-    F::FileExt,
-    F::DBField,
-    F::DatasetID,
-    F::InitByRef,
-    F::RefID,
-    F::RefField,
-    F::RefAutoSave,
-    F::RefKeyField,
-    F::EmptyFilling,
-    F::IsBlank,
-    F::Printable,
-    F::SecondPrint,
-    F::ColCount,
-    F::RowCount,
-    F::ColIndex,
-    F::RowIndex,
-    F::LineDir,
-    F::Required,
-    F::TextOffset,
-    F::PenColor,
-    F::DropDownCount,
-    F::EvaluateFunc,
-    F::ValidateFunc,
-    F::FormuleField,
-    F::ConstValue,
-    F::MinValue,
-    F::MaxValue,
-    F::ComplexValue,
-    F::EditContents,
-};
-
-void ReadField(const QObject *element, TGraphBlock &block, F field)
-{
-    const QString &property = PropertyOf(field);
     const QVariant value = ReadProperty(element, property);
     if (!value.isValid())
         return;
@@ -128,9 +41,8 @@ void ReadField(const QObject *element, TGraphBlock &block, F field)
     }
 }
 
-void ApplyField(QObject *element, const TGraphBlock &block, F field)
+void ApplyField(QObject *element, const TGraphBlock &block, F field, const QString &property)
 {
-    const QString &property = PropertyOf(field);
     switch (GraphFields::Info(field).type) {
     case TGraphFieldType::Text:
         WriteString(element, property, block.Str(field));
@@ -145,12 +57,6 @@ void ApplyField(QObject *element, const TGraphBlock &block, F field)
         WriteInteger(element, property, block.Num(field));
         break;
     }
-}
-
-void ApplyFields(QObject *element, const TGraphBlock &block, std::initializer_list<F> fields)
-{
-    for (const F field : fields)
-        ApplyField(element, block, field);
 }
 
 QString ElementName(const QObject *element)
@@ -276,31 +182,59 @@ void TGraph::SetComponent(QObject *element)
     if (!element)
         return;
     SetCellType(ElementKind::KindOf(element));
-
-    SetElemName(ElementName(element));
-    for (const F field : { F::Left, F::Top, F::Width, F::Height })
-        SetMM(field, ReadReal(element, PropertyOf(field)));
-    ElementFont::Read(element, m_block);
-    const QString items = GraphEncodings::EncodeStrItems(ItemLines(element));
-    if (!items.isEmpty())
-        SetStr(F::StrItems, items);
-    SetStr(F::ConvertItems, LinksText(element));
-    for (const F field : kPlainFields)
-        ReadField(element, m_block, field);
-    SetStr(F::EmptyFillChar, QString(FillChar(element)));
-    SetFlag(F::Enabled, ReadBool(element, QStringLiteral("ReadOnly")));
-    m_valueStep = ReadReal(element, QStringLiteral("ValueStep"));
-
-    // Later sources replace earlier ones; rich text keeps the markup.
-    QString text;
-    if (HasCaption(CellType()) && HasProperty(element, kCaption))
-        text = ReadString(element, kCaption);
-    const QString textProperty = TextProperty(element);
-    if (!textProperty.isEmpty())
-        text = ReadString(element, textProperty);
-    if (HasProperty(element, QStringLiteral("RichText")))
-        text = ReadString(element, QStringLiteral("RichText"));
-    SetTextBlock(text);
+    // Later sources of the text block replace earlier ones; rich text keeps
+    // the markup.
+    for (const TElementProperty *p : ElementProperties::ReadOrder()) {
+        const QString &name = ElementProperties::Name(*p);
+        switch (p->transfer) {
+        case TPropertyTransfer::Plain:
+            ReadField(element, m_block, *p->field, name);
+            break;
+        case TPropertyTransfer::Name:
+            SetElemName(ElementName(element));
+            break;
+        case TPropertyTransfer::Millimetres:
+            SetMM(*p->field, ReadReal(element, name));
+            break;
+        case TPropertyTransfer::Font:
+            ElementFont::Read(element, m_block);
+            break;
+        case TPropertyTransfer::Items: {
+            const QString items = GraphEncodings::EncodeStrItems(ItemLines(element));
+            if (!items.isEmpty())
+                SetStr(F::StrItems, items);
+            break;
+        }
+        case TPropertyTransfer::Links:
+            SetStr(F::ConvertItems, LinksText(element));
+            break;
+        case TPropertyTransfer::FillChar:
+            SetStr(F::EmptyFillChar, QString(FillChar(element)));
+            break;
+        case TPropertyTransfer::ReadOnly:
+            SetFlag(F::Enabled, ReadBool(element, name));
+            break;
+        case TPropertyTransfer::ValueStep:
+            m_valueStep = ReadReal(element, name);
+            break;
+        case TPropertyTransfer::Caption:
+            if (HasCaption(CellType()) && HasProperty(element, name))
+                SetTextBlock(ReadString(element, name));
+            break;
+        case TPropertyTransfer::Text: {
+            const QString textProperty = TextProperty(element);
+            if (!textProperty.isEmpty())
+                SetTextBlock(ReadString(element, textProperty));
+            break;
+        }
+        case TPropertyTransfer::RichText:
+            if (HasProperty(element, name))
+                SetTextBlock(ReadString(element, name));
+            break;
+        case TPropertyTransfer::None:
+            break;
+        }
+    }
 }
 
 void TGraph::ApplyTo(QObject *element)
@@ -308,37 +242,53 @@ void TGraph::ApplyTo(QObject *element)
     m_component = element;
     if (!element)
         return;
-    const TGraphBlock &b = m_block;
-    if (HasProperty(element, kName))
-        WriteString(element, kName, ElemName());
-    else
-        element->setObjectName(ElemName());
-    ApplyFields(element, b,
-        { F::Alignment, F::Group, F::Color, F::CheckColor, F::FrameColor, F::MaxLength, F::DataKind,
-            F::PenWidth, F::PenStyle, F::AutoSize, F::Stretch, F::Transparent, F::FileExt, F::DBField,
-            F::DatasetID, F::InitByRef, F::RefID, F::RefField, F::RefAutoSave, F::RefKeyField,
-            F::EmptyFilling });
-    ApplyFillChar(element, QChar(char16_t(Num(F::EmptyFillChar))));
-    WriteBool(element, QStringLiteral("ReadOnly"), !Flag(F::Enabled));
-    ApplyFields(element, b, { F::IsBlank, F::Printable, F::SecondPrint });
-    // Only the property the record's kind carries: writing an empty text
-    // into the other one would wipe an element that publishes both.
-    if (HasCaption(CellType()))
-        WriteString(element, kCaption, Caption());
-    ApplyFields(element, b, { F::ColCount, F::ColIndex, F::RowCount, F::RowIndex, F::LineDir, F::Hint });
-    if (HasText(CellType())) {
-        const QString textProperty = TextProperty(element);
-        if (!textProperty.isEmpty())
-            WriteString(element, textProperty, Text());
+    for (const TElementProperty *p : ElementProperties::ApplyOrder()) {
+        const QString &name = ElementProperties::Name(*p);
+        switch (p->transfer) {
+        case TPropertyTransfer::Plain:
+        case TPropertyTransfer::Millimetres:
+            ApplyField(element, m_block, *p->field, name);
+            break;
+        case TPropertyTransfer::Name:
+            if (HasProperty(element, name))
+                WriteString(element, name, ElemName());
+            else
+                element->setObjectName(ElemName());
+            break;
+        case TPropertyTransfer::Font:
+            ElementFont::Apply(element, m_block);
+            break;
+        case TPropertyTransfer::Items:
+            ApplyItems(element, Str(F::StrItems));
+            break;
+        case TPropertyTransfer::Links:
+            ApplyLinks(element, Str(F::ConvertItems));
+            break;
+        case TPropertyTransfer::FillChar:
+            ApplyFillChar(element, QChar(char16_t(Num(F::EmptyFillChar))));
+            break;
+        case TPropertyTransfer::ReadOnly:
+            WriteBool(element, name, !Flag(F::Enabled));
+            break;
+        case TPropertyTransfer::ValueStep:
+            WriteReal(element, name, m_valueStep);
+            break;
+        // Only the property the record's kind carries: writing an empty text
+        // into the other one would wipe an element that publishes both.
+        case TPropertyTransfer::Caption:
+            if (HasCaption(CellType()))
+                WriteString(element, name, Caption());
+            break;
+        case TPropertyTransfer::Text:
+            if (HasText(CellType())) {
+                const QString textProperty = TextProperty(element);
+                if (!textProperty.isEmpty())
+                    WriteString(element, textProperty, Text());
+            }
+            break;
+        case TPropertyTransfer::RichText:
+        case TPropertyTransfer::None:
+            break;
+        }
     }
-    ApplyFields(element, b, { F::Left, F::Top, F::Width, F::Height });
-    WriteReal(element, QStringLiteral("ValueStep"), m_valueStep);
-    ApplyFields(element, b,
-        { F::Required, F::TextOffset, F::PenColor, F::BrushColor, F::BrushStyle, F::DropDownCount, F::Checked,
-            F::CheckerType, F::CheckInRect, F::ClearBox, F::CheckWidth, F::DrawCaption, F::EvaluateFunc,
-            F::ValidateFunc, F::ComplexValue, F::EditContents, F::FormuleField, F::ConstValue, F::MinValue,
-            F::MaxValue });
-    ApplyItems(element, Str(F::StrItems));
-    ApplyLinks(element, Str(F::ConvertItems));
-    ElementFont::Apply(element, b);
 }
