@@ -1,6 +1,7 @@
 #include "app/propertytext.h"
 
 #include "app/decimalvalidator.h"
+#include "document/elementproperty.h"
 #include "elements/elementcolor.h"
 #include "elements/enumcaptions.h"
 
@@ -79,14 +80,8 @@ namespace {
 
 bool IsMillimetres(const QString &property)
 {
-    return property == QLatin1String("LeftMM") || property == QLatin1String("TopMM")
-        || property == QLatin1String("WidthMM") || property == QLatin1String("HeightMM")
-        || property == QLatin1String("ColumnWidthMM");
-}
-
-bool IsColor(const QString &property)
-{
-    return property.endsWith(QLatin1String("Color"));
+    const TElementProperty *row = ElementProperties::Find(property);
+    return row && row->unit == TPropertyUnit::Millimetre;
 }
 
 QString Millimetres(double value)

@@ -19,11 +19,11 @@ QVariant Value(const QMetaProperty &property, const QString &text);
 
 // Millimetres as the inspector shows them: one decimal, "." as the mark.
 QString Millimetres(double value);
+// A property the element property table measures in millimetres.
 bool IsMillimetres(const QString &property);
 
 // "clWindow" for a system colour, a named plain colour by its name, else
 // "$00BBGGRR" as the platform writes colour values.
 QString ColorName(qint32 value);
-bool IsColor(const QString &property);
 
 } // namespace PropertyText

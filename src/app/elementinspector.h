@@ -12,11 +12,9 @@
 #include <functional>
 #include <utility>
 
-class QMetaProperty;
 class QUndoCommand;
 class TfrmTemplate;
 class TPropertyGrid;
-struct TPropertyRow;
 
 // The "Элемент" tab of the properties panel: the shown properties of the
 // selected element, or those all selected elements have, under their Russian
@@ -70,15 +68,9 @@ public:
     void RowButtonClicked(const QString &name);
 
 private:
-    // Filling (elementpropertyrows.cpp).
-    QStringList RowNames() const;
-    TPropertyRow MakeRow(const QMetaProperty &property) const;
-    void BuildRows();
-    void ShowValues();
-    QString RowText(const QObject *element, const QString &name) const;
     void FillRefFieldItems(bool withEmptyEntry);
 
-    // Changes (elementpropertychanges.cpp).
+    // Changes (elementinspectorchanges.cpp).
     void RowValueChanged(const QString &name, const QString &value);
     void Apply(const QList<std::pair<QString, QVariant>> &changes);
     QUndoCommand *MakeCommand(

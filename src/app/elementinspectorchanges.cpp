@@ -1,15 +1,15 @@
 // What a change in the element inspector does: one property command for
 // all inspected elements (several properties that belong together as one
 // undo step), and the dialogs behind the button rows.
-#include "app/elementproperties.h"
+#include "app/elementinspector.h"
 
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
-#include "app/propertycatalog.h"
 #include "app/propertygrid.h"
 #include "app/propertytext.h"
 #include "core/propertyaccess.h"
 #include "designer/propertycommand.h"
+#include "document/elementproperty.h"
 #include "refdata/referencedictionaries.h"
 
 #include <QFileInfo>
@@ -27,11 +27,29 @@ int FunctionCode(const TFuncList *list, const QString &text)
     return list ? list->CodeOf(text) : 0;
 }
 
+// How a row of that name is edited; Text for a name outside the table.
+TPropertyEditorKind EditorOf(const QString &name)
+{
+    const TElementProperty *row = ElementProperties::Find(name);
+    return row ? row->editor : TPropertyEditorKind::Text;
+}
+
+QString CaptionOf(const QString &name)
+{
+    const TElementProperty *row = ElementProperties::Find(name);
+    return row ? ElementProperties::Caption(*row) : name;
+}
+
+int TextLimitOf(TGraphField field)
+{
+    return GraphFields::Info(field).limit;
+}
+
 } // namespace
 
 QString TElementInspector::CommandText(const QString &property) const
 {
-    return QStringLiteral("свойство «%1»").arg(InspectorCatalog::Caption(property));
+    return QStringLiteral("свойство «%1»").arg(CaptionOf(property));
 }
 
 QUndoCommand *TElementInspector::MakeCommand(
@@ -84,30 +102,40 @@ void TElementInspector::Apply(const QList<std::pair<QString, QVariant>> &changes
 
 void TElementInspector::RowValueChanged(const QString &name, const QString &value)
 {
+    using K = TPropertyEditorKind;
     if (Inspected().isEmpty())
         return;
-    if (name == QLatin1String("FieldName"))
+    switch (EditorOf(name)) {
+    case K::PolicyField:
         PropertyChangeFieldName(value);
-    else if (name == kRefName)
+        return;
+    case K::Book:
         PropertyChangeRefName(value);
-    else if (name == kRefFieldName)
+        return;
+    case K::BookField:
         PropertyChangeRefFieldName(value);
-    else if (name == QLatin1String("EvaluateFunc"))
+        return;
+    case K::Conversion:
         PropertyChangeEvalFunc(value);
-    else if (name == QLatin1String("ValidateFunc"))
+        return;
+    case K::Validation:
         PropertyChangeValidFunc(value);
-    else if (name == QLatin1String("FormuleField"))
+        return;
+    case K::FormulaSection:
         PropertyChangeFormuleField(value);
-    else if (name == QLatin1String("ConstValue"))
+        return;
+    case K::FormulaParameter:
         PropertyChangeConstValue(value);
-    else {
-        const QVariant typed
-            = PropertyText::Value(PropertyAccess::FindProperty(Inspected().first(), name), value);
-        if (typed.isValid())
-            Apply({ { name, typed } });
-        else
-            ScheduleRefresh();
+        return;
+    default:
+        break;
     }
+    const QVariant typed
+        = PropertyText::Value(PropertyAccess::FindProperty(Inspected().first(), name), value);
+    if (typed.isValid())
+        Apply({ { name, typed } });
+    else
+        ScheduleRefresh();
 }
 
 void TElementInspector::PropertyChangeFieldName(const QString &text)
@@ -161,16 +189,25 @@ void TElementInspector::RowButtonClicked(const QString &name)
     if (Inspected().isEmpty() || !m_grid->HasRow(name))
         return;
     m_grid->PostEdit();
-    if (name == QLatin1String("ConvertItems"))
+    switch (EditorOf(name)) {
+    case TPropertyEditorKind::Links:
         EditLinks();
-    else if (name == QLatin1String("Font"))
+        break;
+    case TPropertyEditorKind::Font:
         EditFont();
-    else if (name == QLatin1String("Picture"))
+        break;
+    case TPropertyEditorKind::Picture:
         EditPicture(name);
-    else if (name == QLatin1String("StrItems"))
+        break;
+    case TPropertyEditorKind::Lines:
         EditList(name);
-    else if (PropertyText::IsColor(name))
+        break;
+    case TPropertyEditorKind::Colour:
         EditColor(name);
+        break;
+    default:
+        break;
+    }
 }
 
 void TElementInspector::EditLinks()
@@ -209,7 +246,7 @@ void TElementInspector::EditFont()
     const QFont fontBefore = font;
     if (!m_fontEditor || !m_fontEditor(font, color))
         return;
-    const int limit = InspectorCatalog::TextLimit(QStringLiteral("FontName"));
+    const int limit = TextLimitOf(TGraphField::FontName);
     if (limit > 0 && font.family().size() > limit) {
         m_window.ShowMessage(QStringLiteral("Внимание"),
             QStringLiteral("Имя шрифта длиннее %1 знаков не сохраняется в шаблоне.").arg(limit), mbsOk,
@@ -263,7 +300,7 @@ void TElementInspector::EditPicture(const QString &name)
         return;
     }
     QString ext = QFileInfo(path).suffix().toLower();
-    if (ext.isEmpty() || ext.size() > InspectorCatalog::TextLimit(QStringLiteral("FileExt")))
+    if (ext.isEmpty() || ext.size() > TextLimitOf(TGraphField::FileExt))
         ext = QString::fromLatin1(format);
     Apply({ { name, image }, { QStringLiteral("FileExt"), ext } });
 }

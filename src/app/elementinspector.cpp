@@ -1,12 +1,13 @@
-#include "app/elementproperties.h"
+#include "app/elementinspector.h"
 
 #include "app/fontcolordialog.h"
+#include "app/inspectorrows.h"
 #include "app/mainwindow.h"
-#include "app/propertycatalog.h"
 #include "app/propertygrid.h"
 #include "app/stringlistdialog.h"
 #include "designer/designsurface.h"
 #include "designer/templeditor.h"
+#include "document/graphfield.h"
 #include "elements/convertitemsdlg.h"
 #include "elements/ctcontrol.h"
 #include "elements/elementcolor.h"
@@ -101,8 +102,8 @@ void TElementInspector::ShowElementProperties(const QList<QObject *> &elements)
     for (QObject *element : elements)
         m_elements.append(element);
     m_grid->BeginUpdate();
-    BuildRows();
-    ShowValues();
+    TInspectorRows::Build(*m_grid, Inspected(), m_window.FormulaParser());
+    TInspectorRows::ShowValues(*m_grid, Inspected());
     FillRefFieldItems(false);
     m_grid->EndUpdate();
 }
@@ -131,7 +132,7 @@ void TElementInspector::Refresh()
         ShowElementProperties(selection);
         return;
     }
-    ShowValues();
+    TInspectorRows::ShowValues(*m_grid, inspected);
     // The book's fields follow a book changed by an undo.
     if (m_grid->Value(QStringLiteral("RefName")) != m_shownRefName)
         FillRefFieldItems(true);
@@ -148,7 +149,7 @@ void TElementInspector::InstallDefaultDialogs()
         return true;
     };
     m_fontEditor = [this](QFont &font, qint32 &color) {
-        TFontColorDialog dialog(font, color, InspectorCatalog::TextLimit(QStringLiteral("FontName")), this);
+        TFontColorDialog dialog(font, color, GraphFields::Info(TGraphField::FontName).limit, this);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         font = dialog.SelectedFont();
@@ -165,7 +166,7 @@ void TElementInspector::InstallDefaultDialogs()
         return true;
     };
     m_listEditor = [this](QStringList &items) {
-        TStringListDialog dialog(items, InspectorCatalog::TextLimit(QStringLiteral("StrItems")), this);
+        TStringListDialog dialog(items, GraphFields::Info(TGraphField::StrItems).limit, this);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         items = dialog.Items();
@@ -184,4 +185,22 @@ void TElementInspector::InstallDefaultDialogs()
             QStringLiteral("Рисунки (*.png *.bmp *.jpg *.jpeg)"));
         return path->isEmpty() ? PictureChoice::Cancel : PictureChoice::Load;
     };
+}
+
+// The fields of the book the elements are bound to; an empty first entry
+// once the book has been chosen here.
+void TElementInspector::FillRefFieldItems(bool withEmptyEntry)
+{
+    const QString refFieldName = QStringLiteral("RefFieldName");
+    if (!m_grid->HasRow(refFieldName))
+        return;
+    const QString book
+        = m_grid->IsMixed(QStringLiteral("RefName")) ? QString() : m_grid->Value(QStringLiteral("RefName"));
+    m_shownRefName = book;
+    if (book.isEmpty()) {
+        m_grid->SetRowItems(refFieldName, {});
+        return;
+    }
+    const QStringList fields = TInspectorRows::BookFields(book);
+    m_grid->SetRowItems(refFieldName, withEmptyEntry ? QStringList { QString() } + fields : fields);
 }
