@@ -1,6 +1,8 @@
 // Records through the real element classes: every kind with non-default
 // values in every property the file keeps goes element -> record -> file ->
-// record -> new element -> record -> file and comes back unchanged.
+// record -> new element -> record -> file and comes back unchanged; and the
+// transfer's rules one by one (kind, caption, list lines, links, the fill
+// character, the read-only flag, properties an element does not publish).
 #include "elementroundtrip.h"
 
 #include "core/propertyaccess.h"
@@ -147,10 +149,21 @@ class TestElementRecords : public QObject
 private Q_SLOTS:
     void everyKindThroughFile_data();
     void everyKindThroughFile();
-    void readOnlyTextElementComesBackReadOnly();
-    void fillCharacterMinus();
-    void checkBoxWithoutFont();
+    void kindFromClassName();
+    void textElementFieldsBothWays();
+    void labelKeepsCaption();
+    void comboItems();
+    void checkBoxHasNoFontAndOneLink();
+    void readOnlyThroughFile();
+    void fillCharacter_data();
+    void fillCharacter();
+    void linksCanonicalAndCutReported();
+    void missingPropertiesSkipped();
     void tableAndUnknownKindsPassThrough();
+
+private:
+    QWidget page;
+    QWidget *Create(int kind) { return ElementRegistry::CreateByKind(kind, &page); }
 };
 
 void TestElementRecords::everyKindThroughFile_data()
@@ -196,40 +209,225 @@ void TestElementRecords::everyKindThroughFile()
     }
 }
 
-void TestElementRecords::readOnlyTextElementComesBackReadOnly()
+void TestElementRecords::kindFromClassName()
 {
-    QWidget page;
-    QWidget *edit = ElementRegistry::CreateByKind(2, &page);
-    edit->setObjectName(QStringLiteral("Edit1"));
-    WriteBool(edit, QStringLiteral("ReadOnly"), true);
-    TDocTemplate read;
-    QVERIFY(read.LoadFromBytes(Saved(edit)));
-    QWidget *again = ElementRegistry::CreateByKind(2, &page);
-    read.Graphs().At(0)->ApplyTo(again);
-    QVERIFY(ReadBool(again, QStringLiteral("ReadOnly")));
+    QObject plain;
+    QCOMPARE(TGraph(Create(1)).CellType(), 1);
+    QCOMPARE(TGraph(Create(10)).CellType(), 10);
+    QCOMPARE(TGraph(&plain).CellType(), 0);
 }
 
-void TestElementRecords::fillCharacterMinus()
+void TestElementRecords::textElementFieldsBothWays()
 {
-    QWidget page;
-    QWidget *edit = ElementRegistry::CreateByKind(2, &page);
-    WriteString(edit, QStringLiteral("EmptyFillChar"), QStringLiteral("-"));
-    TGraph record(edit);
-    QCOMPARE(record.Str(F::EmptyFillChar), QStringLiteral("-"));
-    QWidget *fresh = ElementRegistry::CreateByKind(2, &page);
-    record.ApplyTo(fresh);
-    QCOMPARE(ReadString(fresh, QStringLiteral("EmptyFillChar")), QStringLiteral("-"));
+    QWidget *source = Create(2);
+    WriteString(source, QStringLiteral("Name"), QStringLiteral("Edit1"));
+    WriteString(source, QStringLiteral("Hint"), QStringLiteral("Подсказка"));
+    WriteOrdinal(source, QStringLiteral("Alignment"), 2);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    font.setBold(true);
+    font.setUnderline(true);
+    WriteProperty(source, QStringLiteral("Font"), font);
+    WriteInteger(source, QStringLiteral("FontColor"), 255);
+    WriteInteger(source, QStringLiteral("FontCharset"), 204);
+    WriteInteger(source, QStringLiteral("Color"), -16777201);
+    WriteInteger(source, QStringLiteral("Group"), 3);
+    WriteInteger(source, QStringLiteral("MaxLength"), 40);
+    WriteString(source, QStringLiteral("DBField"), QStringLiteral("POLICYNO"));
+    WriteInteger(source, QStringLiteral("DatasetID"), 17);
+    WriteInteger(source, QStringLiteral("RefID"), 5);
+    WriteString(source, QStringLiteral("RefField"), QStringLiteral("NAME"));
+    WriteBool(source, QStringLiteral("RefAutoSave"), true);
+    WriteBool(source, QStringLiteral("RefKeyField"), true);
+    WriteBool(source, QStringLiteral("EmptyFilling"), true);
+    WriteBool(source, QStringLiteral("ReadOnly"), true);
+    WriteBool(source, QStringLiteral("Required"), true);
+    WriteInteger(source, QStringLiteral("TextOffset"), 4);
+    WriteInteger(source, QStringLiteral("EvaluateFunc"), 6);
+    WriteInteger(source, QStringLiteral("ValidateFunc"), 9);
+    WriteString(source, QStringLiteral("FormuleField"), QStringLiteral("Итог"));
+    WriteString(source, QStringLiteral("ConstValue"), QStringLiteral("Тариф"));
+    WriteString(source, QStringLiteral("MinValue"), QStringLiteral("1"));
+    WriteString(source, QStringLiteral("MaxValue"), QStringLiteral("99"));
+    WriteString(ReadObject(source, QStringLiteral("ConvertItems")), QStringLiteral("Text"),
+        QStringLiteral("Edit3||2||null"));
+    WriteBool(source, QStringLiteral("IsBlank"), true);
+    WriteBool(source, QStringLiteral("Printable"), false);
+
+    const TGraph g(source);
+    QCOMPARE(g.Component(), source);
+    QCOMPARE(g.CellType(), 2);
+    QCOMPARE(g.ElemName(), QStringLiteral("Edit1"));
+    QCOMPARE(g.Num(F::CharSet), qint64(204));
+    QCOMPARE(g.Str(F::FontName), QStringLiteral("Arial"));
+    QCOMPARE(g.Num(F::FontSize), qint64(12));
+    QCOMPARE(g.Num(F::FontStyle), qint64(1 + 4));
+    QCOMPARE(g.Num(F::FontColor), qint64(255));
+    QCOMPARE(g.Num(F::Color), qint64(-16777201));
+    QCOMPARE(g.Num(F::EvaluateFunc), qint64(6));
+    QVERIFY(g.Flag(F::Enabled)); // the element's ReadOnly
+    QVERIFY(!g.Flag(F::Printable));
+    QCOMPARE(g.Str(F::ConvertItems), QStringLiteral("Edit3||2||null"));
+    QVERIFY(!g.AnyCut());
+
+    QWidget *target = Create(2);
+    TGraph copy(g);
+    copy.ApplyTo(target);
+    QCOMPARE(copy.Component(), target);
+    QCOMPARE(ReadString(target, QStringLiteral("Name")), QStringLiteral("Edit1"));
+    const QFont applied = ReadProperty(target, QStringLiteral("Font")).value<QFont>();
+    QCOMPARE(applied.family(), QStringLiteral("Arial"));
+    QCOMPARE(applied.pointSize(), 12);
+    QVERIFY(applied.bold() && applied.underline() && !applied.italic());
+    // Applying a built record negates Enabled: a record is applied only after
+    // reading, where Enabled holds the negated file value.
+    QVERIFY(!ReadBool(target, QStringLiteral("ReadOnly")));
+    WriteBool(target, QStringLiteral("ReadOnly"), true);
+    const TGraph again(target);
+    for (int i = 0; i < GraphFieldCount; ++i) {
+        const auto f = TGraphField(i);
+        QVERIFY2(again.Str(f) == g.Str(f), GraphFields::Name(f));
+    }
+    QCOMPARE(again.TextBlock(), g.TextBlock());
 }
 
-void TestElementRecords::checkBoxWithoutFont()
+void TestElementRecords::labelKeepsCaption()
 {
-    QWidget page;
-    QWidget *check = ElementRegistry::CreateByKind(10, &page);
-    const TGraph record(check);
-    QCOMPARE(record.CellType(), 10);
+    QWidget *label = Create(3);
+    WriteString(label, QStringLiteral("Caption"), QStringLiteral("Страхователь"));
+    WriteBool(label, QStringLiteral("AutoSize"), true);
+    TGraph g(label);
+    QCOMPARE(g.Caption(), QStringLiteral("Страхователь"));
+    g.SetText(QStringLiteral("other"));
+    QCOMPARE(g.Caption(), QStringLiteral("Страхователь"));
+    QWidget *target = Create(3);
+    g.ApplyTo(target);
+    QCOMPARE(ReadString(target, QStringLiteral("Caption")), QStringLiteral("Страхователь"));
+    QVERIFY(ReadBool(target, QStringLiteral("AutoSize")));
+}
+
+void TestElementRecords::comboItems()
+{
+    QWidget *combo = Create(9);
+    WriteProperty(combo, QStringLiteral("StrItems"), QStringList { "A", "B" });
+    WriteInteger(combo, QStringLiteral("DropDownCount"), 7);
+    WriteReal(combo, QStringLiteral("ValueStep"), 0.25);
+    WriteBool(combo, QStringLiteral("EditContents"), true);
+    TGraph g(combo);
+    QCOMPARE(g.Str(F::StrItems), QStringLiteral("A@@B@@"));
+    QCOMPARE(g.Num(F::DropDownCount), qint64(7));
+    QCOMPARE(g.ValueStep(), 0.25);
+    QWidget *target = Create(9);
+    g.ApplyTo(target);
+    QCOMPARE(ReadProperty(target, QStringLiteral("StrItems")).toStringList(), (QStringList { "A", "B" }));
+    QCOMPARE(ReadReal(target, QStringLiteral("ValueStep")), 0.25);
+    QVERIFY(ReadBool(target, QStringLiteral("EditContents")));
+}
+
+void TestElementRecords::checkBoxHasNoFontAndOneLink()
+{
+    QWidget *check = Create(10);
+    WriteString(check, QStringLiteral("ConvertControl"), QStringLiteral("Edit2"));
+    WriteOrdinal(check, QStringLiteral("ConvertType"), 9);
+    WriteInteger(check, QStringLiteral("CheckWidth"), 3);
+    TGraph g(check);
+    QCOMPARE(g.CellType(), 10);
     for (const F f : { F::CharSet, F::FontSize, F::FontStyle, F::FontColor })
-        QCOMPARE(record.Num(f), qint64(0));
-    QCOMPARE(record.Str(F::FontName), QString());
+        QCOMPARE(g.Num(f), qint64(0));
+    QCOMPARE(g.Str(F::FontName), QString());
+    QCOMPARE(g.Str(F::ConvertItems), QStringLiteral("Edit2||9||null"));
+
+    QWidget *target = Create(10);
+    WriteString(target, QStringLiteral("ConvertParam"), QStringLiteral("old"));
+    g.ApplyTo(target);
+    QCOMPARE(ReadString(target, QStringLiteral("ConvertControl")), QStringLiteral("Edit2"));
+    QCOMPARE(ReadOrdinal(target, QStringLiteral("ConvertType")), 9);
+    QCOMPARE(ReadString(target, QStringLiteral("ConvertParam")), QString());
+    QCOMPARE(ReadInteger(target, QStringLiteral("CheckWidth")), qint64(3));
+
+    QCOMPARE(TGraph(Create(10)).Str(F::ConvertItems), QString());
+}
+
+void TestElementRecords::readOnlyThroughFile()
+{
+    for (const bool readOnly : { true, false }) {
+        QWidget *edit = Create(2);
+        edit->setObjectName(QStringLiteral("Edit1"));
+        WriteBool(edit, QStringLiteral("ReadOnly"), readOnly);
+        const QByteArray bytes = Saved(edit);
+        QCOMPARE(bytes.contains("<readonly>1</readonly>"), readOnly);
+
+        TDocTemplate read;
+        QVERIFY(read.LoadFromBytes(bytes));
+        QWidget *again = Create(2);
+        WriteBool(again, QStringLiteral("ReadOnly"), !readOnly);
+        read.Graphs().At(0)->ApplyTo(again);
+        QCOMPARE(ReadBool(again, QStringLiteral("ReadOnly")), readOnly);
+    }
+}
+
+void TestElementRecords::fillCharacter_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("minus sign kept") << "-"
+                                     << "-";
+    QTest::newRow("none gives number sign") << ""
+                                            << "#";
+}
+
+void TestElementRecords::fillCharacter()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, record);
+    QWidget *edit = Create(2);
+    WriteString(edit, QStringLiteral("EmptyFillChar"), element);
+    TGraph g(edit);
+    QCOMPARE(g.Str(F::EmptyFillChar), record);
+    QWidget *fresh = Create(2);
+    g.ApplyTo(fresh);
+    QCOMPARE(ReadString(fresh, QStringLiteral("EmptyFillChar")), record);
+}
+
+void TestElementRecords::linksCanonicalAndCutReported()
+{
+    QWidget *edit = Create(2);
+    QObject *links = ReadObject(edit, QStringLiteral("ConvertItems"));
+    WriteString(edit, QStringLiteral("Name"), QStringLiteral("ThisNameIsLongerThanTwenty"));
+    WriteString(links, QStringLiteral("Text"), QStringLiteral(" Edit3 || 2 || null @@bad||1"));
+    TGraph g(edit);
+    QCOMPARE(g.Str(F::ConvertItems), QStringLiteral("Edit3||2||null"));
+    QCOMPARE(g.ElemName(), QStringLiteral("ThisNameIsLongerThan"));
+    QCOMPARE(g.CutFields(), QStringList { "ElemName" });
+
+    QStringList many;
+    for (int i = 0; i < 20; ++i)
+        many << QStringLiteral("Edit%1||7||param%1").arg(i);
+    WriteString(links, QStringLiteral("Text"), many.join(QLatin1String("@@")));
+    g.SetComponent(edit);
+    QVERIFY(g.CutFields().contains(QStringLiteral("ConvertItems")));
+    QCOMPARE(g.Str(F::ConvertItems).size(), 254);
+
+    QWidget *target = Create(2);
+    g.ApplyTo(target);
+    QVERIFY(ReadString(ReadObject(target, QStringLiteral("ConvertItems")), QStringLiteral("Text"))
+                .startsWith(QLatin1String("Edit0||7||param0@@Edit1||7||param1")));
+}
+
+void TestElementRecords::missingPropertiesSkipped()
+{
+    // A line has no font, no text and no binding: those fields stay empty and
+    // applying a full record to it touches only what it publishes.
+    QWidget *edit = Create(2);
+    WriteString(edit, QStringLiteral("Text"), QStringLiteral("text"));
+    WriteString(edit, QStringLiteral("DBField"), QStringLiteral("F1"));
+    TGraph g(edit);
+    QWidget *line = Create(4);
+    g.ApplyTo(line);
+    const TGraph fromLine(line);
+    QCOMPARE(fromLine.Str(F::DBField), QString());
+    QCOMPARE(fromLine.TextBlock(), QString());
+    QCOMPARE(fromLine.Str(F::EmptyFillChar), QStringLiteral("#"));
 }
 
 void TestElementRecords::tableAndUnknownKindsPassThrough()
