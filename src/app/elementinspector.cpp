@@ -1,7 +1,6 @@
 #include "app/elementinspector.h"
 
 #include "app/fontcolordialog.h"
-#include "app/inspectorrows.h"
 #include "app/mainwindow.h"
 #include "app/propertygrid.h"
 #include "app/stringlistdialog.h"
@@ -23,6 +22,7 @@ TElementInspector::TElementInspector(TfrmTemplate &window, QWidget *parent)
     : QWidget(parent)
     , m_window(window)
     , m_grid(new TPropertyGrid(this))
+    , m_rows([this] { return m_window.FormulaParser(); })
 {
     setObjectName(QStringLiteral("ElemPanel"));
     m_grid->setObjectName(QStringLiteral("RTTIInspector"));
@@ -102,8 +102,8 @@ void TElementInspector::ShowElementProperties(const QList<QObject *> &elements)
     for (QObject *element : elements)
         m_elements.append(element);
     m_grid->BeginUpdate();
-    TInspectorRows::Build(*m_grid, Inspected(), m_window.FormulaParser());
-    TInspectorRows::ShowValues(*m_grid, Inspected());
+    m_rows.Build(*m_grid, Inspected());
+    m_rows.ShowValues(*m_grid, Inspected());
     FillRefFieldItems(false);
     m_grid->EndUpdate();
 }
@@ -132,7 +132,7 @@ void TElementInspector::Refresh()
         ShowElementProperties(selection);
         return;
     }
-    TInspectorRows::ShowValues(*m_grid, inspected);
+    m_rows.ShowValues(*m_grid, inspected);
     // The book's fields follow a book changed by an undo.
     if (m_grid->Value(QStringLiteral("RefName")) != m_shownRefName)
         FillRefFieldItems(true);
@@ -201,6 +201,6 @@ void TElementInspector::FillRefFieldItems(bool withEmptyEntry)
         m_grid->SetRowItems(refFieldName, {});
         return;
     }
-    const QStringList fields = TInspectorRows::BookFields(book);
+    const QStringList fields = m_rows.BookFields(book);
     m_grid->SetRowItems(refFieldName, withEmptyEntry ? QStringList { QString() } + fields : fields);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/inspectorrows.h"
 #include "elements/convertitem.h"
 
 #include <QFont>
@@ -91,6 +92,7 @@ private:
 
     TfrmTemplate &m_window;
     TPropertyGrid *m_grid;
+    TInspectorRows m_rows;
     QList<QPointer<QObject>> m_elements;
     QString m_shownRefName;
     bool m_applying = false;

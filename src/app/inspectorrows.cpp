@@ -45,7 +45,12 @@ bool IsFunction(const TElementProperty *row)
 
 } // namespace
 
-QStringList TInspectorRows::RowNames(const QList<QObject *> &elements)
+TInspectorRows::TInspectorRows(FormulaSource formula)
+    : m_formula(std::move(formula))
+{
+}
+
+QStringList TInspectorRows::RowNames(const QList<QObject *> &elements) const
 {
     if (elements.isEmpty())
         return {};
@@ -69,7 +74,7 @@ QStringList TInspectorRows::RowNames(const QList<QObject *> &elements)
     return names;
 }
 
-TPropertyRow TInspectorRows::MakeRow(const QMetaProperty &p, const TFormulaParser *formula)
+TPropertyRow TInspectorRows::MakeRow(const QMetaProperty &p) const
 {
     using E = TPropertyEditor;
     const QString name = QString::fromLatin1(p.name());
@@ -107,6 +112,7 @@ TPropertyRow TInspectorRows::MakeRow(const QMetaProperty &p, const TFormulaParse
         row.Editor = E::DropDown;
         row.Items = QStringList { QString() };
         const bool sections = property->editor == K::FormulaSection;
+        const TFormulaParser *formula = m_formula ? m_formula() : nullptr;
         const int count = !formula ? 0 : sections ? formula->SectionCount() : formula->ParamCount();
         for (int i = 0; i < count; ++i)
             row.Items << (sections ? formula->SectionName(i) : formula->ParamName(i));
@@ -161,8 +167,7 @@ TPropertyRow TInspectorRows::MakeRow(const QMetaProperty &p, const TFormulaParse
     return row;
 }
 
-void TInspectorRows::Build(
-    TPropertyGrid &grid, const QList<QObject *> &elements, const TFormulaParser *formula)
+void TInspectorRows::Build(TPropertyGrid &grid, const QList<QObject *> &elements) const
 {
     grid.Clear();
     if (elements.isEmpty())
@@ -175,7 +180,7 @@ void TInspectorRows::Build(
     };
     for (const QString &name : names) {
         if (categoryOf(name) == TPropertyCategory::Outside)
-            grid.AddRow(MakeRow(PropertyAccess::FindProperty(first, name), formula));
+            grid.AddRow(MakeRow(PropertyAccess::FindProperty(first, name)));
     }
     for (const TPropertyCategory category : ElementProperties::Categories()) {
         bool made = false;
@@ -187,12 +192,12 @@ void TInspectorRows::Build(
                 grid.AddCategory(caption, caption);
                 made = true;
             }
-            grid.AddRow(MakeRow(PropertyAccess::FindProperty(first, name), formula));
+            grid.AddRow(MakeRow(PropertyAccess::FindProperty(first, name)));
         }
     }
 }
 
-QString TInspectorRows::RowText(const QObject *element, const QString &name)
+QString TInspectorRows::RowText(const QObject *element, const QString &name) const
 {
     const TElementProperty *row = ElementProperties::Find(name);
     if (IsFunction(row)) {
@@ -203,7 +208,7 @@ QString TInspectorRows::RowText(const QObject *element, const QString &name)
     return PropertyText::Text(element, PropertyAccess::FindProperty(element, name));
 }
 
-void TInspectorRows::ShowValues(TPropertyGrid &grid, const QList<QObject *> &elements)
+void TInspectorRows::ShowValues(TPropertyGrid &grid, const QList<QObject *> &elements) const
 {
     if (elements.isEmpty())
         return;
@@ -219,7 +224,7 @@ void TInspectorRows::ShowValues(TPropertyGrid &grid, const QList<QObject *> &ele
     }
 }
 
-QStringList TInspectorRows::BookFields(const QString &book)
+QStringList TInspectorRows::BookFields(const QString &book) const
 {
     const TGraphReference *books = GraphReference();
     const TRefItem *item = books ? books->FindByName(book) : nullptr;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QMetaProperty;
 class QObject;
 class TFormulaParser;
@@ -18,15 +20,23 @@ struct TPropertyRow;
 class TInspectorRows
 {
 public:
+    // The formula whose sections and parameters the pick lists offer, asked
+    // for at filling time; it may give none.
+    using FormulaSource = std::function<const TFormulaParser *()>;
+    explicit TInspectorRows(FormulaSource formula);
+
     // The shown properties every element has, by name.
-    static QStringList RowNames(const QList<QObject *> &elements);
-    static TPropertyRow MakeRow(const QMetaProperty &property, const TFormulaParser *formula);
+    QStringList RowNames(const QList<QObject *> &elements) const;
+    TPropertyRow MakeRow(const QMetaProperty &property) const;
     // Rows outside the categories first, then the categories in their order.
-    static void Build(TPropertyGrid &grid, const QList<QObject *> &elements, const TFormulaParser *formula);
+    void Build(TPropertyGrid &grid, const QList<QObject *> &elements) const;
     // The values of the visible rows; a row whose elements differ is mixed.
-    static void ShowValues(TPropertyGrid &grid, const QList<QObject *> &elements);
+    void ShowValues(TPropertyGrid &grid, const QList<QObject *> &elements) const;
     // The text a row shows for one element.
-    static QString RowText(const QObject *element, const QString &name);
+    QString RowText(const QObject *element, const QString &name) const;
     // The fields of a reference book by their descriptions.
-    static QStringList BookFields(const QString &book);
+    QStringList BookFields(const QString &book) const;
+
+private:
+    FormulaSource m_formula;
 };
