@@ -355,7 +355,7 @@ void TestElementPropertyTable::readAndApplyOrdersCoverTheFile()
             if (child.form == TemplateSchema::TForm::TextBlock || child.form == TemplateSchema::TForm::Caption
                 || child.form == TemplateSchema::TForm::ValueStep)
                 continue;
-            // Column counts and font details travel with tables and the font row.
+            // The font details travel with the font row.
             const bool font = child.field == F::CharSet || child.field == F::FontSize
                 || child.field == F::FontStyle || child.field == F::FontColor;
             QVERIFY2(font || fields.contains(int(child.field)), child.name);
