@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     if (!commands->LoadXML(source))
         return 1;
-    TfrmTemplEditor *editor = window.Doc().PageEditors.at(0);
+    TfrmTemplEditor *editor = window.Doc().PageEditors().at(0);
     TctPage *page = editor->Page();
     const int shown = int(page->Elements().size());
     // The whole page, as a repaint of the page at that zoom paints it.

@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     window.show();
     QCoreApplication::processEvents();
     auto *inspector = window.findChild<TElementInspector *>();
-    TfrmTemplEditor *editor = window.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = window.Doc().CurrentEditor();
     if (!inspector || !editor)
         return 1;
 

@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents(); // the last element shown
         const PeerTiming::TSample sample = watch.Elapsed();
         shown = 0;
-        for (TfrmTemplEditor *editor : window.Doc().PageEditors)
+        for (TfrmTemplEditor *editor : window.Doc().PageEditors())
             shown += int(editor->Elements().size());
 
         const QString target = dir.filePath(QStringLiteral("saved.xml"));

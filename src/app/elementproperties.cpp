@@ -62,7 +62,7 @@ void TElementInspector::PostEdit()
 // reports, or nothing (the page itself is no element).
 QList<QObject *> TElementInspector::CurrentSelection(QObject *element) const
 {
-    const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
+    const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor();
     if (!editor)
         return qobject_cast<TctControl *>(element) ? QList<QObject *> { element } : QList<QObject *> {};
     const TDesignSurface *surface = editor->Surface();
@@ -122,7 +122,7 @@ void TElementInspector::Refresh()
     m_refreshPending = false;
     if (m_window.IsDestroying())
         return;
-    TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = m_window.Doc().CurrentEditor();
     if (editor)
         editor->RefreshStatus();
     const QList<QObject *> selection = CurrentSelection(editor ? editor->CurrentElement() : nullptr);
@@ -140,7 +140,7 @@ void TElementInspector::Refresh()
 void TElementInspector::InstallDefaultDialogs()
 {
     m_linkEditor = [this](TConvertItemList &links) {
-        TConvertItemsDlg dialog(m_window.Doc().InputNames, this);
+        TConvertItemsDlg dialog(m_window.Doc().InputNames(), this);
         dialog.SetItems(links);
         if (dialog.exec() != QDialog::Accepted)
             return false;

@@ -63,17 +63,17 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl, QList<QPointer<QWidge
 {
     TTemplateDocument &doc = m_window.Doc();
     TGraphList &graphs = tpl.Graphs();
-    doc.PageFormat = PageFormatOf(graphs);
-    doc.PageColor = tpl.PageColor;
-    if (doc.CurrentEditor)
-        doc.CurrentEditor->SetPageGeometry(tpl.PageColor, doc.PageFormat);
+    doc.SetPageFormat(PageFormatOf(graphs));
+    doc.SetPageColor(tpl.PageColor);
+    if (doc.CurrentEditor())
+        doc.CurrentEditor()->SetPageGeometry(tpl.PageColor, doc.PageFormat());
 
-    doc.Countries = tpl.Countries();
+    doc.SetCountries(tpl.Countries());
     const int pageCount = graphs.PageCount();
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1)
-            m_pages->AddPage(doc.PageFormat, tpl.PageColor);
-        TfrmTemplEditor *editor = doc.CurrentEditor;
+            m_pages->AddPage(doc.PageFormat(), tpl.PageColor);
+        TfrmTemplEditor *editor = doc.CurrentEditor();
         if (!editor)
             continue;
         graphs.SelectPage(page);
@@ -88,7 +88,7 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl, QList<QPointer<QWidge
         const QList<TGraph *> records = graphs.RecordsOfPage(page);
         for (TGraph *record : records) {
             if (record->CellType() == ElementRegistry::KindTable) {
-                doc.Tables.push_back(record->PassThroughCopy());
+                doc.AddTable(record->PassThroughCopy());
                 continue;
             }
             QWidget *element = editor->CreateElement(record->CellType(), record->ElemName(),
@@ -122,7 +122,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
         Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
         return false;
     }
-    if (doc.DocState == dsTouched) {
+    if (doc.DocState() == dsTouched) {
         if (Ask(QStringLiteral("Внимание"),
                 QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"), mbsYesNo,
                 mkQuestion)
@@ -133,8 +133,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
         }
     }
 
-    bool &savedGrid = m_window.SavedGridState();
-    savedGrid = m_pages->SetContourGrid(false);
+    const bool gridShown = m_pages->SetContourGrid(false);
     m_window.SetStatusText(0, QStringLiteral("Ожидайте, идет загрузка документа ..."));
     if (QLabel *status = m_window.StatusPanel(0))
         status->repaint();
@@ -142,15 +141,15 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     QTabWidget *tabs = m_window.PageControl();
     std::optional<QSignalBlocker> pagesQuiet(tabs);
     std::optional<QSignalBlocker> listQuiet(m_window.ElementList());
-    doc.DocShown = false;
+    doc.SetDocShown(false);
     QList<QPointer<QWidget>> hiddenPages;
     NewDocumentProcedure();
     {
-        doc.Busy = true;
+        doc.SetBusy(true);
         const TWaitCursor wait;
         tabs->setUpdatesEnabled(false);
-        doc.FileName = path;
-        doc.Guid = tpl.Guid();
+        doc.SetFileName(path);
+        doc.SetGuid(tpl.Guid());
         // An empty name or blank keeps the new template's.
         if (!tpl.TemplateName.isEmpty())
             doc.SetTemplateName(tpl.TemplateName);
@@ -169,18 +168,18 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
             LoadRecords(tpl, &hiddenPages);
         }
         m_window.SetStatusText(0, QString());
-        doc.Busy = false;
+        doc.SetBusy(false);
     }
     if (TMRUFileList *mru = m_window.MRUFiles())
         mru->Add(path);
     m_window.UpdateCaption();
 
     m_panel->FillTemplatePanel();
-    doc.DocShown = true;
+    doc.SetDocShown(true);
     pagesQuiet.reset();
     listQuiet.reset();
     tabs->setUpdatesEnabled(true);
-    m_pages->SetContourGrid(savedGrid);
+    m_pages->SetContourGrid(gridShown);
     // The pages come back where that shows no element twice: those of tabs
     // out of sight before the first tab is made current (its page then shows
     // its elements once, and is in sight when it takes the focus), the last

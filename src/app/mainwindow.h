@@ -76,8 +76,6 @@ public:
     void MarkChangedBeyondUndo();
     // Pushes an edit onto the template's undo stack (which runs it).
     void PushEdit(QUndoCommand *command);
-    // The grid state the page commands keep while pages are rebuilt.
-    bool &SavedGridState() { return savedGridState; }
 
     // "Конструктор шаблонов - <file name or Новый шаблон>".
     void UpdateCaption();
@@ -98,10 +96,10 @@ public:
 
     // EditorHost
     int ShowMessage(const QString &caption, const QString &text, int buttons, int kind) override;
-    bool IsBusy() const override { return doc->Busy; }
+    bool IsBusy() const override { return doc->Busy(); }
     void MarkModified() override;
     void ClearModified() override;
-    QStringList &InputNames() override { return doc->InputNames; }
+    void AddInputName(const QString &name) override { doc->AddInputName(name); }
     QString InsertClass() const override { return insertClass; }
     void DisarmInsertClass() override;
     void SetStatusText(int panel, const QString &text) override;
@@ -154,7 +152,6 @@ private:
     QString insertClass;
     QString parsedFormula;
     Asker m_asker;
-    bool savedGridState = false;
     TMainActions actions;
     std::unique_ptr<TFormulaParser> formulaParser;
     TDocumentCommands *documentCommands = nullptr;

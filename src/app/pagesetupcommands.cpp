@@ -32,13 +32,13 @@ struct TBusyPages
     explicit TBusyPages(TTemplateDocument &d)
         : doc(d)
     {
-        doc.Busy = true;
+        doc.SetBusy(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~TBusyPages()
     {
         QApplication::restoreOverrideCursor();
-        doc.Busy = false;
+        doc.SetBusy(false);
     }
 };
 
@@ -67,7 +67,7 @@ void TPageSetupCommands::SetPaperSource(std::unique_ptr<TPaperSource> source)
 
 void TPageSetupCommands::UpdateActions()
 {
-    m_window.Actions().acPageSetup->setEnabled(m_window.Doc().CurrentEditor != nullptr);
+    m_window.Actions().acPageSetup->setEnabled(m_window.Doc().CurrentEditor() != nullptr);
 }
 
 TPageSetupOutcome TPageSetupCommands::ShowDialog(const TPageSetupInput &page)
@@ -82,14 +82,14 @@ TPageSetupOutcome TPageSetupCommands::ShowDialog(const TPageSetupInput &page)
 void TPageSetupCommands::tbPageSetup_oldClick()
 {
     TTemplateDocument &doc = m_window.Doc();
-    TfrmTemplEditor *editor = doc.CurrentEditor;
+    TfrmTemplEditor *editor = doc.CurrentEditor();
     if (!editor)
         return;
     const TPageGeometry &g = editor->PageGeometry();
     const int oldLeft = WholeMM(g.LeftMargin);
     const int oldTop = WholeMM(g.TopMargin);
     // The dialog always receives the upright paper.
-    const bool portrait = doc.PageFormat.Portrait;
+    const bool portrait = doc.PageFormat().Portrait;
     TPageSetupInput page;
     page.Height = portrait ? g.PaperHeight : g.PaperWidth;
     page.Width = portrait ? g.PaperWidth : g.PaperHeight;
@@ -110,12 +110,12 @@ void TPageSetupCommands::tbPageSetup_oldClick()
         std::swap(after.HeightMM, after.WidthMM);
     const QPoint shift(Units::MMToPixels(after.LeftMM - oldLeft), Units::MMToPixels(after.TopMM - oldTop));
     QList<TPageSetupCommand::TElementMove> moves;
-    for (TfrmTemplEditor *pageEditor : std::as_const(doc.PageEditors)) {
+    for (TfrmTemplEditor *pageEditor : std::as_const(doc.PageEditors())) {
         for (QWidget *element : pageEditor->Elements())
             moves.append({ element, element->pos(), element->pos() + shift });
     }
     // Even an unchanged set-up confirmed with OK is an edit: the save commands follow.
-    m_window.PushEdit(new TPageSetupCommand(this, doc.PageFormat, after, moves));
+    m_window.PushEdit(new TPageSetupCommand(this, doc.PageFormat(), after, moves));
 }
 
 void TPageSetupCommands::ApplyPageSetup(const TPageFormat &format, const QList<TPlace> &places)
@@ -123,20 +123,20 @@ void TPageSetupCommands::ApplyPageSetup(const TPageFormat &format, const QList<T
     TTemplateDocument &doc = m_window.Doc();
     {
         TBusyPages busy(doc);
-        TfrmTemplEditor *shown = doc.CurrentEditor;
+        TfrmTemplEditor *shown = doc.CurrentEditor();
         QWidget *current = shown ? shown->CurrentElement() : nullptr;
         for (const TPlace &place : places) {
             if (place.Element)
                 place.Element->move(place.Position);
         }
-        for (TfrmTemplEditor *editor : std::as_const(doc.PageEditors)) {
+        for (TfrmTemplEditor *editor : std::as_const(doc.PageEditors())) {
             editor->setUpdatesEnabled(false);
             editor->DesignPanel()->horizontalScrollBar()->setValue(0);
             editor->DesignPanel()->verticalScrollBar()->setValue(0);
             editor->SetPageGeometry(editor->Page()->Color(), format);
             editor->setUpdatesEnabled(true);
         }
-        doc.PageFormat = format;
+        doc.SetPageFormat(format);
         if (shown && current)
             shown->SetCurrentElement(current);
     }

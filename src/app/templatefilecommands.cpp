@@ -79,7 +79,7 @@ TTemplateFileCommands::TTemplateFileCommands(TfrmTemplate &window)
         return AskTemplatePath(&m_window, false, title, folder, proposed, QString());
     };
     m_askSavePath = [this](const QString &title, const QString &folder, const QString &proposed) {
-        return AskTemplatePath(&m_window, true, title, folder, proposed, m_window.Doc().FileName);
+        return AskTemplatePath(&m_window, true, title, folder, proposed, m_window.Doc().FileName());
     };
     m_pages->SetNoPagesLeft([this] { NewDocumentProcedure(); });
     connect(m_pages, &TPageCommands::PagesChanged, m_panel, [this] {
@@ -149,8 +149,8 @@ void TTemplateFileCommands::NewDocumentProcedure()
         // A new template is an upright A4 sheet, whatever was shown before.
         doc.ResetContent();
         if (m_window.PageControl()->count() == 0)
-            m_pages->AddPage(doc.PageFormat, doc.PageColor);
-        doc.DocShown = m_window.PageControl()->count() > 0;
+            m_pages->AddPage(doc.PageFormat(), doc.PageColor());
+        doc.SetDocShown(m_window.PageControl()->count() > 0);
         doc.SetTemplateName(QStringLiteral("Новый шаблон"));
         doc.SetBlankName(QStringLiteral("новый бланк"));
         m_panel->FillTemplatePanel();
@@ -158,7 +158,7 @@ void TTemplateFileCommands::NewDocumentProcedure()
     m_window.UpdateCaption();
     doc.ResetHistory();
     m_window.UpdateSaveState();
-    doc.DocState = dsNewUntouched;
+    doc.SetDocState(dsNewUntouched);
     Q_EMIT TemplateShown(QString());
 }
 
@@ -211,6 +211,6 @@ void TTemplateFileCommands::SaveDocumentProcedure()
 
 bool TTemplateFileCommands::SaveDocument()
 {
-    const QString &file = m_window.Doc().FileName;
+    const QString file = m_window.Doc().FileName();
     return file.isEmpty() ? SaveAsDocumentProcedure() : SaveXML(file);
 }

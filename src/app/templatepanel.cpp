@@ -142,7 +142,7 @@ void TTemplatePanel::FillTemplatePanel()
     m_grid->CancelEdit();
     ShowDescription();
 
-    const QString &file = m_window.Doc().FileName;
+    const QString &file = m_window.Doc().FileName();
     if (file.isEmpty()) {
         m_grid->SetValue(erDateModify, QString());
     } else {
@@ -151,7 +151,7 @@ void TTemplatePanel::FillTemplatePanel()
             m_grid->SetValue(erDateModify, info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
     }
 
-    if (const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor) {
+    if (const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor()) {
         const TPageGeometry &g = editor->PageGeometry();
         m_grid->SetValue(erWidth, WholeMM(g.PaperWidth));
         m_grid->SetValue(erHeight, WholeMM(g.PaperHeight));

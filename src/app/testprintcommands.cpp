@@ -60,13 +60,13 @@ TTestPrintCommands::~TTestPrintCommands() = default;
 
 void TTestPrintCommands::UpdateActions()
 {
-    m_testPrint->setEnabled(!m_window.Doc().PageEditors.isEmpty());
+    m_testPrint->setEnabled(!m_window.Doc().PageEditors().isEmpty());
 }
 
 std::unique_ptr<TTestPrintCommands::TCopies> TTestPrintCommands::CopyPages() const
 {
     auto copies = std::make_unique<TCopies>();
-    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors) {
+    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors()) {
         SheetPrinter::TPage page;
         for (const ElementStream::ReadElement &read :
             ElementStream::Read(ElementStream::Write(editor->Elements()))) {
@@ -106,12 +106,12 @@ bool TTestPrintCommands::LoadValues(const QString &path)
 
 void TTestPrintCommands::TestPrintExecute()
 {
-    if (m_window.Doc().PageEditors.isEmpty())
+    if (m_window.Doc().PageEditors().isEmpty())
         return;
     const std::unique_ptr<TCopies> copies = CopyPages();
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setPageLayout(SheetPrinter::PageLayout(m_window.Doc().PageFormat));
+    printer.setPageLayout(SheetPrinter::PageLayout(m_window.Doc().PageFormat()));
     printer.setDocName(m_window.Doc().TemplateName());
     QPrintPreviewDialog preview(&printer, &m_window);
     preview.setWindowTitle(QStringLiteral("Пробная печать"));
@@ -139,7 +139,7 @@ bool TTestPrintCommands::PrintToPdf(const QString &path, const QPointF &printerS
     options.Values = &m_values;
     options.Captions = true;
     options.OffsetMM = -printerShift;
-    return SheetPrinter::PrintToPdf(path, m_window.Doc().PageFormat, copies->pages, options, error);
+    return SheetPrinter::PrintToPdf(path, m_window.Doc().PageFormat(), copies->pages, options, error);
 }
 
 void TTestPrintCommands::CalibrateExecute()

@@ -122,8 +122,8 @@ void TestMainWindow::layout()
     QVERIFY(window.StatusPanel(0)->width() >= 310);
     QVERIFY(window.StatusPanel(1)->width() >= 290);
     QVERIFY(window.KeyboardPanel());
-    QCOMPARE(window.Doc().DocState, int(dsNothingShown));
-    QVERIFY(window.Doc().PageFormat.Portrait);
+    QCOMPARE(window.Doc().DocState(), int(dsNothingShown));
+    QVERIFY(window.Doc().PageFormat().Portrait);
     QVERIFY(window.FormulaParser());
     QCOMPARE(window.HelpContextNumber, 1025);
 }
@@ -270,20 +270,20 @@ void TestMainWindow::saveStateFollowsModified()
 {
     TfrmTemplate window;
     TTemplateDocument &doc = window.Doc();
-    doc.DocShown = false;
+    doc.SetDocShown(false);
     window.MarkChangedBeyondUndo();
     QVERIFY(doc.IsModified());
-    QCOMPARE(doc.DocState, int(dsNothingShown));
+    QCOMPARE(doc.DocState(), int(dsNothingShown));
 
-    doc.DocShown = true;
+    doc.SetDocShown(true);
     window.MarkChangedBeyondUndo();
-    QCOMPARE(doc.DocState, int(dsTouched));
+    QCOMPARE(doc.DocState(), int(dsTouched));
     QVERIFY(window.Actions().acSave->isEnabled());
     // Saved: the history's clean point is here.
     doc.SetSaved();
     QVERIFY(!doc.IsModified());
     QVERIFY(!window.Actions().acSave->isEnabled());
-    QCOMPARE(doc.DocState, int(dsTouched));
+    QCOMPARE(doc.DocState(), int(dsTouched));
 
     QSignalSpy updates(&window, &TfrmTemplate::UpdateActions);
     window.MarkModified();
@@ -308,7 +308,7 @@ void TestMainWindow::firstShowStartsNewTemplate()
     window.MarkChangedBeyondUndo();
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("Конструктор шаблонов - Новый шаблон"));
-    QCOMPARE(window.Doc().DocState, int(dsNewUntouched));
+    QCOMPARE(window.Doc().DocState(), int(dsNewUntouched));
     QVERIFY(!window.Doc().IsModified());
 }
 
