@@ -118,7 +118,7 @@ bool TBlankBackdropCommands::SetBackdrop(int pageIndex, const TBackdropPlacement
         QString error;
         const QImage image = ReadImage(placement.ImagePath, &error);
         if (image.isNull()) {
-            m_window.ShowMessage(QStringLiteral("Ошибка"),
+            m_window.Screen().Ask(QStringLiteral("Ошибка"),
                 QStringLiteral("Не удалось прочитать изображение бланка %1\r\n%2")
                     .arg(QDir::toNativeSeparators(placement.ImagePath), error),
                 mbsOk, mkError);

@@ -180,8 +180,8 @@ void TElementInspector::InstallDefaultDialogs()
             return PictureChoice::Clear;
         if (chosen != load)
             return PictureChoice::Cancel;
-        *path = QFileDialog::getOpenFileName(this, QStringLiteral("Загрузить рисунок"), m_window.LastFolder(),
-            QStringLiteral("Рисунки (*.png *.bmp *.jpg *.jpeg)"));
+        *path = QFileDialog::getOpenFileName(this, QStringLiteral("Загрузить рисунок"),
+            m_window.State().LastFolder, QStringLiteral("Рисунки (*.png *.bmp *.jpg *.jpeg)"));
         return path->isEmpty() ? PictureChoice::Cancel : PictureChoice::Load;
     };
 }

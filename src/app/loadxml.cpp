@@ -26,13 +26,6 @@
 #include <optional>
 
 namespace {
-// Hourglass for the length of the read.
-struct TWaitCursor
-{
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QString BrokenTemplateMessage(const QString &path)
 {
     return QStringLiteral("Нарушена структура шаблона: %1\r\nПроверьте, верно ли указано имя файла.")
@@ -115,7 +108,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     TDocTemplate tpl;
     QString error;
     {
-        const TWaitCursor wait;
+        const TBusyCursor wait(m_window.Screen());
         error = ReadTemplate(tpl, path, TPageCommands::MaxPages);
     }
     if (!error.isEmpty()) {
@@ -146,7 +139,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     NewDocumentProcedure();
     {
         doc.SetBusy(true);
-        const TWaitCursor wait;
+        const TBusyCursor wait(m_window.Screen());
         tabs->setUpdatesEnabled(false);
         doc.SetFileName(path);
         doc.SetGuid(tpl.Guid());

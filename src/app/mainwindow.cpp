@@ -7,6 +7,7 @@
 #include "app/langtext.h"
 #include "app/mainwindowmodules.h"
 #include "app/messagebox.h"
+#include "app/windowscreen.h"
 #include "designer/templeditor.h"
 #include "formula/formulaparser.h"
 
@@ -40,6 +41,7 @@ TfrmTemplate::TfrmTemplate(QWidget *parent)
     move(5, 5);
     formulaParser = std::make_unique<TFormulaParser>();
     CreateComponents();
+    ownScreen = std::make_unique<TWindowScreen>(this, statusPanels[0], statusPanels[1]);
     ShowElementTab();
     ConnectOwnCommands();
 

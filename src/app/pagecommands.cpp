@@ -25,9 +25,6 @@ TPageCommands::TPageCommands(TfrmTemplate &window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("PageCommands"));
-    m_ask = [this](const QString &caption, const QString &text, int buttons, int kind) {
-        return m_window.ShowMessage(caption, text, buttons, kind);
-    };
     if (QToolButton *button = window.ColorButton()) {
         m_colorMenu = new TPageColorMenu(button);
         connect(
@@ -48,11 +45,6 @@ TPageCommands::TPageCommands(TfrmTemplate &window)
     connect(&doc, &TTemplateDocument::PageColorChanged, this, &TPageCommands::PageColorChanged);
 }
 
-int TPageCommands::Ask(const QString &caption, const QString &text, int buttons, int kind) const
-{
-    return m_ask ? m_ask(caption, text, buttons, kind) : mrCancel;
-}
-
 TfrmTemplEditor *TPageCommands::EditorAt(int index) const
 {
     return qobject_cast<TfrmTemplEditor *>(m_window.PageControl()->widget(index));
@@ -61,7 +53,8 @@ TfrmTemplEditor *TPageCommands::EditorAt(int index) const
 bool TPageCommands::SetContourGrid(bool on)
 {
     QAction *grid = m_window.Actions().ConturGridAction;
-    const bool previous = grid->isChecked();
+    const bool previous = m_window.State().GridShown;
+    m_window.State().GridShown = on;
     {
         const QSignalBlocker quiet(grid);
         grid->setChecked(on);
@@ -147,7 +140,7 @@ void TPageCommands::PageInserted(int index)
     TTemplateDocument &doc = m_window.Doc();
     QTabWidget *tabs = m_window.PageControl();
     TfrmTemplEditor *editor = doc.PageEditors().at(index);
-    editor->SetContourGrid(m_window.Actions().ConturGridAction->isChecked());
+    editor->SetContourGrid(m_window.State().GridShown);
     if (QSpinBox *gridSize = m_window.GridSizeEdit()) {
         const QSignalBlocker quiet(gridSize);
         gridSize->setValue(editor->Page()->GridSize());
@@ -216,7 +209,7 @@ void TPageCommands::acDeleteListExecute()
     if (editor && !editor->Elements().isEmpty() && tabs->currentIndex() >= 0) {
         const QString question = QStringLiteral("\" %1 \" будет удалена. Подтвердите удаление.")
                                      .arg(tabs->tabText(tabs->currentIndex()));
-        if (Ask(QStringLiteral("Подтверждение"), question, mbsYesNo, mkQuestion) != mrYes)
+        if (m_window.Screen().Ask(QStringLiteral("Подтверждение"), question, mbsYesNo, mkQuestion) != mrYes)
             return;
     }
     // The last page gone, a new template takes its place.

@@ -24,9 +24,6 @@ public:
 
     explicit TPageCommands(TfrmTemplate &window);
 
-    // Asks before deleting a page with elements (text formatted; returns the button code).
-    using Asker = std::function<int(const QString &caption, const QString &text, int buttons, int kind)>;
-    void SetAsker(Asker asker) { m_ask = std::move(asker); }
     // Runs when the last page was deleted (a new template takes its place).
     void SetNoPagesLeft(std::function<void()> handler) { m_noPagesLeft = std::move(handler); }
 
@@ -63,11 +60,9 @@ private:
     // Every page takes the template's colour (the grid is off meanwhile).
     void PageColorChanged(int color);
     void RenumberTabs();
-    int Ask(const QString &caption, const QString &text, int buttons, int kind) const;
 
     TfrmTemplate &m_window;
     TPageColorMenu *m_colorMenu = nullptr;
-    Asker m_ask;
     std::function<void()> m_noPagesLeft;
     bool m_closingAll = false;
 };

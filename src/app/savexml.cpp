@@ -24,9 +24,8 @@ bool TTemplateFileCommands::SaveAsDocumentProcedure()
         m_window.MarkChangedBeyondUndo();
         return false;
     }
-    const QString path = m_askSavePath
-        ? m_askSavePath(QStringLiteral("Cохранить шаблон как"), m_window.LastFolder(), doc.TemplateName())
-        : QString();
+    const QString path = m_window.Screen().PickTemplateFile(true, QStringLiteral("Cохранить шаблон как"),
+        m_window.State().LastFolder, doc.TemplateName(), doc.FileName());
     if (path.isEmpty())
         return false;
     if (path != doc.FileName()) {

@@ -92,7 +92,7 @@ void TTestPrintCommands::Paint(QPrinter *printer, const TCopies &copies)
         options.OffsetMM = -TPrinterOffsets::Load().Shift(printer->printerName());
     QString error;
     if (!SheetPrinter::PaintPages(printer, copies.pages, options, &error))
-        m_window.ShowMessage(QStringLiteral("Ошибка"), error, mbsOk, mkError);
+        m_window.Screen().Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
 }
 
 bool TTestPrintCommands::LoadValues(const QString &path)
@@ -100,7 +100,7 @@ bool TTestPrintCommands::LoadValues(const QString &path)
     QString error;
     if (m_values.Load(path, &error))
         return true;
-    m_window.ShowMessage(QStringLiteral("Ошибка"), error, mbsOk, mkError);
+    m_window.Screen().Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
     return false;
 }
 
@@ -122,7 +122,7 @@ void TTestPrintCommands::TestPrintExecute()
         values->setToolTip(QStringLiteral("Значения полей из файла (имя=значение)"));
         connect(values, &QAction::triggered, &preview, [this, &preview] {
             const QString path = QFileDialog::getOpenFileName(&preview, QStringLiteral("Значения полей"),
-                m_window.LastFolder(), QStringLiteral("Значения (*.txt);;Все файлы (*.*)"));
+                m_window.State().LastFolder, QStringLiteral("Значения (*.txt);;Все файлы (*.*)"));
             if (path.isEmpty() || !LoadValues(path))
                 return;
             if (auto *view = preview.findChild<QPrintPreviewWidget *>())
@@ -153,7 +153,7 @@ void TTestPrintCommands::CalibrateExecute()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_window.ShowMessage(QStringLiteral("Ошибка"),
+        m_window.Screen().Ask(QStringLiteral("Ошибка"),
             QStringLiteral("Печать не началась: принтер недоступен."), mbsOk, mkError);
         return;
     }
@@ -168,6 +168,6 @@ void TTestPrintCommands::CalibrateExecute()
         return;
     offsets.SetShift(name, measured.Shift());
     if (!offsets.Save())
-        m_window.ShowMessage(QStringLiteral("Ошибка"),
+        m_window.Screen().Ask(QStringLiteral("Ошибка"),
             QStringLiteral("Смещение принтера не сохранено в настройках."), mbsOk, mkError);
 }

@@ -118,7 +118,7 @@ bool TWorkKeeper::OfferRecovery()
                                                           : QDir::toNativeSeparators(entry.OriginalFile);
         const QString text = QStringLiteral("Восстановить несохранённый шаблон %1 от %2 ?")
                                  .arg(name, QLocale().toString(entry.Taken, QLocale::ShortFormat));
-        if (m_window.ShowMessage(QStringLiteral("Внимание"), text, mbsYesNo, mkQuestion) != mrYes) {
+        if (m_window.Screen().Ask(QStringLiteral("Внимание"), text, mbsYesNo, mkQuestion) != mrYes) {
             TRecoveryStore::RemoveOrphan(entry);
             continue;
         }

@@ -216,16 +216,16 @@ void TestFileCommands::openAfterOpenAsksToSaveFirst()
 
 void TestFileCommands::openThroughDialogAndRecentList()
 {
-    w.window->LastFolder() = dir.path();
+    w.window->State().LastFolder = dir.path();
     w.openPaths = { QString() }; // cancelled
     w.commands->OpenDocumentProcedure();
-    QCOMPARE(w.window->LastFolder(), dir.path());
+    QCOMPARE(w.window->State().LastFolder, dir.path());
     QVERIFY(w.Doc().FileName().isEmpty());
 
     w.openPaths = { TwoPages };
     w.commands->OpenDocumentProcedure();
     QCOMPARE(w.Doc().FileName(), TwoPages);
-    QCOMPARE(w.window->LastFolder(), QFileInfo(TwoPages).absolutePath());
+    QCOMPARE(w.window->State().LastFolder, QFileInfo(TwoPages).absolutePath());
 
     // Back to a new template, then the recent entry opens the file again.
     w.commands->NewDocumentProcedure();

@@ -3,6 +3,7 @@
 
 #include "app/mrufilelist.h"
 #include "app/propertygrid.h"
+#include "app/windowscreen.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
 #include "elements/ctpage.h"
@@ -292,8 +293,9 @@ void TestFileMends::saveDialogAsksBeforeReplacingAnotherFile()
         timer->start(10);
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
     });
-    const QString chosen = TTemplateFileCommands::AskTemplatePath(nullptr, true,
-        QStringLiteral("Cохранить шаблон как"), dir.path(), QString(), current ? path : QString());
+    TWindowScreen screen(nullptr, nullptr, nullptr);
+    const QString chosen = screen.PickTemplateFile(
+        true, QStringLiteral("Cохранить шаблон как"), dir.path(), QString(), current ? path : QString());
     QCOMPARE(chosen, path);
     QCOMPARE(questionShown, asked);
 }

@@ -181,7 +181,7 @@ void TestMainWindow::firstStartUsesDefaults()
         TfrmTemplate window;
         QVERIFY(window.windowState() & Qt::WindowMaximized);
         QVERIFY(window.MRUFiles()->Items().isEmpty());
-        QCOMPARE(window.LastFolder(), QCoreApplication::applicationDirPath());
+        QCOMPARE(window.State().LastFolder, QCoreApplication::applicationDirPath());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.LeftPanel()->width(), 250);
@@ -208,12 +208,12 @@ void TestMainWindow::storedStateIsRestoredAndWrittenBack()
         QVERIFY(!(window.windowState() & Qt::WindowMaximized));
         QCOMPARE(window.geometry(), QRect(50, 40, 700, 500));
         QCOMPARE(window.MRUFiles()->Items(), (QStringList { "/data/a.xml", "/data/b.xml" }));
-        QCOMPARE(window.LastFolder(), QStringLiteral("/data"));
+        QCOMPARE(window.State().LastFolder, QStringLiteral("/data"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.LeftPanel()->width(), 320);
         window.MRUFiles()->Add(QStringLiteral("/data/c.xml"));
-        window.LastFolder() = QStringLiteral("/other");
+        window.State().LastFolder = QStringLiteral("/other");
         window.setGeometry(150, 90, 700, 500);
         QVERIFY(window.close());
     }
