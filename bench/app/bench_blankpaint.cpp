@@ -13,6 +13,7 @@
 #include "designer/propertycommand.h"
 #include "designer/templeditor.h"
 #include "elements/ctpage.h"
+#include "quietscreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,20 +96,18 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    TQuietScreen screen;
     TfrmTemplate window;
     auto *commands = window.findChild<TTemplateFileCommands *>();
     auto *backdrops = window.findChild<TBlankBackdropCommands *>();
     if (!commands || !backdrops)
         return 1;
-    commands->SetAsker([](const QString &, const QString &text, int, int) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return int(mrNo);
-    });
+    window.SetScreen(&screen);
     window.show();
     QCoreApplication::processEvents();
     if (!commands->LoadXML(source))
         return 1;
-    TfrmTemplEditor *editor = window.Doc().PageEditors.at(0);
+    TfrmTemplEditor *editor = window.Doc().PageEditors().at(0);
     TctPage *page = editor->Page();
     const int shown = int(page->Elements().size());
     // The whole page, as a repaint of the page at that zoom paints it.

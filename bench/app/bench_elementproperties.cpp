@@ -10,6 +10,7 @@
 #include "app/propertygrid.h"
 #include "designer/designsurface.h"
 #include "designer/templeditor.h"
+#include "quietscreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,12 +51,13 @@ int main(int argc, char *argv[])
     QSettings::setPath(
         QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
 
+    TQuietScreen screen;
     TfrmTemplate window;
-    window.SetAsker([](const QString &, const QString &, int, int) { return int(mrNo); });
+    window.SetScreen(&screen);
     window.show();
     QCoreApplication::processEvents();
     auto *inspector = window.findChild<TElementInspector *>();
-    TfrmTemplEditor *editor = window.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = window.Doc().CurrentEditor();
     if (!inspector || !editor)
         return 1;
 

@@ -10,6 +10,7 @@
 #include "benchtemplate.h"
 #include "designer/templeditor.h"
 #include "peertiming.h"
+#include "quietscreen.h"
 #include "uiloaderpeer.h"
 
 #include <QApplication>
@@ -63,16 +64,14 @@ int main(int argc, char *argv[])
     int peerShown = 0;
     bool failed = false;
     const auto open = [&] {
+        TQuietScreen screen;
         TfrmTemplate window;
         auto *commands = window.findChild<TTemplateFileCommands *>();
         if (!commands) {
             failed = true;
             return PeerTiming::TSample();
         }
-        commands->SetAsker([](const QString &, const QString &text, int, int) {
-            std::fprintf(stderr, "message: %s\n", qPrintable(text));
-            return int(mrNo);
-        });
+        window.SetScreen(&screen);
         window.show();
         Settle();
 
@@ -81,7 +80,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents(); // the last element shown
         const PeerTiming::TSample sample = watch.Elapsed();
         shown = 0;
-        for (TfrmTemplEditor *editor : window.Doc().PageEditors)
+        for (TfrmTemplEditor *editor : window.Doc().PageEditors())
             shown += int(editor->Elements().size());
 
         const QString target = dir.filePath(QStringLiteral("saved.xml"));

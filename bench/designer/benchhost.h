@@ -17,7 +17,11 @@ public:
     bool IsBusy() const override { return false; }
     void MarkModified() override { }
     void ClearModified() override { }
-    QStringList &InputNames() override { return names; }
+    void AddInputName(const QString &name) override
+    {
+        if (!names.contains(name))
+            names.append(name);
+    }
     QString InsertClass() const override { return {}; }
     void DisarmInsertClass() override { }
     void SetStatusText(int panel, const QString &text) override

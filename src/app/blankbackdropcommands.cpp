@@ -71,13 +71,13 @@ TBlankBackdropCommands::TBlankBackdropCommands(TfrmTemplate &window)
 
 TctPage *TBlankBackdropCommands::PageAt(int pageIndex) const
 {
-    const QList<TfrmTemplEditor *> &editors = m_window.Doc().PageEditors;
+    const QList<TfrmTemplEditor *> &editors = m_window.Doc().PageEditors();
     return pageIndex >= 0 && pageIndex < editors.size() ? editors.at(pageIndex)->Page() : nullptr;
 }
 
 int TBlankBackdropCommands::CurrentPageIndex() const
 {
-    return int(m_window.Doc().PageEditors.indexOf(m_window.Doc().CurrentEditor));
+    return int(m_window.Doc().PageEditors().indexOf(m_window.Doc().CurrentEditor()));
 }
 
 void TBlankBackdropCommands::UpdateActions()
@@ -90,7 +90,7 @@ void TBlankBackdropCommands::UpdateActions()
 BlankSideFile::TPages TBlankBackdropCommands::Pages() const
 {
     BlankSideFile::TPages pages = m_missing;
-    for (int i = 0; i < m_window.Doc().PageEditors.size(); ++i) {
+    for (int i = 0; i < m_window.Doc().PageEditors().size(); ++i) {
         if (const TBlankBackdrop *backdrop = TBlankBackdrop::Of(PageAt(i)))
             pages.insert(i + 1, backdrop->Placement());
     }
@@ -118,7 +118,7 @@ bool TBlankBackdropCommands::SetBackdrop(int pageIndex, const TBackdropPlacement
         QString error;
         const QImage image = ReadImage(placement.ImagePath, &error);
         if (image.isNull()) {
-            m_window.ShowMessage(QStringLiteral("Ошибка"),
+            m_window.Screen().Ask(QStringLiteral("Ошибка"),
                 QStringLiteral("Не удалось прочитать изображение бланка %1\r\n%2")
                     .arg(QDir::toNativeSeparators(placement.ImagePath), error),
                 mbsOk, mkError);
@@ -184,7 +184,7 @@ void TBlankBackdropCommands::ShowBackdropsOf(const QString &templateFile)
 {
     m_file = templateFile;
     m_missing.clear();
-    for (int i = 0; i < m_window.Doc().PageEditors.size(); ++i)
+    for (int i = 0; i < m_window.Doc().PageEditors().size(); ++i)
         TBlankBackdrop::Remove(PageAt(i));
     const BlankSideFile::TPages pages = BlankSideFile::Read(templateFile);
     QStringList missing;

@@ -18,14 +18,14 @@ void TfrmTemplate::ReadDesignerState()
     TRegistryKey *key = OpenSettingsKey(DesignerKey);
     RestoreWindowPlacement(key, this, QStringLiteral("WndState"), true);
     mruFiles->SetText(ReadSettingString(QStringLiteral("MRUFiles"), QString()));
-    lastFolder = ReadSettingString(QStringLiteral("LastVisit"), QString());
+    state.LastFolder = ReadSettingString(QStringLiteral("LastVisit"), QString());
     const int width = ReadSettingInteger(QStringLiteral("LeftPanel"), DefaultLeftPanelWidth);
     // A width the panel cannot have keeps the default.
     leftPanelWidth = width > 0 ? width : DefaultLeftPanelWidth;
     resizeDocks({ leftPanel }, { leftPanelWidth }, Qt::Horizontal);
     CloseSettingsKey();
-    if (lastFolder.isEmpty())
-        lastFolder = QCoreApplication::applicationDirPath();
+    if (state.LastFolder.isEmpty())
+        state.LastFolder = QCoreApplication::applicationDirPath();
 }
 
 void TfrmTemplate::WriteDesignerState()
@@ -33,7 +33,7 @@ void TfrmTemplate::WriteDesignerState()
     TRegistryKey *key = OpenSettingsKey(DesignerKey);
     SaveWindowPlacement(key, this, QStringLiteral("WndState"));
     WriteSettingString(QStringLiteral("MRUFiles"), mruFiles->Text());
-    WriteSettingString(QStringLiteral("LastVisit"), lastFolder);
+    WriteSettingString(QStringLiteral("LastVisit"), state.LastFolder);
     WriteSettingInteger(QStringLiteral("LeftPanel"), leftPanelWidth);
     CloseSettingsKey();
 }

@@ -81,7 +81,7 @@ TElementCommands::TElementCommands(TfrmTemplate &window, TPageCommands &pages)
 
 TfrmTemplEditor *TElementCommands::editor() const
 {
-    return m_window.Doc().CurrentEditor;
+    return m_window.Doc().CurrentEditor();
 }
 
 bool TElementCommands::pageHasElements() const
@@ -243,7 +243,7 @@ void TElementCommands::ApplyGridSize(int millimetres)
         const QSignalBlocker quiet(size);
         size->setValue(millimetres);
     }
-    for (TfrmTemplEditor *e : m_window.Doc().PageEditors)
+    for (TfrmTemplEditor *e : m_window.Doc().PageEditors())
         e->SetGridSize(millimetres);
 }
 

@@ -63,7 +63,7 @@ void TElementInspector::PostEdit()
 // reports, or nothing (the page itself is no element).
 QList<QObject *> TElementInspector::CurrentSelection(QObject *element) const
 {
-    const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
+    const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor();
     if (!editor)
         return qobject_cast<TctControl *>(element) ? QList<QObject *> { element } : QList<QObject *> {};
     const TDesignSurface *surface = editor->Surface();
@@ -123,7 +123,7 @@ void TElementInspector::Refresh()
     m_refreshPending = false;
     if (m_window.IsDestroying())
         return;
-    TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = m_window.Doc().CurrentEditor();
     if (editor)
         editor->RefreshStatus();
     const QList<QObject *> selection = CurrentSelection(editor ? editor->CurrentElement() : nullptr);
@@ -141,7 +141,7 @@ void TElementInspector::Refresh()
 void TElementInspector::InstallDefaultDialogs()
 {
     m_linkEditor = [this](TConvertItemList &links) {
-        TConvertItemsDlg dialog(m_window.Doc().InputNames, this);
+        TConvertItemsDlg dialog(m_window.Doc().InputNames(), this);
         dialog.SetItems(links);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -181,8 +181,8 @@ void TElementInspector::InstallDefaultDialogs()
             return PictureChoice::Clear;
         if (chosen != load)
             return PictureChoice::Cancel;
-        *path = QFileDialog::getOpenFileName(this, QStringLiteral("Загрузить рисунок"), m_window.LastFolder(),
-            QStringLiteral("Рисунки (*.png *.bmp *.jpg *.jpeg)"));
+        *path = QFileDialog::getOpenFileName(this, QStringLiteral("Загрузить рисунок"),
+            m_window.State().LastFolder, QStringLiteral("Рисунки (*.png *.bmp *.jpg *.jpeg)"));
         return path->isEmpty() ? PictureChoice::Cancel : PictureChoice::Load;
     };
 }

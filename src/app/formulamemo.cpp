@@ -9,7 +9,9 @@
 
 TFormulaMemo::TFormulaMemo(QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_lineNumbers(new TLineNumberArea(this))
+    , m_lineNumbers(new TLineNumberArea(
+          this, [this]() { return LineNumberAreaWidth(); },
+          [this](QPaintEvent *event) { PaintLineNumbers(event); }))
     , m_highlighter(new TFormulaHighlighter(document()))
 {
     setObjectName(QStringLiteral("Memo1"));

@@ -1,20 +1,21 @@
 #include "app/linenumberarea.h"
 
-#include "app/formulamemo.h"
-
-TLineNumberArea::TLineNumberArea(TFormulaMemo *memo)
-    : QWidget(memo)
-    , m_memo(memo)
+TLineNumberArea::TLineNumberArea(
+    QWidget *editor, std::function<int()> width, std::function<void(QPaintEvent *)> paint)
+    : QWidget(editor)
+    , m_width(std::move(width))
+    , m_paint(std::move(paint))
 {
     setObjectName(QStringLiteral("LineNumbers"));
 }
 
 QSize TLineNumberArea::sizeHint() const
 {
-    return QSize(m_memo->LineNumberAreaWidth(), 0);
+    return QSize(m_width ? m_width() : 0, 0);
 }
 
 void TLineNumberArea::paintEvent(QPaintEvent *event)
 {
-    m_memo->PaintLineNumbers(event);
+    if (m_paint)
+        m_paint(event);
 }

@@ -2,20 +2,22 @@
 
 #include <QWidget>
 
-class TFormulaMemo;
+#include <functional>
 
-// The margin of the formula editor that shows the line numbers.
+// The margin of a text editor that shows the line numbers. The editor says
+// how wide it is and paints the numbers; the margin only places them.
 class TLineNumberArea : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TLineNumberArea(TFormulaMemo *memo);
+    TLineNumberArea(QWidget *editor, std::function<int()> width, std::function<void(QPaintEvent *)> paint);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TFormulaMemo *m_memo;
+    std::function<int()> m_width;
+    std::function<void(QPaintEvent *)> m_paint;
 };

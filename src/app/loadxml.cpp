@@ -26,13 +26,6 @@
 #include <optional>
 
 namespace {
-// Hourglass for the length of the read.
-struct TWaitCursor
-{
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QString BrokenTemplateMessage(const QString &path)
 {
     return QStringLiteral("Нарушена структура шаблона: %1\r\nПроверьте, верно ли указано имя файла.")
@@ -63,17 +56,17 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl, QList<QPointer<QWidge
 {
     TTemplateDocument &doc = m_window.Doc();
     TGraphList &graphs = tpl.Graphs();
-    doc.PageFormat = PageFormatOf(graphs);
-    doc.PageColor = tpl.PageColor;
-    if (doc.CurrentEditor)
-        doc.CurrentEditor->SetPageGeometry(tpl.PageColor, doc.PageFormat);
+    doc.SetPageFormat(PageFormatOf(graphs));
+    doc.SetPageColor(tpl.PageColor);
+    if (doc.CurrentEditor())
+        doc.CurrentEditor()->SetPageGeometry(tpl.PageColor, doc.PageFormat());
 
-    doc.Countries = tpl.Countries();
+    doc.SetCountries(tpl.Countries());
     const int pageCount = graphs.PageCount();
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1)
-            m_pages->AddPage(doc.PageFormat, tpl.PageColor);
-        TfrmTemplEditor *editor = doc.CurrentEditor;
+            m_pages->AddPage(doc.PageFormat(), tpl.PageColor);
+        TfrmTemplEditor *editor = doc.CurrentEditor();
         if (!editor)
             continue;
         graphs.SelectPage(page);
@@ -88,7 +81,7 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl, QList<QPointer<QWidge
         const QList<TGraph *> records = graphs.RecordsOfPage(page);
         for (TGraph *record : records) {
             if (record->CellType() == ElementRegistry::KindTable) {
-                doc.Tables.push_back(record->PassThroughCopy());
+                doc.AddTable(record->PassThroughCopy());
                 continue;
             }
             QWidget *element = editor->CreateElement(record->CellType(), record->ElemName(),
@@ -115,14 +108,14 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     TDocTemplate tpl;
     QString error;
     {
-        const TWaitCursor wait;
+        const TBusyCursor wait(m_window.Screen());
         error = ReadTemplate(tpl, path, TPageCommands::MaxPages);
     }
     if (!error.isEmpty()) {
         Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
         return false;
     }
-    if (doc.DocState == dsTouched) {
+    if (doc.DocState() == dsTouched) {
         if (Ask(QStringLiteral("Внимание"),
                 QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"), mbsYesNo,
                 mkQuestion)
@@ -133,8 +126,7 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
         }
     }
 
-    bool &savedGrid = m_window.SavedGridState();
-    savedGrid = m_pages->SetContourGrid(false);
+    const bool gridShown = m_pages->SetContourGrid(false);
     m_window.SetStatusText(0, QStringLiteral("Ожидайте, идет загрузка документа ..."));
     if (QLabel *status = m_window.StatusPanel(0))
         status->repaint();
@@ -142,15 +134,15 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     QTabWidget *tabs = m_window.PageControl();
     std::optional<QSignalBlocker> pagesQuiet(tabs);
     std::optional<QSignalBlocker> listQuiet(m_window.ElementList());
-    doc.DocShown = false;
+    doc.SetDocShown(false);
     QList<QPointer<QWidget>> hiddenPages;
     NewDocumentProcedure();
     {
-        doc.Busy = true;
-        const TWaitCursor wait;
+        doc.SetBusy(true);
+        const TBusyCursor wait(m_window.Screen());
         tabs->setUpdatesEnabled(false);
-        doc.FileName = path;
-        doc.Guid = tpl.Guid();
+        doc.SetFileName(path);
+        doc.SetGuid(tpl.Guid());
         // An empty name or blank keeps the new template's.
         if (!tpl.TemplateName.isEmpty())
             doc.SetTemplateName(tpl.TemplateName);
@@ -169,18 +161,18 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
             LoadRecords(tpl, &hiddenPages);
         }
         m_window.SetStatusText(0, QString());
-        doc.Busy = false;
+        doc.SetBusy(false);
     }
     if (TMRUFileList *mru = m_window.MRUFiles())
         mru->Add(path);
     m_window.UpdateCaption();
 
     m_panel->FillTemplatePanel();
-    doc.DocShown = true;
+    doc.SetDocShown(true);
     pagesQuiet.reset();
     listQuiet.reset();
     tabs->setUpdatesEnabled(true);
-    m_pages->SetContourGrid(savedGrid);
+    m_pages->SetContourGrid(gridShown);
     // The pages come back where that shows no element twice: those of tabs
     // out of sight before the first tab is made current (its page then shows
     // its elements once, and is in sight when it takes the focus), the last

@@ -7,6 +7,7 @@
 #include "app/langtext.h"
 #include "app/mainwindowmodules.h"
 #include "app/messagebox.h"
+#include "app/windowscreen.h"
 #include "designer/templeditor.h"
 #include "formula/formulaparser.h"
 
@@ -40,6 +41,7 @@ TfrmTemplate::TfrmTemplate(QWidget *parent)
     move(5, 5);
     formulaParser = std::make_unique<TFormulaParser>();
     CreateComponents();
+    ownScreen = std::make_unique<TWindowScreen>(this, statusPanels[0], statusPanels[1]);
     ShowElementTab();
     ConnectOwnCommands();
 
@@ -58,11 +60,8 @@ TfrmTemplate::~TfrmTemplate()
     CloseAllPages();
     // The history refers to the pages' elements: it goes before they do.
     doc->ResetHistory();
-    doc->PageEditors.clear();
-    doc->CurrentEditor = nullptr;
     // Copied elements must not outlive the designer that understands them.
     QApplication::clipboard()->clear();
-    doc->InputNames.clear();
     formulaParser.reset();
 }
 
@@ -92,7 +91,7 @@ void TfrmTemplate::CloseAllPages()
 void TfrmTemplate::UpdateCaption()
 {
     const QString name
-        = doc->FileName.isEmpty() ? QStringLiteral("Новый шаблон") : QFileInfo(doc->FileName).fileName();
+        = doc->FileName().isEmpty() ? QStringLiteral("Новый шаблон") : QFileInfo(doc->FileName()).fileName();
     setWindowTitle(QStringLiteral("%1 - %2").arg(QStringLiteral("Конструктор шаблонов"), name));
 }
 
@@ -125,8 +124,8 @@ void TfrmTemplate::FormulaFollowsTemplate()
     else
         ParseTemplateFormula(*formulaParser, formula);
     // Pick lists of the inspector follow the formula.
-    if (doc->CurrentEditor)
-        InspectElement(doc->CurrentEditor->CurrentElement());
+    if (doc->CurrentEditor())
+        InspectElement(doc->CurrentEditor()->CurrentElement());
 }
 
 void TfrmTemplate::PushEdit(QUndoCommand *command)
@@ -136,10 +135,10 @@ void TfrmTemplate::PushEdit(QUndoCommand *command)
 
 void TfrmTemplate::UpdateSaveState()
 {
-    if (!doc->DocShown || destroying)
+    if (!doc->DocShown() || destroying)
         return;
     actions.acSave->setEnabled(doc->IsModified());
-    doc->DocState = dsTouched;
+    doc->SetDocState(dsTouched);
     RequestActionUpdate();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/mainactions.h"
+#include "app/screen.h"
 #include "app/templatedocument.h"
+#include "app/windowstate.h"
 #include "designer/editorhost.h"
 
 #include <QHash>
@@ -42,8 +44,12 @@ public:
 
     TTemplateDocument &Doc() { return *doc; }
     const TTemplateDocument &Doc() const { return *doc; }
-    // Offered by the open and save dialogs.
-    QString &LastFolder() { return lastFolder; }
+    // Window-only state: last folder, armed tool, grid shown.
+    TWindowState &State() { return state; }
+    // Questions, messages, status texts, hourglass, file dialogs.
+    TScreen &Screen() { return screen ? *screen : *ownScreen; }
+    // Tests answer from a script (not owned; nullptr gives the window's own).
+    void SetScreen(TScreen *replacement) { screen = replacement; }
     TFormulaParser *FormulaParser() const { return formulaParser.get(); }
     TMainActions &Actions() { return actions; }
     TMRUFileList *MRUFiles() const { return mruFiles; }
@@ -76,8 +82,6 @@ public:
     void MarkChangedBeyondUndo();
     // Pushes an edit onto the template's undo stack (which runs it).
     void PushEdit(QUndoCommand *command);
-    // The grid state the page commands keep while pages are rebuilt.
-    bool &SavedGridState() { return savedGridState; }
 
     // "Конструктор шаблонов - <file name or Новый шаблон>".
     void UpdateCaption();
@@ -92,17 +96,13 @@ public:
     // Asks every family to refresh the enabled state of its actions (coalesced).
     void RequestActionUpdate();
 
-    // Answers the questions of the page editors instead of message boxes (tests).
-    using Asker = std::function<int(const QString &caption, const QString &text, int buttons, int kind)>;
-    void SetAsker(Asker asker) { m_asker = std::move(asker); }
-
     // EditorHost
     int ShowMessage(const QString &caption, const QString &text, int buttons, int kind) override;
-    bool IsBusy() const override { return doc->Busy; }
+    bool IsBusy() const override { return doc->Busy(); }
     void MarkModified() override;
     void ClearModified() override;
-    QStringList &InputNames() override { return doc->InputNames; }
-    QString InsertClass() const override { return insertClass; }
+    void AddInputName(const QString &name) override { doc->AddInputName(name); }
+    QString InsertClass() const override { return state.InsertClass; }
     void DisarmInsertClass() override;
     void SetStatusText(int panel, const QString &text) override;
     void ElementListAdd(QWidget *element) override;
@@ -150,11 +150,10 @@ private:
     int ElementListIndexOf(const QObject *element) const;
 
     TTemplateDocument *doc;
-    QString lastFolder;
-    QString insertClass;
+    TWindowState state;
+    std::unique_ptr<TScreen> ownScreen;
+    TScreen *screen = nullptr;
     QString parsedFormula;
-    Asker m_asker;
-    bool savedGridState = false;
     TMainActions actions;
     std::unique_ptr<TFormulaParser> formulaParser;
     TDocumentCommands *documentCommands = nullptr;

@@ -13,27 +13,24 @@
 
 int TfrmTemplate::ShowMessage(const QString &caption, const QString &text, int buttons, int kind)
 {
-    if (m_asker)
-        return m_asker(caption, text, buttons, kind);
-    return ShowMessageBox(caption, QStringLiteral("%s"), { text }, buttons, kind);
+    return Screen().Ask(caption, text, buttons, kind);
 }
 
 void TfrmTemplate::DisarmInsertClass()
 {
-    insertClass.clear();
+    state.InsertClass.clear();
     actions.tbCursor->setChecked(true);
 }
 
 void TfrmTemplate::ElementToolChosen(QAction *tool)
 {
     const int tag = tool->data().toInt();
-    insertClass = ElementRegistry::ClassNameOfKind(ElementRegistry::KindOfToolTag(tag));
+    state.InsertClass = ElementRegistry::ClassNameOfKind(ElementRegistry::KindOfToolTag(tag));
 }
 
 void TfrmTemplate::SetStatusText(int panel, const QString &text)
 {
-    if (QLabel *label = StatusPanel(panel))
-        label->setText(text);
+    Screen().SetStatusText(panel, text);
 }
 
 int TfrmTemplate::ElementListIndexOf(const QObject *element) const

@@ -283,8 +283,8 @@ void TfrmTemplate::LeftPanelClose()
 {
     if (destroying)
         return;
-    if (doc->CurrentEditor)
-        doc->CurrentEditor->FocusDesignPanel();
+    if (doc->CurrentEditor())
+        doc->CurrentEditor()->FocusDesignPanel();
 }
 
 void TfrmTemplate::cxPagePropControlChange()

@@ -1,10 +1,10 @@
 #include "app/pagecolorcommand.h"
 
-#include "app/pagecommands.h"
+#include "app/templatedocument.h"
 
-TPageColorCommand::TPageColorCommand(TPageCommands *pages, int before, int after)
+TPageColorCommand::TPageColorCommand(TTemplateDocument &doc, int before, int after)
     : QUndoCommand(QStringLiteral("цвет страницы"))
-    , m_pages(pages)
+    , m_doc(&doc)
     , m_before(before)
     , m_after(after)
 {
@@ -12,12 +12,12 @@ TPageColorCommand::TPageColorCommand(TPageCommands *pages, int before, int after
 
 void TPageColorCommand::redo()
 {
-    if (m_pages)
-        m_pages->ApplyPageColor(m_after);
+    if (m_doc)
+        m_doc->SetPageColor(m_after);
 }
 
 void TPageColorCommand::undo()
 {
-    if (m_pages)
-        m_pages->ApplyPageColor(m_before);
+    if (m_doc)
+        m_doc->SetPageColor(m_before);
 }

@@ -3,18 +3,18 @@
 #include <QPointer>
 #include <QUndoCommand>
 
-class TPageCommands;
+class TTemplateDocument;
 
 // The colour of every page of the template, as one undoable edit.
 class TPageColorCommand : public QUndoCommand
 {
 public:
-    TPageColorCommand(TPageCommands *pages, int before, int after);
+    TPageColorCommand(TTemplateDocument &doc, int before, int after);
     void redo() override;
     void undo() override;
 
 private:
-    QPointer<TPageCommands> m_pages;
+    QPointer<TTemplateDocument> m_doc;
     int m_before;
     int m_after;
 };

@@ -1,7 +1,9 @@
-// Pages of the template: adding, deleting, closing all, switching the
-// active page, the contour grid while pages are rebuilt and the page colour.
+// Pages of the template as tabs: adding, deleting, closing all, switching
+// the active page, the contour grid while pages are rebuilt and the colour.
 #include "app/pagecommands.h"
 
+#include "app/addpagecommand.h"
+#include "app/deletepagecommand.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/pagecolorcommand.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -22,9 +25,6 @@ TPageCommands::TPageCommands(TfrmTemplate &window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("PageCommands"));
-    m_ask = [this](const QString &caption, const QString &text, int buttons, int kind) {
-        return m_window.ShowMessage(caption, text, buttons, kind);
-    };
     if (QToolButton *button = window.ColorButton()) {
         m_colorMenu = new TPageColorMenu(button);
         connect(
@@ -39,11 +39,10 @@ TPageCommands::TPageCommands(TfrmTemplate &window)
     connect(&window, &TfrmTemplate::UpdateActions, this, &TPageCommands::acAddListUpdate);
     connect(window.PageControl(), &QTabWidget::currentChanged, this, &TPageCommands::pcEditorChange);
     connect(&window, &TfrmTemplate::ElementOrderChangedSignal, this, &TPageCommands::FillElementList);
-}
-
-int TPageCommands::Ask(const QString &caption, const QString &text, int buttons, int kind) const
-{
-    return m_ask ? m_ask(caption, text, buttons, kind) : mrCancel;
+    TTemplateDocument &doc = window.Doc();
+    connect(&doc, &TTemplateDocument::PageInserted, this, &TPageCommands::PageInserted);
+    connect(&doc, &TTemplateDocument::PageRemoved, this, &TPageCommands::PageRemoved);
+    connect(&doc, &TTemplateDocument::PageColorChanged, this, &TPageCommands::PageColorChanged);
 }
 
 TfrmTemplEditor *TPageCommands::EditorAt(int index) const
@@ -54,12 +53,13 @@ TfrmTemplEditor *TPageCommands::EditorAt(int index) const
 bool TPageCommands::SetContourGrid(bool on)
 {
     QAction *grid = m_window.Actions().ConturGridAction;
-    const bool previous = grid->isChecked();
+    const bool previous = m_window.State().GridShown;
+    m_window.State().GridShown = on;
     {
         const QSignalBlocker quiet(grid);
         grid->setChecked(on);
     }
-    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors)
+    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors())
         editor->SetContourGrid(on);
     return previous;
 }
@@ -81,28 +81,23 @@ void TPageCommands::CloseAllPages()
 {
     TTemplateDocument &doc = m_window.Doc();
     QTabWidget *tabs = m_window.PageControl();
-    doc.DocState = dsClosingPages;
-    doc.DocShown = false;
+    doc.SetDocState(dsClosingPages);
+    doc.SetDocShown(false);
     {
         const QSignalBlocker quiet(m_window.ElementList());
         m_window.ElementList()->clear();
     }
-    // Edits of pages about to go cannot be taken back.
+    // Edits of pages about to go cannot be taken back; the history also
+    // frees the pages its steps held.
     doc.ResetHistory();
-    doc.FileName.clear();
-    doc.Guid.clear();
+    doc.SetFileName(QString());
+    doc.SetGuid(QString());
     tabs->setUpdatesEnabled(false);
-    while (tabs->count() > 0) {
-        QWidget *page = tabs->widget(tabs->count() - 1);
-        doc.PageEditors.removeAll(qobject_cast<TfrmTemplEditor *>(page));
-        if (doc.CurrentEditor == page)
-            doc.CurrentEditor = nullptr;
-        tabs->removeTab(tabs->count() - 1);
-        delete page;
-        RenumberTabs();
-    }
-    doc.PageEditors.clear();
-    doc.CurrentEditor = nullptr;
+    m_closingAll = true;
+    while (doc.PageCount() > 0)
+        delete doc.TakePage(doc.PageCount() - 1);
+    m_closingAll = false;
+    doc.SetCurrentEditor(nullptr);
     tabs->setUpdatesEnabled(true);
     if (!m_window.IsDestroying()) {
         Q_EMIT PagesChanged();
@@ -110,91 +105,127 @@ void TPageCommands::CloseAllPages()
     }
 }
 
+TfrmTemplEditor *TPageCommands::CreateEditor(const TPageFormat &format, int color)
+{
+    TfrmTemplEditor *editor = TfrmTemplEditor::Create(&m_window, &m_window);
+    if (!editor)
+        return nullptr;
+    TTemplateDocument &doc = m_window.Doc();
+    editor->Surface()->SetUndoStack(doc.UndoStack());
+    editor->SetPageGeometry(color, format);
+    // The template tells its views of every change on its pages.
+    TDesignSurface *surface = editor->Surface();
+    const auto changed = [&doc](QWidget *element) { doc.NotifyElementChanged(element); };
+    connect(surface, &TDesignSurface::OnControlInserted, &doc, changed);
+    connect(surface, &TDesignSurface::OnControlDeleted, &doc, changed);
+    connect(surface, &TDesignSurface::OnControlRestored, &doc, changed);
+    connect(surface, &TDesignSurface::OnModified, &doc,
+        [&doc, editor]() { doc.NotifyElementChanged(editor->CurrentElement()); });
+    return editor;
+}
+
 void TPageCommands::AddPage(const TPageFormat &format, int color)
 {
     TTemplateDocument &doc = m_window.Doc();
-    QTabWidget *tabs = m_window.PageControl();
-    TfrmTemplEditor *editor = TfrmTemplEditor::Create(&m_window, &m_window);
-    doc.CurrentEditor = editor;
-    if (!editor)
+    TfrmTemplEditor *editor = CreateEditor(format, color);
+    if (!editor) {
+        doc.SetCurrentEditor(nullptr);
         return;
-    doc.PageEditors.append(editor);
-    editor->Surface()->SetUndoStack(doc.UndoStack());
-    editor->SetPageGeometry(color, format);
-    editor->SetContourGrid(m_window.Actions().ConturGridAction->isChecked());
+    }
+    doc.InsertPage(doc.PageCount(), editor);
+}
+
+void TPageCommands::PageInserted(int index)
+{
+    TTemplateDocument &doc = m_window.Doc();
+    QTabWidget *tabs = m_window.PageControl();
+    TfrmTemplEditor *editor = doc.PageEditors().at(index);
+    editor->SetContourGrid(m_window.State().GridShown);
     if (QSpinBox *gridSize = m_window.GridSizeEdit()) {
         const QSignalBlocker quiet(gridSize);
         gridSize->setValue(editor->Page()->GridSize());
     }
-    const int index = tabs->addTab(editor, QStringLiteral("Страница %1").arg(tabs->count() + 1));
     {
         // The new page is made current right here, not by the tab's reaction.
         const QSignalBlocker quiet(tabs);
+        tabs->insertTab(index, editor, QString());
         tabs->setCurrentIndex(index);
     }
-    SetColorButton(color);
+    RenumberTabs();
+    doc.SetCurrentEditor(editor);
+    SetColorButton(editor->Page()->Color());
     editor->show();
+    FillElementList();
     Q_EMIT PagesChanged();
-    m_window.MarkChangedBeyondUndo();
+    acAddListUpdate();
+}
+
+void TPageCommands::PageRemoved(int index, TfrmTemplEditor *editor)
+{
+    TTemplateDocument &doc = m_window.Doc();
+    QTabWidget *tabs = m_window.PageControl();
+    {
+        const QSignalBlocker quiet(m_window.ElementList());
+        m_window.ElementList()->clear();
+    }
+    // Removing the tab makes another one current, which picks up the
+    // remaining page through pcEditorChange.
+    if (tabs->widget(index) == editor)
+        tabs->removeTab(index);
+    editor->hide();
+    RenumberTabs();
+    if (m_closingAll || m_window.IsDestroying())
+        return;
+    if (!doc.CurrentEditor() && tabs->count() > 0)
+        pcEditorChange();
+    Q_EMIT PagesChanged();
+    acAddListUpdate();
 }
 
 void TPageCommands::acAddListExecute()
 {
-    const TTemplateDocument &doc = m_window.Doc();
-    if (!doc.CurrentEditor || m_window.PageControl()->count() >= MaxPages)
+    TTemplateDocument &doc = m_window.Doc();
+    if (!doc.CurrentEditor() || doc.PageCount() >= MaxPages)
         return;
-    AddPage(doc.PageFormat, doc.CurrentEditor->Page()->Color());
-    FillElementList();
+    const TPageFormat format = doc.PageFormat();
+    const int color = doc.CurrentEditor()->Page()->Color();
+    QPointer<TPageCommands> self(this);
+    m_window.PushEdit(new TAddPageCommand(
+        doc, [self, format, color]() { return self ? self->CreateEditor(format, color) : nullptr; },
+        doc.PageCount()));
     acAddListUpdate();
 }
 
 void TPageCommands::acAddListUpdate()
 {
-    m_window.Actions().acAddList->setEnabled(m_window.PageControl()->count() < MaxPages);
+    m_window.Actions().acAddList->setEnabled(m_window.Doc().PageCount() < MaxPages);
 }
 
 void TPageCommands::acDeleteListExecute()
 {
+    TTemplateDocument &doc = m_window.Doc();
     QTabWidget *tabs = m_window.PageControl();
-    TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = doc.CurrentEditor();
     if (editor && !editor->Elements().isEmpty() && tabs->currentIndex() >= 0) {
         const QString question = QStringLiteral("\" %1 \" будет удалена. Подтвердите удаление.")
                                      .arg(tabs->tabText(tabs->currentIndex()));
-        if (Ask(QStringLiteral("Подтверждение"), question, mbsYesNo, mkQuestion) != mrYes)
+        if (m_window.Screen().Ask(QStringLiteral("Подтверждение"), question, mbsYesNo, mkQuestion) != mrYes)
             return;
     }
-    DeleteActivePage();
-    if (tabs->count() == 0 && m_noPagesLeft)
+    // The last page gone, a new template takes its place.
+    if (doc.PageCount() <= 1 && m_noPagesLeft)
         m_noPagesLeft();
+    else
+        DeleteActivePage();
     acAddListUpdate();
 }
 
 void TPageCommands::DeleteActivePage()
 {
     TTemplateDocument &doc = m_window.Doc();
-    QTabWidget *tabs = m_window.PageControl();
-    const int index = tabs->currentIndex();
-    if (index >= 0) {
-        QWidget *page = tabs->widget(index);
-        doc.PageEditors.removeAll(qobject_cast<TfrmTemplEditor *>(page));
-        if (doc.CurrentEditor == page)
-            doc.CurrentEditor = nullptr;
-        {
-            const QSignalBlocker quiet(m_window.ElementList());
-            m_window.ElementList()->clear();
-        }
-        // The history holds edits of the page's elements; it cannot outlive them.
-        doc.ResetHistory();
-        // Removing the tab makes another one current, which picks up the
-        // remaining page through pcEditorChange.
-        tabs->removeTab(index);
-        delete page;
-        RenumberTabs();
-        if (!doc.CurrentEditor && tabs->count() > 0)
-            pcEditorChange();
-    }
-    Q_EMIT PagesChanged();
-    m_window.MarkChangedBeyondUndo();
+    const int index = doc.IndexOfPage(doc.CurrentEditor());
+    if (index >= 0)
+        m_window.PushEdit(new TDeletePageCommand(doc, index));
 }
 
 void TPageCommands::FillElementList()
@@ -204,7 +235,7 @@ void TPageCommands::FillElementList()
         const QSignalBlocker quiet(list);
         list->clear();
     }
-    TfrmTemplEditor *editor = m_window.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = m_window.Doc().CurrentEditor();
     if (!editor)
         return;
     const QList<QWidget *> elements = editor->Elements();
@@ -219,36 +250,32 @@ void TPageCommands::pcEditorChange()
     if (m_window.IsDestroying() || tabs->currentIndex() < 0)
         return;
     TTemplateDocument &doc = m_window.Doc();
-    bool &saved = m_window.SavedGridState();
-    saved = SetContourGrid(false);
+    const bool gridShown = SetContourGrid(false);
     m_window.SetStatusText(0, QString());
     m_window.SetStatusText(1, QString());
-    doc.CurrentEditor = EditorAt(tabs->currentIndex());
+    doc.SetCurrentEditor(EditorAt(tabs->currentIndex()));
     FillElementList();
-    SetContourGrid(saved);
-    if (doc.CurrentEditor && doc.CurrentEditor->isVisible())
-        doc.CurrentEditor->FocusDesignPanel();
+    SetContourGrid(gridShown);
+    if (doc.CurrentEditor() && doc.CurrentEditor()->isVisible())
+        doc.CurrentEditor()->FocusDesignPanel();
     m_window.RequestActionUpdate();
 }
 
 void TPageCommands::bgColorButtonColorSelected(int color)
 {
     TTemplateDocument &doc = m_window.Doc();
-    if (doc.PageEditors.isEmpty() || color == doc.PageColor) {
+    if (doc.PageCount() == 0 || color == doc.PageColor()) {
         SetColorButton(color);
         return;
     }
-    m_window.PushEdit(new TPageColorCommand(this, doc.PageColor, color));
+    m_window.PushEdit(new TPageColorCommand(doc, doc.PageColor(), color));
 }
 
-void TPageCommands::ApplyPageColor(int color)
+void TPageCommands::PageColorChanged(int color)
 {
-    TTemplateDocument &doc = m_window.Doc();
-    bool &saved = m_window.SavedGridState();
-    saved = SetContourGrid(false);
-    for (TfrmTemplEditor *editor : doc.PageEditors)
+    const bool gridShown = SetContourGrid(false);
+    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors())
         editor->Page()->SetColor(color);
-    SetContourGrid(saved);
+    SetContourGrid(gridShown);
     SetColorButton(color);
-    doc.PageColor = color;
 }

@@ -10,9 +10,11 @@ class TfrmTemplate;
 class TfrmTemplEditor;
 class TPageColorMenu;
 
-// The pages of the open template: adding, deleting and closing them,
-// switching the page shown, the element list of that page, the contour grid
-// while pages are rebuilt, and the page colour (an undoable edit).
+// The pages of the open template as the window shows them: one tab per page
+// of the document, following its signals; the commands that add and delete
+// a sheet (undoable), closing all pages, switching the page shown, the
+// element list of that page, the contour grid while pages are rebuilt, and
+// the page colour (an undoable edit).
 class TPageCommands : public QObject
 {
     Q_OBJECT
@@ -22,18 +24,17 @@ public:
 
     explicit TPageCommands(TfrmTemplate &window);
 
-    // Asks before deleting a page with elements (text formatted; returns the button code).
-    using Asker = std::function<int(const QString &caption, const QString &text, int buttons, int kind)>;
-    void SetAsker(Asker asker) { m_ask = std::move(asker); }
     // Runs when the last page was deleted (a new template takes its place).
     void SetNoPagesLeft(std::function<void()> handler) { m_noPagesLeft = std::move(handler); }
 
-    // A new page editor in the given format and colour, made current.
+    // A new page editor in the given format and colour, made current; no
+    // history (a new or opened template starts its history afterwards).
     void AddPage(const TPageFormat &format, int color);
     void CloseAllPages();
     void acAddListExecute();
     void acAddListUpdate();
     void acDeleteListExecute();
+    // The page shown leaves the template as one undo step.
     void DeleteActivePage();
     void pcEditorChange();
     // The element list shows the current page's elements in creation order.
@@ -41,8 +42,6 @@ public:
 
     // The user's choice of colour: one undoable edit.
     void bgColorButtonColorSelected(int color);
-    // Every page takes the colour (the grid is off meanwhile); no history.
-    void ApplyPageColor(int color);
     void SetColorButton(int color);
 
     // Shows or hides the contour grid on every page; returns the previous state.
@@ -54,11 +53,16 @@ Q_SIGNALS:
     void PagesChanged();
 
 private:
+    TfrmTemplEditor *CreateEditor(const TPageFormat &format, int color);
+    // The tabs follow the document's pages.
+    void PageInserted(int index);
+    void PageRemoved(int index, TfrmTemplEditor *editor);
+    // Every page takes the template's colour (the grid is off meanwhile).
+    void PageColorChanged(int color);
     void RenumberTabs();
-    int Ask(const QString &caption, const QString &text, int buttons, int kind) const;
 
     TfrmTemplate &m_window;
     TPageColorMenu *m_colorMenu = nullptr;
-    Asker m_ask;
     std::function<void()> m_noPagesLeft;
+    bool m_closingAll = false;
 };

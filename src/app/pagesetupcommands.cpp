@@ -26,13 +26,13 @@ struct TBusyPages
     explicit TBusyPages(TTemplateDocument &d)
         : doc(d)
     {
-        doc.Busy = true;
+        doc.SetBusy(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~TBusyPages()
     {
         QApplication::restoreOverrideCursor();
-        doc.Busy = false;
+        doc.SetBusy(false);
     }
 };
 
@@ -61,7 +61,7 @@ void TPageSetupCommands::SetPaperSource(std::unique_ptr<TPaperSource> source)
 
 void TPageSetupCommands::UpdateActions()
 {
-    m_window.Actions().acPageSetup->setEnabled(m_window.Doc().CurrentEditor != nullptr);
+    m_window.Actions().acPageSetup->setEnabled(m_window.Doc().CurrentEditor() != nullptr);
 }
 
 TPageSetupOutcome TPageSetupCommands::ShowDialog(const TPageGeometry &page)
@@ -76,7 +76,7 @@ TPageSetupOutcome TPageSetupCommands::ShowDialog(const TPageGeometry &page)
 void TPageSetupCommands::tbPageSetup_oldClick()
 {
     TTemplateDocument &doc = m_window.Doc();
-    TfrmTemplEditor *editor = doc.CurrentEditor;
+    TfrmTemplEditor *editor = doc.CurrentEditor();
     if (!editor)
         return;
     const TPageGeometry &page = editor->PageGeometry();
@@ -92,7 +92,7 @@ void TPageSetupCommands::tbPageSetup_oldClick()
     const TPageFormat after = outcome.Page.ToWholeMM();
     const QPoint shift(Units::MMToPixels(after.LeftMM - oldLeft), Units::MMToPixels(after.TopMM - oldTop));
     QList<TPageSetupCommand::TElementMove> moves;
-    for (TfrmTemplEditor *pageEditor : std::as_const(doc.PageEditors)) {
+    for (TfrmTemplEditor *pageEditor : std::as_const(doc.PageEditors())) {
         for (QWidget *element : pageEditor->Elements())
             moves.append({ element, element->pos(), element->pos() + shift });
     }
@@ -102,7 +102,7 @@ void TPageSetupCommands::tbPageSetup_oldClick()
         if (self)
             self->ApplyPageSetup(format, places);
     };
-    m_window.PushEdit(new TPageSetupCommand(apply, doc.PageFormat, after, moves));
+    m_window.PushEdit(new TPageSetupCommand(apply, doc.PageFormat(), after, moves));
 }
 
 void TPageSetupCommands::ApplyPageSetup(
@@ -111,20 +111,20 @@ void TPageSetupCommands::ApplyPageSetup(
     TTemplateDocument &doc = m_window.Doc();
     {
         TBusyPages busy(doc);
-        TfrmTemplEditor *shown = doc.CurrentEditor;
+        TfrmTemplEditor *shown = doc.CurrentEditor();
         QWidget *current = shown ? shown->CurrentElement() : nullptr;
         for (const TPageSetupCommand::TPlace &place : places) {
             if (place.Element)
                 place.Element->move(place.Position);
         }
-        for (TfrmTemplEditor *editor : std::as_const(doc.PageEditors)) {
+        for (TfrmTemplEditor *editor : std::as_const(doc.PageEditors())) {
             editor->setUpdatesEnabled(false);
             editor->DesignPanel()->horizontalScrollBar()->setValue(0);
             editor->DesignPanel()->verticalScrollBar()->setValue(0);
             editor->SetPageGeometry(editor->Page()->Color(), format);
             editor->setUpdatesEnabled(true);
         }
-        doc.PageFormat = format;
+        doc.SetPageFormat(format);
         if (shown && current)
             shown->SetCurrentElement(current);
     }

@@ -24,14 +24,13 @@ bool TTemplateFileCommands::SaveAsDocumentProcedure()
         m_window.MarkChangedBeyondUndo();
         return false;
     }
-    const QString path = m_askSavePath
-        ? m_askSavePath(QStringLiteral("Cохранить шаблон как"), m_window.LastFolder(), doc.TemplateName())
-        : QString();
+    const QString path = m_window.Screen().PickTemplateFile(true, QStringLiteral("Cохранить шаблон как"),
+        m_window.State().LastFolder, doc.TemplateName(), doc.FileName());
     if (path.isEmpty())
         return false;
-    if (path != doc.FileName) {
+    if (path != doc.FileName()) {
         // Another file is another template.
-        doc.Guid.clear();
+        doc.SetGuid(QString());
     } else if (Ask(QStringLiteral("Внимание"),
                    QStringLiteral("Перезаписать существующий файл %1 ?").arg(QFileInfo(path).fileName()),
                    mbsYesNo, mkQuestion)
@@ -54,7 +53,7 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     TDocTemplate tpl;
     // The header holds 0 to 655.35 mm; anything else would be written as a wrong page.
     QString refused;
-    if (!FillTemplateSnapshot(m_window, tpl, &refused)) {
+    if (!FillTemplateSnapshot(m_window.Doc(), tpl, &refused)) {
         Ask(QStringLiteral("Ошибка"), refused + QStringLiteral("\r\nСохранение отменено."), mbsOk, mkError);
         return false;
     }
@@ -75,13 +74,13 @@ bool TTemplateFileCommands::SaveXML(const QString &path)
     }
     ReportCutValues(tpl.CutReport());
     // The identifier written stays the template's until it is saved elsewhere.
-    doc.Guid = tpl.Guid();
-    doc.FileName = path;
+    doc.SetGuid(tpl.Guid());
+    doc.SetFileName(path);
     m_window.UpdateCaption();
     m_panel->FillTemplatePanel();
     doc.SetSaved();
     m_window.UpdateSaveState();
-    doc.DocState = dsNewUntouched;
+    doc.SetDocState(dsNewUntouched);
     Q_EMIT TemplateSaved(path);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/templatecheckdialog.h"
 #include "app/templatefilecommands.h"
 #include "app/templatepanel.h"
+#include "app/templatesnapshot.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
 #include "document/referencelookup.h"
@@ -41,15 +42,15 @@ void TTemplateCheckCommand::BuildDocument(TDocTemplate &tpl) const
 {
     const TTemplateDocument &doc = m_window.Doc();
     TGraphList &graphs = tpl.Graphs();
-    if (const TfrmTemplEditor *editor = doc.CurrentEditor)
+    if (const TfrmTemplEditor *editor = doc.CurrentEditor())
         FillPageParams(graphs, *editor);
     graphs.SetEvalFunc(doc.EvalFunc());
-    graphs.SetPageCount(int(doc.PageEditors.size()));
-    for (int p = 0; p < doc.PageEditors.size(); ++p) {
+    graphs.SetPageCount(int(doc.PageEditors().size()));
+    for (int p = 0; p < doc.PageEditors().size(); ++p) {
         graphs.SelectPage(p + 1);
         // Unnamed elements too: the save would drop them, the check says so.
-        for (QWidget *element : doc.PageEditors.at(p)->Elements())
-            graphs.AddElement(element);
+        for (QWidget *element : doc.PageEditors().at(p)->Elements())
+            graphs.Add(SnapshotRecordOf(element));
     }
 }
 
@@ -68,7 +69,7 @@ int TTemplateCheckCommand::acCheckTemplateExecute()
 
 void TTemplateCheckCommand::SelectElement(QObject *element)
 {
-    const QList<TfrmTemplEditor *> &editors = m_window.Doc().PageEditors;
+    const QList<TfrmTemplEditor *> &editors = m_window.Doc().PageEditors();
     for (int p = 0; p < editors.size(); ++p) {
         for (QWidget *candidate : editors.at(p)->Elements()) {
             if (candidate != element)

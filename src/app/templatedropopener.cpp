@@ -50,7 +50,7 @@ bool TTemplateDropOpener::Open(const QString &path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo(file).isFile()) {
-        m_window.ShowMessage(QStringLiteral("Ошибка"),
+        m_window.Screen().Ask(QStringLiteral("Ошибка"),
             QStringLiteral("Файл шаблона: %1\r\nне найден.").arg(QDir::toNativeSeparators(file)), mbsOk,
             mkError);
         return false;
@@ -58,7 +58,7 @@ bool TTemplateDropOpener::Open(const QString &path)
     auto *files = m_window.findChild<TTemplateFileCommands *>();
     if (!files || !files->LoadXML(file))
         return false;
-    m_window.LastFolder() = QFileInfo(file).absolutePath();
+    m_window.State().LastFolder = QFileInfo(file).absolutePath();
     return true;
 }
 

@@ -14,49 +14,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-// The save dialog asks its own question before replacing an existing file,
-// except for the template's current file, which gets the template's question.
-class TTemplateFileDialog : public QFileDialog
-{
-public:
-    TTemplateFileDialog(
-        QWidget *parent, const QString &title, const QString &folder, const QString &currentFile)
-        : QFileDialog(parent, title, folder)
-        , m_currentFile(currentFile)
-    {
-    }
-
-    void accept() override
-    {
-        const QStringList files = selectedFiles();
-        const bool current
-            = !m_currentFile.isEmpty() && !files.isEmpty() && files.constFirst() == m_currentFile;
-        setOption(QFileDialog::DontConfirmOverwrite, current);
-        QFileDialog::accept();
-    }
-
-private:
-    QString m_currentFile;
-};
-} // namespace
-
-QString TTemplateFileCommands::AskTemplatePath(QWidget *parent, bool save, const QString &title,
-    const QString &folder, const QString &proposed, const QString &currentFile)
-{
-    TTemplateFileDialog dialog(parent, title, folder, currentFile);
-    dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.setNameFilters(FileFilter().split(QStringLiteral(";;")));
-    if (!proposed.isEmpty())
-        dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
 TTemplateFileCommands *TTemplateFileCommands::Install(TfrmTemplate &window)
 {
     auto *commands = new TTemplateFileCommands(window);
@@ -72,15 +29,6 @@ TTemplateFileCommands::TTemplateFileCommands(TfrmTemplate &window)
     , m_pages(new TPageCommands(window))
 {
     setObjectName(QStringLiteral("TemplateFileCommands"));
-    m_ask = [this](const QString &caption, const QString &text, int buttons, int kind) {
-        return m_window.ShowMessage(caption, text, buttons, kind);
-    };
-    m_askOpenPath = [this](const QString &title, const QString &folder, const QString &proposed) {
-        return AskTemplatePath(&m_window, false, title, folder, proposed, QString());
-    };
-    m_askSavePath = [this](const QString &title, const QString &folder, const QString &proposed) {
-        return AskTemplatePath(&m_window, true, title, folder, proposed, m_window.Doc().FileName);
-    };
     m_pages->SetNoPagesLeft([this] { NewDocumentProcedure(); });
     connect(m_pages, &TPageCommands::PagesChanged, m_panel, [this] {
         if (!m_window.IsDestroying())
@@ -90,11 +38,6 @@ TTemplateFileCommands::TTemplateFileCommands(TfrmTemplate &window)
 }
 
 TTemplateFileCommands::~TTemplateFileCommands() = default;
-
-QString TTemplateFileCommands::FileFilter()
-{
-    return QStringLiteral("Файлы шаблонов (*.xml);;Все файлы (*.*)");
-}
 
 void TTemplateFileCommands::ConnectActions()
 {
@@ -109,12 +52,6 @@ void TTemplateFileCommands::ConnectActions()
         connect(mru, &TMRUFileList::FileChosen, this, &TTemplateFileCommands::MRUFileListClick);
 }
 
-void TTemplateFileCommands::SetAsker(Asker asker)
-{
-    m_ask = asker;
-    m_pages->SetAsker(std::move(asker));
-}
-
 void TTemplateFileCommands::CloseAllPages()
 {
     m_pages->CloseAllPages();
@@ -122,7 +59,7 @@ void TTemplateFileCommands::CloseAllPages()
 
 int TTemplateFileCommands::Ask(const QString &caption, const QString &text, int buttons, int kind) const
 {
-    return m_ask ? m_ask(caption, text, buttons, kind) : mrCancel;
+    return m_window.Screen().Ask(caption, text, buttons, kind);
 }
 
 void TTemplateFileCommands::ReportCutValues(const QStringList &cut) const
@@ -149,8 +86,8 @@ void TTemplateFileCommands::NewDocumentProcedure()
         // A new template is an upright A4 sheet, whatever was shown before.
         doc.ResetContent();
         if (m_window.PageControl()->count() == 0)
-            m_pages->AddPage(doc.PageFormat, doc.PageColor);
-        doc.DocShown = m_window.PageControl()->count() > 0;
+            m_pages->AddPage(doc.PageFormat(), doc.PageColor());
+        doc.SetDocShown(m_window.PageControl()->count() > 0);
         doc.SetTemplateName(QStringLiteral("Новый шаблон"));
         doc.SetBlankName(QStringLiteral("новый бланк"));
         m_panel->FillTemplatePanel();
@@ -158,7 +95,7 @@ void TTemplateFileCommands::NewDocumentProcedure()
     m_window.UpdateCaption();
     doc.ResetHistory();
     m_window.UpdateSaveState();
-    doc.DocState = dsNewUntouched;
+    doc.SetDocState(dsNewUntouched);
     Q_EMIT TemplateShown(QString());
 }
 
@@ -184,13 +121,13 @@ void TTemplateFileCommands::acNewExecute()
 
 void TTemplateFileCommands::OpenDocumentProcedure()
 {
-    QString &folder = m_window.LastFolder();
-    const QString path
-        = m_askOpenPath ? m_askOpenPath(QStringLiteral("Открыть шаблон"), folder, QString()) : QString();
+    TWindowState &state = m_window.State();
+    const QString path = m_window.Screen().PickTemplateFile(
+        false, QStringLiteral("Открыть шаблон"), state.LastFolder, QString(), QString());
     if (path.isEmpty())
         return;
     LoadXML(path);
-    folder = QFileInfo(path).absolutePath();
+    state.LastFolder = QFileInfo(path).absolutePath();
 }
 
 void TTemplateFileCommands::MRUFileListClick(const QString &path)
@@ -211,6 +148,6 @@ void TTemplateFileCommands::SaveDocumentProcedure()
 
 bool TTemplateFileCommands::SaveDocument()
 {
-    const QString &file = m_window.Doc().FileName;
+    const QString file = m_window.Doc().FileName();
     return file.isEmpty() ? SaveAsDocumentProcedure() : SaveXML(file);
 }

@@ -24,12 +24,6 @@ class TTemplateFileCommands : public QObject, public TDocumentCommands
     Q_OBJECT
 
 public:
-    // Asks or warns (text already formatted); returns the pressed button's code.
-    using Asker = std::function<int(const QString &caption, const QString &text, int buttons, int kind)>;
-    // A path chosen in a file dialog, empty when cancelled.
-    using PathAsker
-        = std::function<QString(const QString &title, const QString &folder, const QString &proposed)>;
-
     // Creates the commands and the template panel for the window, hands them
     // over to it and wires the actions.
     static TTemplateFileCommands *Install(TfrmTemplate &window);
@@ -58,23 +52,11 @@ public:
 
     TPageCommands *Pages() const { return m_pages; }
 
-    // Also answers the page commands' questions.
-    void SetAsker(Asker asker);
-    void SetOpenPathAsker(PathAsker asker) { m_askOpenPath = std::move(asker); }
-    void SetSavePathAsker(PathAsker asker) { m_askSavePath = std::move(asker); }
-
-    static QString FileFilter();
-
 Q_SIGNALS:
     // A template is shown: a new one (no file), or one read from its file.
     void TemplateShown(const QString &file);
     // The template was written to its file.
     void TemplateSaved(const QString &file);
-
-public:
-    // The open or save dialog of template files; empty when cancelled.
-    static QString AskTemplatePath(QWidget *parent, bool save, const QString &title, const QString &folder,
-        const QString &proposed, const QString &currentFile);
 
 private:
     void ConnectActions();
@@ -87,7 +69,4 @@ private:
     TfrmTemplate &m_window;
     TTemplatePanel *m_panel;
     TPageCommands *m_pages;
-    Asker m_ask;
-    PathAsker m_askOpenPath;
-    PathAsker m_askSavePath;
 };

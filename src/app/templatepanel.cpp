@@ -131,7 +131,7 @@ void TTemplatePanel::FillTemplatePanel()
     m_grid->CancelEdit();
     ShowDescription();
 
-    const QString &file = m_window.Doc().FileName;
+    const QString &file = m_window.Doc().FileName();
     if (file.isEmpty()) {
         m_grid->SetValue(erDateModify, QString());
     } else {
@@ -140,7 +140,7 @@ void TTemplatePanel::FillTemplatePanel()
             m_grid->SetValue(erDateModify, info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
     }
 
-    if (const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor) {
+    if (const TfrmTemplEditor *editor = m_window.Doc().CurrentEditor()) {
         const TPageFormat mm = editor->PageGeometry().ToWholeMM();
         m_grid->SetValue(erWidth, QString::number(qint64(mm.WidthMM)));
         m_grid->SetValue(erHeight, QString::number(qint64(mm.HeightMM)));

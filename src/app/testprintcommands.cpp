@@ -60,13 +60,13 @@ TTestPrintCommands::~TTestPrintCommands() = default;
 
 void TTestPrintCommands::UpdateActions()
 {
-    m_testPrint->setEnabled(!m_window.Doc().PageEditors.isEmpty());
+    m_testPrint->setEnabled(!m_window.Doc().PageEditors().isEmpty());
 }
 
 std::unique_ptr<TTestPrintCommands::TCopies> TTestPrintCommands::CopyPages() const
 {
     auto copies = std::make_unique<TCopies>();
-    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors) {
+    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors()) {
         SheetPrinter::TPage page;
         for (const ElementStream::ReadElement &read :
             ElementStream::Read(ElementStream::Write(editor->Elements()))) {
@@ -92,7 +92,7 @@ void TTestPrintCommands::Paint(QPrinter *printer, const TCopies &copies)
         options.OffsetMM = -TPrinterOffsets::Load().Shift(printer->printerName());
     QString error;
     if (!SheetPrinter::PaintPages(printer, copies.pages, options, &error))
-        m_window.ShowMessage(QStringLiteral("Ошибка"), error, mbsOk, mkError);
+        m_window.Screen().Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
 }
 
 bool TTestPrintCommands::LoadValues(const QString &path)
@@ -100,18 +100,18 @@ bool TTestPrintCommands::LoadValues(const QString &path)
     QString error;
     if (m_values.Load(path, &error))
         return true;
-    m_window.ShowMessage(QStringLiteral("Ошибка"), error, mbsOk, mkError);
+    m_window.Screen().Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
     return false;
 }
 
 void TTestPrintCommands::TestPrintExecute()
 {
-    if (m_window.Doc().PageEditors.isEmpty())
+    if (m_window.Doc().PageEditors().isEmpty())
         return;
     const std::unique_ptr<TCopies> copies = CopyPages();
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setPageLayout(SheetPrinter::PageLayout(m_window.Doc().PageFormat));
+    printer.setPageLayout(SheetPrinter::PageLayout(m_window.Doc().PageFormat()));
     printer.setDocName(m_window.Doc().TemplateName());
     QPrintPreviewDialog preview(&printer, &m_window);
     preview.setWindowTitle(QStringLiteral("Пробная печать"));
@@ -122,7 +122,7 @@ void TTestPrintCommands::TestPrintExecute()
         values->setToolTip(QStringLiteral("Значения полей из файла (имя=значение)"));
         connect(values, &QAction::triggered, &preview, [this, &preview] {
             const QString path = QFileDialog::getOpenFileName(&preview, QStringLiteral("Значения полей"),
-                m_window.LastFolder(), QStringLiteral("Значения (*.txt);;Все файлы (*.*)"));
+                m_window.State().LastFolder, QStringLiteral("Значения (*.txt);;Все файлы (*.*)"));
             if (path.isEmpty() || !LoadValues(path))
                 return;
             if (auto *view = preview.findChild<QPrintPreviewWidget *>())
@@ -139,7 +139,7 @@ bool TTestPrintCommands::PrintToPdf(const QString &path, const QPointF &printerS
     options.Values = &m_values;
     options.Captions = true;
     options.OffsetMM = -printerShift;
-    return SheetPrinter::PrintToPdf(path, m_window.Doc().PageFormat, copies->pages, options, error);
+    return SheetPrinter::PrintToPdf(path, m_window.Doc().PageFormat(), copies->pages, options, error);
 }
 
 void TTestPrintCommands::CalibrateExecute()
@@ -153,7 +153,7 @@ void TTestPrintCommands::CalibrateExecute()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_window.ShowMessage(QStringLiteral("Ошибка"),
+        m_window.Screen().Ask(QStringLiteral("Ошибка"),
             QStringLiteral("Печать не началась: принтер недоступен."), mbsOk, mkError);
         return;
     }
@@ -168,6 +168,6 @@ void TTestPrintCommands::CalibrateExecute()
         return;
     offsets.SetShift(name, measured.Shift());
     if (!offsets.Save())
-        m_window.ShowMessage(QStringLiteral("Ошибка"),
+        m_window.Screen().Ask(QStringLiteral("Ошибка"),
             QStringLiteral("Смещение принтера не сохранено в настройках."), mbsOk, mkError);
 }

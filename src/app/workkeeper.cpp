@@ -71,7 +71,7 @@ void TWorkKeeper::TemplateChanged()
 bool TWorkKeeper::StartRecoveryCopy()
 {
     TTemplateDocument &doc = m_window.Doc();
-    if (m_window.IsDestroying() || doc.Busy || !doc.DocShown)
+    if (m_window.IsDestroying() || doc.Busy() || !doc.DocShown())
         return false;
     if (!doc.IsModified()) {
         m_store.Discard();
@@ -88,11 +88,11 @@ bool TWorkKeeper::StartRecoveryCopy()
         return false;
     // Only the snapshot is taken here; the file is made in the background.
     auto tpl = std::make_shared<TDocTemplate>();
-    if (!FillTemplateSnapshot(m_window, *tpl, &error)) {
+    if (!FillTemplateSnapshot(m_window.Doc(), *tpl, &error)) {
         qCWarning(lcRecovery) << "recovery copy not written:" << error;
         return false;
     }
-    m_store.StartWrite(std::move(tpl), doc.FileName);
+    m_store.StartWrite(std::move(tpl), doc.FileName());
     m_pending = false;
     return true;
 }
@@ -118,7 +118,7 @@ bool TWorkKeeper::OfferRecovery()
                                                           : QDir::toNativeSeparators(entry.OriginalFile);
         const QString text = QStringLiteral("Восстановить несохранённый шаблон %1 от %2 ?")
                                  .arg(name, QLocale().toString(entry.Taken, QLocale::ShortFormat));
-        if (m_window.ShowMessage(QStringLiteral("Внимание"), text, mbsYesNo, mkQuestion) != mrYes) {
+        if (m_window.Screen().Ask(QStringLiteral("Внимание"), text, mbsYesNo, mkQuestion) != mrYes) {
             TRecoveryStore::RemoveOrphan(entry);
             continue;
         }
@@ -140,9 +140,9 @@ bool TWorkKeeper::Restore(const TRecoveryStore::TEntry &entry)
         mru->Remove(entry.CopyPath);
     TTemplateDocument &doc = m_window.Doc();
     // The template is again the user's, with its changes still unsaved.
-    doc.FileName = entry.OriginalFile;
+    doc.SetFileName(entry.OriginalFile);
     if (entry.OriginalFile.isEmpty())
-        doc.Guid.clear();
+        doc.SetGuid(QString());
     m_window.UpdateCaption();
     files->Panel()->FillTemplatePanel();
     if (auto *backdrops = m_window.findChild<TBlankBackdropCommands *>())

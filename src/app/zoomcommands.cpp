@@ -93,7 +93,7 @@ void TZoomCommands::SetZoom(int percent)
 
 void TZoomCommands::FitPageWidth()
 {
-    if (TfrmTemplEditor *editor = m_window.Doc().CurrentEditor)
+    if (TfrmTemplEditor *editor = m_window.Doc().CurrentEditor())
         SetZoom(editor->PageWidthZoom());
 }
 
@@ -115,12 +115,12 @@ void TZoomCommands::editorZoomed(int percent)
 
 void TZoomCommands::followEditors()
 {
-    for (TfrmTemplEditor *editor : std::as_const(m_window.Doc().PageEditors)) {
+    for (TfrmTemplEditor *editor : std::as_const(m_window.Doc().PageEditors())) {
         connect(
             editor, &TfrmTemplEditor::ZoomChanged, this, &TZoomCommands::editorZoomed, Qt::UniqueConnection);
         editor->SetZoom(m_zoom);
     }
-    const bool page = m_window.Doc().CurrentEditor != nullptr;
+    const bool page = m_window.Doc().CurrentEditor() != nullptr;
     m_zoomIn->setEnabled(page && m_zoom < TfrmTemplEditor::MaxZoom);
     m_zoomOut->setEnabled(page && m_zoom > TfrmTemplEditor::MinZoom);
     m_actualSize->setEnabled(page);

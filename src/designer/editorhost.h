@@ -39,8 +39,9 @@ public:
     virtual void MarkModified() = 0;
     virtual void ClearModified() = 0;
 
-    // Link targets: names of input elements (kinds 2, 8, 9, 10).
-    virtual QStringList &InputNames() = 0;
+    // Link targets: names of input elements (kinds 2, 8, 9, 10); a name
+    // already there is not added again.
+    virtual void AddInputName(const QString &name) = 0;
 
     // Element class armed by a tool button ("TctEdit", ...), empty for none.
     virtual QString InsertClass() const = 0;

@@ -269,9 +269,7 @@ QWidget *TfrmTemplEditor::CreateElement(
     if (!element)
         return nullptr;
     if (ElementRegistry::IsLinkTarget(kind)) {
-        QStringList &names = m_host->InputNames();
-        if (!names.contains(element->objectName()))
-            names.append(element->objectName());
+        m_host->AddInputName(element->objectName());
     }
     return element;
 }

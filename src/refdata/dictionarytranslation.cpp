@@ -60,20 +60,21 @@ void ApplyDictionaryCaptions(QObject *element)
     }
 }
 
-void ApplyDictionaryKeys(QObject *element)
+TDictionaryKeys DictionaryKeysOf(const QObject *element)
 {
     using namespace PropertyAccess;
+    TDictionaryKeys keys;
     if (!element)
-        return;
+        return keys;
     const TCertFields *fields = readableCertFields();
     if (fields && HasProperty(element, kFieldName)) {
         const QString caption = ReadString(element, kFieldName);
         if (!caption.isEmpty()) {
-            WriteString(element, kDBField, fields->FieldNameByCaption(caption));
-            WriteInteger(element, kDatasetID, fields->DatasetIdByCaption(caption));
+            keys.DBField = fields->FieldNameByCaption(caption);
+            keys.DatasetID = fields->DatasetIdByCaption(caption);
         } else {
-            WriteString(element, kDBField, QString());
-            WriteInteger(element, kDatasetID, 0);
+            keys.DBField = QString();
+            keys.DatasetID = 0;
         }
     }
 
@@ -84,14 +85,37 @@ void ApplyDictionaryKeys(QObject *element)
         if (!refName.isEmpty()) {
             book = books ? books->FindByName(refName) : nullptr;
             if (book)
-                WriteInteger(element, kRefID, book->ID());
+                keys.RefID = book->ID();
         } else {
-            WriteInteger(element, kRefID, 0);
+            keys.RefID = 0;
         }
     }
     if (HasProperty(element, kRefFieldName)) {
         const QString refFieldName = ReadString(element, kRefFieldName);
-        WriteString(element, kRefField,
-            !refFieldName.isEmpty() && book ? book->FieldTextOf(refFieldName, false) : QString());
+        keys.RefField = !refFieldName.isEmpty() && book ? book->FieldTextOf(refFieldName, false) : QString();
     }
+    // A key the element cannot hold is no key of it.
+    if (!HasProperty(element, kDBField))
+        keys.DBField.reset();
+    if (!HasProperty(element, kDatasetID))
+        keys.DatasetID.reset();
+    if (!HasProperty(element, kRefID))
+        keys.RefID.reset();
+    if (!HasProperty(element, kRefField))
+        keys.RefField.reset();
+    return keys;
+}
+
+void ApplyDictionaryKeys(QObject *element)
+{
+    using namespace PropertyAccess;
+    const TDictionaryKeys keys = DictionaryKeysOf(element);
+    if (keys.DBField)
+        WriteString(element, kDBField, *keys.DBField);
+    if (keys.DatasetID)
+        WriteInteger(element, kDatasetID, *keys.DatasetID);
+    if (keys.RefID)
+        WriteInteger(element, kRefID, *keys.RefID);
+    if (keys.RefField)
+        WriteString(element, kRefField, *keys.RefField);
 }

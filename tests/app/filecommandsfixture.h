@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/pagecommands.h"
+#include "app/screen.h"
 #include "app/templatefilecommands.h"
 #include "app/templatepanel.h"
 
@@ -16,7 +17,8 @@
 
 #include <memory>
 
-struct TScriptedWindow
+// The window's screen answers from the script and keeps every message.
+struct TScriptedWindow : TScreen
 {
     struct Message
     {
@@ -31,25 +33,55 @@ struct TScriptedWindow
     QStringList savePaths; // answers of the save dialog; "" cancels
     QStringList openPaths;
     int saveDialogs = 0;
+    QString status[2];
+
+    TScriptedWindow() = default;
+    // The window may still ask while it goes: it goes first.
+    ~TScriptedWindow() override { window.reset(); }
+    // A fresh script (one without a window) in place of this one.
+    TScriptedWindow &operator=(TScriptedWindow &&fresh)
+    {
+        window.reset();
+        window = std::move(fresh.window);
+        commands = fresh.commands;
+        messages = std::move(fresh.messages);
+        answers = std::move(fresh.answers);
+        savePaths = std::move(fresh.savePaths);
+        openPaths = std::move(fresh.openPaths);
+        saveDialogs = fresh.saveDialogs;
+        status[0] = fresh.status[0];
+        status[1] = fresh.status[1];
+        if (window)
+            window->SetScreen(this);
+        return *this;
+    }
+
+    int Ask(const QString &caption, const QString &text, int, int) override
+    {
+        messages.append({ caption, text });
+        return answers.isEmpty() ? int(mrNo) : answers.takeFirst();
+    }
+    void SetStatusText(int panel, const QString &text) override
+    {
+        if (panel >= 0 && panel < 2)
+            status[panel] = text;
+    }
+    void SetBusyCursor(bool) override { }
+    QString PickTemplateFile(
+        bool save, const QString &, const QString &, const QString &, const QString &) override
+    {
+        if (!save)
+            return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+        ++saveDialogs;
+        return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    }
 
     void Create()
     {
         window = std::make_unique<TfrmTemplate>();
+        window->SetScreen(this);
         commands = window->findChild<TTemplateFileCommands *>();
         QVERIFY(commands);
-        const auto asker = [this](const QString &caption, const QString &text, int, int) {
-            messages.append({ caption, text });
-            return answers.isEmpty() ? int(mrNo) : answers.takeFirst();
-        };
-        commands->SetAsker(asker);
-        window->SetAsker(asker);
-        commands->SetSavePathAsker([this](const QString &, const QString &, const QString &) {
-            ++saveDialogs;
-            return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
-        });
-        commands->SetOpenPathAsker([this](const QString &, const QString &, const QString &) {
-            return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
-        });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         messages.clear();

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void scanFollowsOpacityAndZoom();
 
 private:
-    TctPage *Page(int index) { return w.Doc().PageEditors.at(index)->Page(); }
+    TctPage *Page(int index) { return w.Doc().PageEditors().at(index)->Page(); }
     TBlankBackdropCommands *Commands() { return w.window->findChild<TBlankBackdropCommands *>(); }
 
     QTemporaryDir dir;
@@ -236,7 +236,7 @@ void TestBlankBackdrop::scanFollowsOpacityAndZoom()
     QFETCH(double, opacity);
     QFETCH(int, zoom);
     QVERIFY(w.commands->LoadXML(file));
-    TfrmTemplEditor *editor = w.Doc().PageEditors.at(0);
+    TfrmTemplEditor *editor = w.Doc().PageEditors().at(0);
     TBackdropPlacement placement;
     placement.ImagePath = scan;
     placement.Opacity = opacity;

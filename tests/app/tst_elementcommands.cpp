@@ -31,7 +31,7 @@ private:
     TScriptedWindow w;
     TElementCommands *commands = nullptr;
 
-    TfrmTemplEditor *Editor() { return w.Doc().CurrentEditor; }
+    TfrmTemplEditor *Editor() { return w.Doc().CurrentEditor(); }
     TDesignSurface *Surface() { return Editor()->Surface(); }
     TMainActions &Actions() { return w.window->Actions(); }
     QUndoStack *Stack() { return w.Doc().UndoStack(); }
@@ -464,7 +464,7 @@ private Q_SLOTS:
         QFETCH(int, step);
         Trigger(Actions().acAddList);
         w.window->GridSizeEdit()->setValue(millimetres);
-        for (TfrmTemplEditor *editor : w.Doc().PageEditors) {
+        for (TfrmTemplEditor *editor : w.Doc().PageEditors()) {
             QCOMPARE(int(editor->Page()->GridSize()), millimetres);
             QCOMPARE(editor->Surface()->Grid().StepX(), step);
             QCOMPARE(editor->Surface()->Grid().StepY(), step);

@@ -77,7 +77,7 @@ private:
 
     TElementInspector *Inspector() { return w.window->findChild<TElementInspector *>(); }
     TPropertyGrid *Grid() { return Inspector()->Grid(); }
-    TfrmTemplEditor *Editor() { return w.Doc().CurrentEditor; }
+    TfrmTemplEditor *Editor() { return w.Doc().CurrentEditor(); }
     QUndoStack *Stack() { return w.Doc().UndoStack(); }
 
     QWidget *Create(int kind, int left = 40, int top = 40, int width = 120, int height = 22)

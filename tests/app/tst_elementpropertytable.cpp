@@ -276,7 +276,7 @@ void TestElementPropertyTable::everyRowFromFileThroughInspectorToFile()
     TScriptedWindow w;
     w.Create();
     QVERIFY(w.commands->LoadXML(path));
-    TfrmTemplEditor *editor = w.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = w.Doc().CurrentEditor();
     QCOMPARE(editor->Elements().size(), 1);
     QWidget *element = editor->Elements().first();
 

@@ -80,8 +80,8 @@ void TestFileCommands::newTemplateState()
     QTabWidget *tabs = w.window->PageControl();
     QCOMPARE(tabs->count(), 1);
     QVERIFY(tabs->tabBar()->isHidden());
-    QCOMPARE(doc.PageEditors.size(), 1);
-    TfrmTemplEditor *editor = doc.CurrentEditor;
+    QCOMPARE(doc.PageEditors().size(), 1);
+    TfrmTemplEditor *editor = doc.CurrentEditor();
     QVERIFY(editor);
     QCOMPARE(editor->Page()->Color(), 0xFAEBDE);
     TPropertyGrid *grid = w.Panel()->Grid();
@@ -102,9 +102,9 @@ void TestFileCommands::newTemplateState()
         QCOMPARE(grid->Value(row.first), row.second);
     QCOMPARE(grid->DisplayedText(TTemplatePanel::erEvalFunc), QStringLiteral("(пусто)"));
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - Новый шаблон"));
-    QCOMPARE(doc.DocState, int(dsNewUntouched));
+    QCOMPARE(doc.DocState(), int(dsNewUntouched));
     QVERIFY(!doc.IsModified());
-    QVERIFY(doc.DocShown);
+    QVERIFY(doc.DocShown());
     QVERIFY(w.messages.isEmpty());
 }
 
@@ -117,8 +117,8 @@ void TestFileCommands::openTwoPageFile()
     QCOMPARE(tabs->tabText(0), QStringLiteral("Страница 1"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Страница 2"));
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(doc.CurrentEditor, doc.PageEditors.at(0));
-    for (TfrmTemplEditor *editor : doc.PageEditors) {
+    QCOMPARE(doc.CurrentEditor(), doc.PageEditors().at(0));
+    for (TfrmTemplEditor *editor : doc.PageEditors()) {
         const TPageGeometry &g = editor->PageGeometry();
         QCOMPARE(qRound(MM(g.PaperWidth)), 150);
         QCOMPARE(qRound(MM(g.PaperHeight)), 200);
@@ -131,15 +131,15 @@ void TestFileCommands::openTwoPageFile()
     QVERIFY(w.window->Actions().ConturGridAction->isChecked());
     QVERIFY(w.window->StatusPanel(0)->text().isEmpty());
     QStringList first, second;
-    for (QWidget *e : doc.PageEditors[0]->Elements())
+    for (QWidget *e : doc.PageEditors()[0]->Elements())
         first << e->objectName();
-    for (QWidget *e : doc.PageEditors[1]->Elements())
+    for (QWidget *e : doc.PageEditors()[1]->Elements())
         second << e->objectName();
     QCOMPARE(first, (QStringList { "Label1", "Edit1" }));
     QCOMPARE(second, QStringList { "Line1" });
     QCOMPARE(w.window->ElementList()->count(), 2); // the first page's elements
-    QVERIFY(doc.InputNames.contains(QStringLiteral("Edit1")));
-    QVERIFY(!doc.InputNames.contains(QStringLiteral("Label1")));
+    QVERIFY(doc.InputNames().contains(QStringLiteral("Edit1")));
+    QVERIFY(!doc.InputNames().contains(QStringLiteral("Label1")));
 
     TPropertyGrid *grid = w.Panel()->Grid();
     QCOMPARE(grid->Value(TTemplatePanel::erTempName), QStringLiteral("Полис КАСКО"));
@@ -153,11 +153,11 @@ void TestFileCommands::openTwoPageFile()
 
     QCOMPARE(w.window->MRUFiles()->Items().value(0), TwoPages);
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - two-pages.xml"));
-    QCOMPARE(doc.FileName, TwoPages);
-    QCOMPARE(doc.Guid, QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    QCOMPARE(doc.FileName(), TwoPages);
+    QCOMPARE(doc.Guid(), QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
     QVERIFY(!doc.IsModified());
-    QCOMPARE(doc.DocState, int(dsTouched));
-    QVERIFY(!doc.Busy);
+    QCOMPARE(doc.DocState(), int(dsTouched));
+    QVERIFY(!doc.Busy());
     QVERIFY(w.messages.isEmpty());
 }
 
@@ -166,7 +166,7 @@ void TestFileCommands::saveReopenAndCompare()
     QVERIFY(w.commands->LoadXML(TwoPages));
     const QString copy = dir.filePath(QStringLiteral("copy.xml"));
     QVERIFY(w.commands->SaveXML(copy));
-    QCOMPARE(w.Doc().FileName, copy);
+    QCOMPARE(w.Doc().FileName(), copy);
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - copy.xml"));
     QVERIFY(!w.Panel()->Grid()->Value(TTemplatePanel::erDateModify).isEmpty());
 
@@ -216,22 +216,22 @@ void TestFileCommands::openAfterOpenAsksToSaveFirst()
 
 void TestFileCommands::openThroughDialogAndRecentList()
 {
-    w.window->LastFolder() = dir.path();
+    w.window->State().LastFolder = dir.path();
     w.openPaths = { QString() }; // cancelled
     w.commands->OpenDocumentProcedure();
-    QCOMPARE(w.window->LastFolder(), dir.path());
-    QVERIFY(w.Doc().FileName.isEmpty());
+    QCOMPARE(w.window->State().LastFolder, dir.path());
+    QVERIFY(w.Doc().FileName().isEmpty());
 
     w.openPaths = { TwoPages };
     w.commands->OpenDocumentProcedure();
-    QCOMPARE(w.Doc().FileName, TwoPages);
-    QCOMPARE(w.window->LastFolder(), QFileInfo(TwoPages).absolutePath());
+    QCOMPARE(w.Doc().FileName(), TwoPages);
+    QCOMPARE(w.window->State().LastFolder, QFileInfo(TwoPages).absolutePath());
 
     // Back to a new template, then the recent entry opens the file again.
     w.commands->NewDocumentProcedure();
-    QVERIFY(w.Doc().FileName.isEmpty());
+    QVERIFY(w.Doc().FileName().isEmpty());
     w.window->MRUFiles()->FileChosen(TwoPages);
-    QCOMPARE(w.Doc().FileName, TwoPages);
+    QCOMPARE(w.Doc().FileName(), TwoPages);
     QCOMPARE(w.window->PageControl()->count(), 2);
     QVERIFY(w.messages.isEmpty());
 }
@@ -312,9 +312,9 @@ void TestFileCommands::addAndDeletePages()
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(1), QStringLiteral("Страница 2"));
     QCOMPARE(tabs->currentIndex(), 1);
-    QCOMPARE(w.Doc().CurrentEditor, w.Doc().PageEditors.at(1));
+    QCOMPARE(w.Doc().CurrentEditor(), w.Doc().PageEditors().at(1));
     QCOMPARE(grid->Value(TTemplatePanel::edDopList), QStringLiteral("Да"));
-    QCOMPARE(qRound(MM(w.Doc().CurrentEditor->PageGeometry().PaperWidth)), 210);
+    QCOMPARE(qRound(MM(w.Doc().CurrentEditor()->PageGeometry().PaperWidth)), 210);
     QVERIFY(w.Doc().IsModified());
     QVERIFY(!w.window->Actions().acAddList->isEnabled());
     w.commands->Pages()->acAddListExecute(); // at most two pages
@@ -325,28 +325,28 @@ void TestFileCommands::addAndDeletePages()
     QVERIFY(w.messages.isEmpty());
     QCOMPARE(tabs->count(), 1);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Страница 1"));
-    QCOMPARE(w.Doc().PageEditors.size(), 1);
-    QCOMPARE(w.Doc().CurrentEditor, w.Doc().PageEditors.at(0));
+    QCOMPARE(w.Doc().PageEditors().size(), 1);
+    QCOMPARE(w.Doc().CurrentEditor(), w.Doc().PageEditors().at(0));
     QCOMPARE(grid->Value(TTemplatePanel::edDopList), QStringLiteral("Нет"));
     QVERIFY(w.window->Actions().acAddList->isEnabled());
 }
 
 void TestFileCommands::deletingOnlyPageWithElementsAsks()
 {
-    TfrmTemplEditor *editor = w.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = w.Doc().CurrentEditor();
     QVERIFY(editor->CreateElement(2, QStringLiteral("Edit1"), 10, 10, 60, 20));
     w.answers = { mrNo };
     w.commands->Pages()->acDeleteListExecute();
     QCOMPARE(
         w.Texts(), QStringList { QStringLiteral("\" Страница 1 \" будет удалена. Подтвердите удаление.") });
-    QCOMPARE(w.Doc().CurrentEditor, editor);
+    QCOMPARE(w.Doc().CurrentEditor(), editor);
     QCOMPARE(editor->Elements().size(), 1);
 
     w.answers = { mrYes };
     w.commands->Pages()->acDeleteListExecute();
     // The last page gone: a new template stands in its place.
     QCOMPARE(w.window->PageControl()->count(), 1);
-    QVERIFY(w.Doc().CurrentEditor->Elements().isEmpty());
+    QVERIFY(w.Doc().CurrentEditor()->Elements().isEmpty());
     QVERIFY(!w.Doc().IsModified());
 }
 

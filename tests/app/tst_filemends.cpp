@@ -3,6 +3,7 @@
 
 #include "app/mrufilelist.h"
 #include "app/propertygrid.h"
+#include "app/windowscreen.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
 #include "elements/ctpage.h"
@@ -86,14 +87,14 @@ void TestFileMends::cleanup()
 
 void TestFileMends::PlaceElement()
 {
-    QVERIFY(w.Doc().CurrentEditor->CreateElement(2, QString(), 20, 20, 80, 20));
+    QVERIFY(w.Doc().CurrentEditor()->CreateElement(2, QString(), 20, 20, 80, 20));
     w.window->MarkChangedBeyondUndo();
 }
 
 void TestFileMends::landscapeFileStaysLandscape()
 {
     QVERIFY(w.commands->LoadXML(Fixture("landscape.xml")));
-    QVERIFY(!w.Doc().PageFormat.Portrait);
+    QVERIFY(!w.Doc().PageFormat().Portrait);
     const QString path = dir.filePath(QStringLiteral("landscape-again.xml"));
     QVERIFY(w.commands->SaveXML(path));
     TDocTemplate saved;
@@ -103,7 +104,7 @@ void TestFileMends::landscapeFileStaysLandscape()
     QVERIFY(qAbs(saved.Graphs().PageParam(TGraphList::PageHeight) - 210) < 0.3);
     // A new template is portrait again.
     w.commands->NewDocumentProcedure();
-    QVERIFY(w.Doc().PageFormat.Portrait);
+    QVERIFY(w.Doc().PageFormat().Portrait);
 }
 
 void TestFileMends::identityKeptUntilSavedElsewhere()
@@ -114,7 +115,7 @@ void TestFileMends::identityKeptUntilSavedElsewhere()
     QVERIFY(w.commands->SaveAsDocumentProcedure());
     const QString guid = FileGuid(first);
     QVERIFY(!guid.isEmpty());
-    QCOMPARE(w.Doc().Guid, guid);
+    QCOMPARE(w.Doc().Guid(), guid);
 
     PlaceElement();
     QVERIFY(w.commands->SaveDocument()); // the same file again
@@ -126,7 +127,7 @@ void TestFileMends::identityKeptUntilSavedElsewhere()
     const QString other = FileGuid(second);
     QVERIFY(!other.isEmpty());
     QVERIFY(other != guid);
-    QCOMPARE(w.Doc().Guid, other);
+    QCOMPARE(w.Doc().Guid(), other);
     QCOMPARE(FileGuid(first), guid);
 }
 
@@ -147,7 +148,7 @@ void TestFileMends::failedSaveIsReportedAndKeepsChanges()
     QVERIFY(w.messages[1].text.contains(QDir::toNativeSeparators(path)));
     QVERIFY(w.Doc().IsModified());
     QVERIFY(w.window->Actions().acSave->isEnabled());
-    QVERIFY(w.Doc().FileName.isEmpty());
+    QVERIFY(w.Doc().FileName().isEmpty());
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - Новый шаблон"));
 }
 
@@ -172,7 +173,7 @@ void TestFileMends::unsavedChangesAreNotDropped()
     QFETCH(QList<int>, answers);
     QFETCH(QString, savePath);
     QFETCH(bool, kept);
-    w.Doc().DocState = dsTouched; // as after any open or save
+    w.Doc().SetDocState(dsTouched); // as after any open or save
     PlaceElement();
     w.answers = answers;
     w.savePaths = { savePath == QLatin1String("bad") ? dir.filePath(QStringLiteral("missing/folder/t.xml"))
@@ -186,7 +187,8 @@ void TestFileMends::unsavedChangesAreNotDropped()
         QCOMPARE(w.messages.value(0).text,
             QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
     }
-    QCOMPARE(w.Doc().CurrentEditor->Elements().size(), kept ? 1 : (command == QLatin1String("new") ? 0 : 2));
+    QCOMPARE(
+        w.Doc().CurrentEditor()->Elements().size(), kept ? 1 : (command == QLatin1String("new") ? 0 : 2));
     QCOMPARE(w.Doc().IsModified(), kept);
 }
 
@@ -203,7 +205,7 @@ void TestFileMends::closeWithFailedSaveKeepsWindow()
     QVERIFY(!w.window->close());
     QVERIFY(w.window->isVisible());
     QVERIFY(w.Doc().IsModified());
-    QCOMPARE(w.Doc().CurrentEditor->Elements().size(), 1);
+    QCOMPARE(w.Doc().CurrentEditor()->Elements().size(), 1);
 
     w.savePaths = { dir.filePath(QStringLiteral("closing.xml")) };
     WhenModalShown(answerYes);
@@ -223,7 +225,7 @@ void TestFileMends::pageColourAndFormulaMarkModified()
     w.commands->Pages()->acAddListExecute();
     w.Doc().SetSaved();
     w.commands->Pages()->bgColorButtonColorSelected(0x00FFFF);
-    for (TfrmTemplEditor *editor : w.Doc().PageEditors)
+    for (TfrmTemplEditor *editor : w.Doc().PageEditors())
         QCOMPARE(editor->Page()->Color(), 0x00FFFF);
     QVERIFY(w.Doc().IsModified());
 
@@ -291,8 +293,9 @@ void TestFileMends::saveDialogAsksBeforeReplacingAnotherFile()
         timer->start(10);
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
     });
-    const QString chosen = TTemplateFileCommands::AskTemplatePath(nullptr, true,
-        QStringLiteral("Cохранить шаблон как"), dir.path(), QString(), current ? path : QString());
+    TWindowScreen screen(nullptr, nullptr, nullptr);
+    const QString chosen = screen.PickTemplateFile(
+        true, QStringLiteral("Cохранить шаблон как"), dir.path(), QString(), current ? path : QString());
     QCOMPARE(chosen, path);
     QCOMPARE(questionShown, asked);
 }
@@ -309,8 +312,8 @@ void TestFileMends::cutValuesAreReported()
 
     // So is a name given on the page that the file cannot hold.
     w.messages.clear();
-    QWidget *element
-        = w.Doc().CurrentEditor->CreateElement(2, QStringLiteral("AnotherVeryLongElementName"), 5, 5, 60, 20);
+    QWidget *element = w.Doc().CurrentEditor()->CreateElement(
+        2, QStringLiteral("AnotherVeryLongElementName"), 5, 5, 60, 20);
     QVERIFY(element);
     QCOMPARE(element->objectName(), QStringLiteral("AnotherVeryLongElementName"));
     QVERIFY(w.commands->SaveXML(dir.filePath(QStringLiteral("long.xml"))));
@@ -343,7 +346,7 @@ void TestFileMends::failedOpenKeepsTheOpenTemplate()
     w.window->MRUFiles()->Clear();
     w.window->MRUFiles()->Add(kept);
     PlaceElement();
-    const int elements = w.Doc().CurrentEditor->Elements().size();
+    const int elements = w.Doc().CurrentEditor()->Elements().size();
     const QString name = w.Doc().TemplateName();
     w.messages.clear();
     QVERIFY(!w.commands->LoadXML(file));
@@ -355,11 +358,11 @@ void TestFileMends::failedOpenKeepsTheOpenTemplate()
         QCOMPARE(w.messages[0].text, message);
     // The open template, its changes and its modified state are as they were.
     QCOMPARE(w.window->PageControl()->count(), 2);
-    QCOMPARE(w.Doc().FileName, kept);
+    QCOMPARE(w.Doc().FileName(), kept);
     QCOMPARE(w.Doc().TemplateName(), name);
-    QCOMPARE(w.Doc().CurrentEditor->Elements().size(), elements);
+    QCOMPARE(w.Doc().CurrentEditor()->Elements().size(), elements);
     QVERIFY(w.Doc().IsModified());
-    QVERIFY(!w.Doc().Busy);
+    QVERIFY(!w.Doc().Busy());
 }
 
 void TestFileMends::saveAsJoinsTheRecentList()

@@ -154,7 +154,7 @@ void TstFormulaChecks::checkTemplateFromFileMenu()
         QStringLiteral("Страница 1, Дата: Раздел формулы [Итоги] не объявлен в формуле"));
     QCOMPARE(list->item(1)->text(), QStringLiteral("Страница 1, Дата: Печатается поверх поля Сумма"));
     // A double click selects the element on its page.
-    TfrmTemplEditor *editor = w.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = w.Doc().CurrentEditor();
     editor->SelectElement(nullptr);
     Q_EMIT list->itemDoubleClicked(list->item(0));
     QVERIFY(editor->CurrentElement());

@@ -122,8 +122,8 @@ void TestMainWindow::layout()
     QVERIFY(window.StatusPanel(0)->width() >= 310);
     QVERIFY(window.StatusPanel(1)->width() >= 290);
     QVERIFY(window.KeyboardPanel());
-    QCOMPARE(window.Doc().DocState, int(dsNothingShown));
-    QVERIFY(window.Doc().PageFormat.Portrait);
+    QCOMPARE(window.Doc().DocState(), int(dsNothingShown));
+    QVERIFY(window.Doc().PageFormat().Portrait);
     QVERIFY(window.FormulaParser());
     QCOMPARE(window.HelpContextNumber, 1025);
 }
@@ -181,7 +181,7 @@ void TestMainWindow::firstStartUsesDefaults()
         TfrmTemplate window;
         QVERIFY(window.windowState() & Qt::WindowMaximized);
         QVERIFY(window.MRUFiles()->Items().isEmpty());
-        QCOMPARE(window.LastFolder(), QCoreApplication::applicationDirPath());
+        QCOMPARE(window.State().LastFolder, QCoreApplication::applicationDirPath());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.LeftPanel()->width(), 250);
@@ -208,12 +208,12 @@ void TestMainWindow::storedStateIsRestoredAndWrittenBack()
         QVERIFY(!(window.windowState() & Qt::WindowMaximized));
         QCOMPARE(window.geometry(), QRect(50, 40, 700, 500));
         QCOMPARE(window.MRUFiles()->Items(), (QStringList { "/data/a.xml", "/data/b.xml" }));
-        QCOMPARE(window.LastFolder(), QStringLiteral("/data"));
+        QCOMPARE(window.State().LastFolder, QStringLiteral("/data"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.LeftPanel()->width(), 320);
         window.MRUFiles()->Add(QStringLiteral("/data/c.xml"));
-        window.LastFolder() = QStringLiteral("/other");
+        window.State().LastFolder = QStringLiteral("/other");
         window.setGeometry(150, 90, 700, 500);
         QVERIFY(window.close());
     }
@@ -270,20 +270,20 @@ void TestMainWindow::saveStateFollowsModified()
 {
     TfrmTemplate window;
     TTemplateDocument &doc = window.Doc();
-    doc.DocShown = false;
+    doc.SetDocShown(false);
     window.MarkChangedBeyondUndo();
     QVERIFY(doc.IsModified());
-    QCOMPARE(doc.DocState, int(dsNothingShown));
+    QCOMPARE(doc.DocState(), int(dsNothingShown));
 
-    doc.DocShown = true;
+    doc.SetDocShown(true);
     window.MarkChangedBeyondUndo();
-    QCOMPARE(doc.DocState, int(dsTouched));
+    QCOMPARE(doc.DocState(), int(dsTouched));
     QVERIFY(window.Actions().acSave->isEnabled());
     // Saved: the history's clean point is here.
     doc.SetSaved();
     QVERIFY(!doc.IsModified());
     QVERIFY(!window.Actions().acSave->isEnabled());
-    QCOMPARE(doc.DocState, int(dsTouched));
+    QCOMPARE(doc.DocState(), int(dsTouched));
 
     QSignalSpy updates(&window, &TfrmTemplate::UpdateActions);
     window.MarkModified();
@@ -308,7 +308,7 @@ void TestMainWindow::firstShowStartsNewTemplate()
     window.MarkChangedBeyondUndo();
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("Конструктор шаблонов - Новый шаблон"));
-    QCOMPARE(window.Doc().DocState, int(dsNewUntouched));
+    QCOMPARE(window.Doc().DocState(), int(dsNewUntouched));
     QVERIFY(!window.Doc().IsModified());
 }
 

@@ -68,7 +68,7 @@ private:
     QList<QPoint> Places()
     {
         QList<QPoint> places;
-        for (TfrmTemplEditor *editor : w.Doc().PageEditors)
+        for (TfrmTemplEditor *editor : w.Doc().PageEditors())
             for (QWidget *e : editor->Elements())
                 places << e->pos();
         return places;
@@ -96,11 +96,11 @@ private Q_SLOTS:
         QVERIFY(commands);
         offered.clear();
         QVERIFY(w.window->Actions().acPageSetup->isEnabled());
-        QVERIFY(w.Doc().CurrentEditor->CreateElement(2, QStringLiteral("Edit1"), 50, 60, 100, 20));
-        QVERIFY(w.Doc().CurrentEditor->CreateElement(3, QStringLiteral("Label1"), 200, 300, 80, 20));
+        QVERIFY(w.Doc().CurrentEditor()->CreateElement(2, QStringLiteral("Edit1"), 50, 60, 100, 20));
+        QVERIFY(w.Doc().CurrentEditor()->CreateElement(3, QStringLiteral("Label1"), 200, 300, 80, 20));
         w.commands->Pages()->acAddListExecute();
-        QCOMPARE(w.Doc().PageEditors.size(), 2);
-        QVERIFY(w.Doc().CurrentEditor->CreateElement(2, QStringLiteral("Edit2"), 70, 90, 100, 20));
+        QCOMPARE(w.Doc().PageEditors().size(), 2);
+        QVERIFY(w.Doc().CurrentEditor()->CreateElement(2, QStringLiteral("Edit2"), 70, 90, 100, 20));
     }
 
     void cleanup() { w = TScriptedWindow(); }
@@ -123,7 +123,7 @@ private Q_SLOTS:
         for (const QPoint &p : before)
             moved << p + shift;
         QCOMPARE(Places(), moved);
-        for (TfrmTemplEditor *editor : w.Doc().PageEditors) {
+        for (TfrmTemplEditor *editor : w.Doc().PageEditors()) {
             QCOMPARE(editor->PageGeometry().LeftMargin, Px(15));
             QCOMPARE(editor->PageGeometry().TopMargin, Px(12));
             QCOMPARE(editor->PrintableArea().topLeft(), QPoint(Px(15), Px(12)));
@@ -131,13 +131,13 @@ private Q_SLOTS:
         QCOMPARE(Stack()->count(), steps + 1);
         QVERIFY(w.Doc().IsModified());
         QVERIFY(Save()->isEnabled());
-        QVERIFY(!w.Doc().Busy);
+        QVERIFY(!w.Doc().Busy());
 
         Stack()->undo();
         QCOMPARE(Places(), before);
-        for (TfrmTemplEditor *editor : w.Doc().PageEditors)
+        for (TfrmTemplEditor *editor : w.Doc().PageEditors())
             QCOMPARE(editor->PageGeometry().LeftMargin, Px(10));
-        QCOMPARE(w.Doc().PageFormat, TPageFormat::NewSheet());
+        QCOMPARE(w.Doc().PageFormat(), TPageFormat::NewSheet());
         QVERIFY(!w.Doc().IsModified());
         QVERIFY(!Save()->isEnabled());
         Stack()->redo();
@@ -153,10 +153,10 @@ private Q_SLOTS:
         w.window->Actions().acPageSetup->trigger();
         QCOMPARE(Places(), before);
         QCOMPARE(Stack()->count(), steps);
-        QCOMPARE(w.Doc().CurrentEditor->PageGeometry().PaperHeight, Px(297));
+        QCOMPARE(w.Doc().CurrentEditor()->PageGeometry().PaperHeight, Px(297));
         QVERIFY(!commands->PageSetupAccepted());
         QVERIFY(!Save()->isEnabled());
-        QVERIFY(!w.Doc().Busy);
+        QVERIFY(!w.Doc().Busy());
     }
 
     void landscapeTurnsThePages()
@@ -164,10 +164,10 @@ private Q_SLOTS:
         // Upright 297 x 210 turned: the pages become 297 wide and 210 high.
         Answer(Upright(297, 210, 10, 10, 10, 10, false), true);
         w.window->Actions().acPageSetup->trigger();
-        TfrmTemplEditor *editor = w.Doc().CurrentEditor;
+        TfrmTemplEditor *editor = w.Doc().CurrentEditor();
         QCOMPARE(editor->PageGeometry().PaperWidth, Px(297));
         QCOMPARE(editor->PageGeometry().PaperHeight, Px(210));
-        QVERIFY(!w.Doc().PageFormat.Portrait);
+        QVERIFY(!w.Doc().PageFormat().Portrait);
         // The next set-up is offered the page as shown, whose upright paper is
         // the one chosen.
         w.window->Actions().acPageSetup->trigger();
@@ -203,7 +203,7 @@ private Q_SLOTS:
         });
         w.window->Actions().acPageSetup->trigger();
         QCOMPARE(Places(), before);
-        QCOMPARE(w.Doc().CurrentEditor->PageGeometry().LeftMargin, Px(10));
+        QCOMPARE(w.Doc().CurrentEditor()->PageGeometry().LeftMargin, Px(10));
         // Confirmed with OK: an edit all the same.
         QVERIFY(Save()->isEnabled());
     }

@@ -59,7 +59,7 @@ private Q_SLOTS:
         w.Create();
         commands = w.window->findChild<TTestPrintCommands *>();
         QVERIFY(commands);
-        TfrmTemplEditor *editor = w.Doc().CurrentEditor;
+        TfrmTemplEditor *editor = w.Doc().CurrentEditor();
         field = editor->CreateElement(2, QStringLiteral("PolicyNo"), 96, 192, 200, 24);
         QVERIFY(field);
         field->setProperty("Printable", true);
@@ -101,7 +101,7 @@ private Q_SLOTS:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             printer.setFullPage(true);
-            printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat));
+            printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat()));
             // The field itself, not a copy: it takes the sample value.
             SheetPrinter::TOptions options;
             options.Captions = true;

@@ -127,7 +127,7 @@ void TestWorkKeeper::copyWrittenAfterChangeAndRemovedAfterSave()
     QCOMPARE(saved.Graphs().PageCount(), 2);
     // The copy is no save: the user's file and the template's state stay.
     QCOMPARE(Bytes(own), ownBytes);
-    QCOMPARE(w.Doc().FileName, own);
+    QCOMPARE(w.Doc().FileName(), own);
     QVERIFY(w.Doc().IsModified());
     const QJsonObject about
         = QJsonDocument::fromJson(Bytes(QDir(folder).filePath(QFileInfo(copy).completeBaseName() + ".json")))
@@ -215,7 +215,7 @@ void TestWorkKeeper::orphanRestoredAsUnsavedTemplate()
     QVERIFY(w.messages.at(0).text.contains(QDir::toNativeSeparators(original)));
 
     TTemplateDocument &doc = w.Doc();
-    QCOMPARE(doc.FileName, original);
+    QCOMPARE(doc.FileName(), original);
     QVERIFY(doc.IsModified());
     QCOMPARE(w.window->PageControl()->count(), 2);
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Конструктор шаблонов - policy.xml"));
@@ -236,7 +236,7 @@ void TestWorkKeeper::declinedOrphanIsRemoved()
     QCOMPARE(w.messages.size(), 1);
     QVERIFY(w.messages.at(0).text.contains(QStringLiteral("Новый шаблон")));
     QVERIFY(FolderFiles().isEmpty());
-    QVERIFY(w.Doc().FileName.isEmpty());
+    QVERIFY(w.Doc().FileName().isEmpty());
     QVERIFY(!w.Doc().IsModified());
 }
 
@@ -271,7 +271,7 @@ void TestWorkKeeper::droppedFileOpensWithTheSaveQuestion()
     QApplication::sendEvent(w.window.get(), &drop);
     QVERIFY(drop.isAccepted());
     w.answers = { mrNo };
-    QTRY_COMPARE(w.Doc().FileName, TwoPages);
+    QTRY_COMPARE(w.Doc().FileName(), TwoPages);
     QCOMPARE(
         w.Texts(), QStringList { QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?") });
     QCOMPARE(w.window->PageControl()->count(), 2);
@@ -304,7 +304,7 @@ void TestWorkKeeper::missingFileIsReported()
     QCOMPARE(w.messages.size(), 1);
     QCOMPARE(w.messages.at(0).caption, QStringLiteral("Ошибка"));
     QVERIFY(w.messages.at(0).text.contains(QStringLiteral("не найден")));
-    QVERIFY(w.Doc().FileName.isEmpty());
+    QVERIFY(w.Doc().FileName().isEmpty());
 }
 
 QTEST_MAIN(TestWorkKeeper)

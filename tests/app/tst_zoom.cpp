@@ -97,7 +97,7 @@ void TestZoom::init()
     w = TScriptedWindow();
     w.Create();
     QVERIFY(Zoom());
-    QVERIFY(w.Doc().CurrentEditor);
+    QVERIFY(w.Doc().CurrentEditor());
 }
 
 void TestZoom::cleanup()
@@ -120,7 +120,7 @@ QRect TestZoom::EditAndSave(int zoom, const QString &path)
     if (Actions().ConturGridAction->isChecked())
         Actions().ConturGridAction->trigger();
     Zoom()->SetZoom(zoom);
-    TfrmTemplEditor *editor = w.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = w.Doc().CurrentEditor();
     editor->DesignPanel()->horizontalScrollBar()->setValue(0);
     editor->DesignPanel()->verticalScrollBar()->setValue(0);
     const PageMouse mouse { editor };
@@ -158,10 +158,10 @@ void TestZoom::sameMouseEditsSaveTheSameBytes()
     const QRect atHundred = EditAndSave(100, plain);
     // Inserted over (40, 60)-(140, 84), moved by (30, 16), sized by (20, 10).
     QCOMPARE(atHundred.topLeft(), QPoint(70, 76));
-    QCOMPARE(w.Doc().CurrentEditor->Elements().size(), 1 + countBefore);
+    QCOMPARE(w.Doc().CurrentEditor()->Elements().size(), 1 + countBefore);
     QVERIFY(atHundred.width() >= 120 && atHundred.height() >= 34);
     QCOMPARE(EditAndSave(zoom, zoomed), atHundred);
-    QCOMPARE(w.Doc().CurrentEditor->Zoom(), zoom);
+    QCOMPARE(w.Doc().CurrentEditor()->Zoom(), zoom);
     QCOMPARE(Bytes(zoomed), Bytes(plain));
     QVERIFY(!Bytes(plain).isEmpty());
 }
@@ -170,11 +170,11 @@ void TestZoom::shortcutsAndBoxZoomEveryPage()
 {
     QVERIFY(w.commands->LoadXML(TwoPages));
     QCoreApplication::processEvents();
-    QCOMPARE(w.Doc().PageEditors.size(), 2);
+    QCOMPARE(w.Doc().PageEditors().size(), 2);
     const int undoIndex = w.Doc().UndoStack()->index();
     const auto key = [&](Qt::Key k) {
         QTest::keyClick(w.window->windowHandle(), k, Qt::ControlModifier);
-        return w.Doc().CurrentEditor->Zoom();
+        return w.Doc().CurrentEditor()->Zoom();
     };
     QCOMPARE(key(Qt::Key_Plus), 125);
     QCOMPARE(key(Qt::Key_Equal), 150);
@@ -186,7 +186,7 @@ void TestZoom::shortcutsAndBoxZoomEveryPage()
     QComboBox *box = Zoom()->ZoomBox();
     box->setCurrentIndex(box->findText(QStringLiteral("300 %")));
     Q_EMIT box->activated(box->currentIndex());
-    for (TfrmTemplEditor *editor : w.Doc().PageEditors)
+    for (TfrmTemplEditor *editor : w.Doc().PageEditors())
         QCOMPARE(editor->Zoom(), 300);
     QCOMPARE(key(Qt::Key_Plus), 400);
     QCOMPARE(key(Qt::Key_Plus), 400);
@@ -222,13 +222,13 @@ void TestZoom::typedZoomIsReadOrPutBack()
     edit->setText(typed);
     Q_EMIT edit->editingFinished();
     QCOMPARE(Zoom()->Zoom(), zoom);
-    QCOMPARE(w.Doc().CurrentEditor->Zoom(), zoom);
+    QCOMPARE(w.Doc().CurrentEditor()->Zoom(), zoom);
     QCOMPARE(Zoom()->ZoomBox()->currentText(), shown);
 }
 
 void TestZoom::pageWidthAndNewPagesTakeTheZoom()
 {
-    TfrmTemplEditor *editor = w.Doc().CurrentEditor;
+    TfrmTemplEditor *editor = w.Doc().CurrentEditor();
     Zoom()->PageWidthAction()->trigger();
     QCOMPARE(editor->Zoom(), editor->PageWidthZoom());
     QVERIFY(editor->Zoom() != 100);
@@ -236,7 +236,7 @@ void TestZoom::pageWidthAndNewPagesTakeTheZoom()
     Zoom()->SetZoom(200);
     QVERIFY(w.commands->LoadXML(TwoPages));
     QCoreApplication::processEvents();
-    for (TfrmTemplEditor *page : w.Doc().PageEditors)
+    for (TfrmTemplEditor *page : w.Doc().PageEditors())
         QCOMPARE(page->Zoom(), 200);
     QCOMPARE(Zoom()->ZoomBox()->currentText(), QStringLiteral("200 %"));
 }

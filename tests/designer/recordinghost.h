@@ -33,7 +33,11 @@ public:
         ++markCount;
     }
     void ClearModified() override { modified = false; }
-    QStringList &InputNames() override { return inputNames; }
+    void AddInputName(const QString &name) override
+    {
+        if (!inputNames.contains(name))
+            inputNames.append(name);
+    }
     QString InsertClass() const override { return insertClass; }
     void DisarmInsertClass() override
     {
