@@ -3,6 +3,7 @@
 
 #include "refdata/dbsession.h"
 #include "refdata/referencedictionaries.h"
+#include "refdata/settingskey.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -24,6 +25,9 @@ const char kUsage[]
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Nothing here writes the user's settings, not even the key that looking
+    // up the database would otherwise create.
+    SetSettingsReadOnly(true);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);

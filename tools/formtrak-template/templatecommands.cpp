@@ -22,8 +22,12 @@ namespace {
 const TReferenceLookup *OpenReference(QTextStream &err)
 {
     const TDBResInfo info = GetDBResInfo(Catalog::Books);
-    if (info.Directory.isEmpty())
+    if (info.Directory.isEmpty()) {
+        err << QStringLiteral("formtrak-template: no shared database in the settings (Korvell/Assurix, value "
+                              "\"Policy\"); policy fields and reference books are not checked")
+            << Qt::endl;
         return nullptr;
+    }
     bool loaded = false;
     try {
         loaded = LoadReferenceDictionaries();
