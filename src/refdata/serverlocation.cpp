@@ -63,7 +63,9 @@ TServerLocation ParseServerLocation(const QString &text)
     }
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!url.isValid()) {
-        location.Error = QStringLiteral("the address cannot be read: ") + url.errorString();
+        // Not QUrl's own words: they quote the whole address, password and all.
+        location.Error
+            = QStringLiteral("the address cannot be read as postgresql://[user@]host[:port]/dbname");
         return location;
     }
     if (!url.password().isEmpty()) {
@@ -110,4 +112,13 @@ TServerLocation ParseServerLocation(const QString &text)
         }
     }
     return location;
+}
+
+QString LocationForMessages(const QString &location)
+{
+    if (!IsServerLocation(location))
+        return location;
+    const TServerLocation server = ParseServerLocation(location);
+    return server.IsValid() ? server.Display()
+                            : QStringLiteral("(server address not usable: ") + server.Error + u')';
 }

@@ -27,3 +27,7 @@ struct TServerLocation
 // The text starts like a server location ("postgresql://" or "postgres://").
 bool IsServerLocation(const QString &text);
 TServerLocation ParseServerLocation(const QString &text);
+
+// A database location as messages show it: a folder as it stands, a server
+// without anything secret (an unusable address only by why it is unusable).
+QString LocationForMessages(const QString &location);

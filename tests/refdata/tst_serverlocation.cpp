@@ -58,6 +58,9 @@ void TestServerLocation::parse_data()
     QTest::newRow("bad port") << "postgresql://db/p?port=99999"
                               << "port"
                               << "" << QStringList();
+    QTest::newRow("unreadable, password not repeated") << "postgresql://reader:secret@db:99999/p"
+                                                       << "cannot be read"
+                                                       << "" << QStringList();
     QTest::newRow("a folder") << "/srv/policy"
                               << "postgresql://"
                               << "" << QStringList();

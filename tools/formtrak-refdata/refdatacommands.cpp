@@ -18,18 +18,6 @@
 
 namespace {
 
-// The database as the output names it: a server without anything secret.
-QString databaseText(const QString &location)
-{
-    if (location.isEmpty())
-        return QStringLiteral("(none)");
-    if (!IsServerLocation(location))
-        return location;
-    const TServerLocation server = ParseServerLocation(location);
-    return server.IsValid() ? server.Display()
-                            : QStringLiteral("(server address not usable: ") + server.Error + u')';
-}
-
 // Why the reference books could not be read, in words for the support desk.
 QString booksFailureReason(const QString &openFailure)
 {
@@ -74,7 +62,9 @@ bool loadOrExplain(QTextStream &err)
 int RunCheck(QTextStream &out, QTextStream &err)
 {
     const TDBResInfo info = GetDBResInfo(Catalog::Books);
-    out << "database\t" << databaseText(info.Directory) << '\n';
+    out << "database\t"
+        << (info.Directory.isEmpty() ? QStringLiteral("(none)") : LocationForMessages(info.Directory))
+        << '\n';
     out << "language\t" << ReadDictionaryLanguage() << '\n';
     const struct
     {
