@@ -41,6 +41,7 @@ set(CPACK_STRIP_FILES ON)
 # Found at run time, so the library scan cannot see them: the SQLite driver
 # and the platform plugins; Qt's own translations make its dialogs Russian.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The PostgreSQL driver only for a shared database on a server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6sql6-psql")
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR}/package)
 include(CPack)

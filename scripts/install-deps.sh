@@ -19,6 +19,9 @@ packages="$packages xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin
 # Printing: a CUPS scheduler with a PDF printer for the page set-up and the
 # test print, and pdftotext for the tests that read the printed positions.
 packages="$packages cups cups-client printer-driver-cups-pdf poppler-utils"
+# postgresql, libqt6sql6-psql: the shared database on a PostgreSQL server (Qt's QPSQL
+# driver), and the real server the tests of that backend start.
+packages="$packages postgresql libqt6sql6-psql"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -8,4 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # The real-window test must run here: a missing piece fails the configure.
 "$root/scripts/build.sh" "$root/build-test" RelWithDebInfo -DFORMTRAK_REQUIRE_E2E=ON
 cd "$root/build-test"
+# CTest starts the PostgreSQL test server before the tests that need it and
+# stops it after them; this stops it too when ctest itself is cut short.
+trap '"$root/scripts/pg-test-server.sh" stop "$root/build-test/pgtest"' EXIT
+trap 'exit 130' INT TERM
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -2,6 +2,7 @@
 // bare QSqlQuery read of the same rows taking turns with it, and times the
 // look-ups the inspector and the translations make. Prints its figures.
 #include "peertiming.h"
+#include "privatesettings.h"
 #include "syntheticdatabase.h"
 
 #include "refdata/catalog.h"
@@ -91,11 +92,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    // Private settings: the user's real ones are never touched.
-    for (auto format : { QSettings::NativeFormat, QSettings::IniFormat }) {
-        QSettings::setPath(format, QSettings::UserScope, dir.path() + QStringLiteral("/user"));
-        QSettings::setPath(format, QSettings::SystemScope, dir.path() + QStringLiteral("/system"));
-    }
+    UsePrivateSettings(dir.path());
     const QString db = dir.path() + QStringLiteral("/policy");
     const TSyntheticSize size;
     QElapsedTimer timer;

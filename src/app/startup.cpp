@@ -1,8 +1,12 @@
 #include "app/startup.h"
 
+#include "refdata/catalogtable.h"
 #include "refdata/dbsession.h"
 #include "refdata/referencedictionaries.h"
+#include "refdata/serverconnection.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLoggingCategory>
 
 #include <exception>
@@ -29,8 +33,22 @@ void DisableWindowGhosting()
 
 bool LoadDictionariesAtStart()
 {
+    // A server that wants a password libpq did not find (~/.pgpass,
+    // PGPASSFILE) asks the user once; the answer is never stored.
+    SetServerPasswordPrompt([](const QString &server) {
+        bool ok = false;
+        const QString password = QInputDialog::getText(nullptr, QStringLiteral("Пароль"),
+            QStringLiteral("Пароль для сервера базы данных %1:").arg(server), QLineEdit::Password, QString(),
+            &ok);
+        return ok ? password : QString();
+    });
     try {
-        return LoadReferenceDictionaries();
+        if (LoadReferenceDictionaries()) {
+            qCDebug(lcStartup) << "reference data loaded";
+            return true;
+        }
+        qCWarning(lcStartup) << "reference data not loaded:" << LastOpenTableFailure();
+        return false;
     } catch (const std::exception &error) {
         qCWarning(lcStartup) << "reference data not loaded:" << error.what();
     } catch (...) {

@@ -29,6 +29,12 @@ OpenTableSleep &sleeper()
     return sleep;
 }
 
+QString &lastFailure()
+{
+    thread_local QString text;
+    return text;
+}
+
 QString checkedKey(const QString &folder, const QString &tableName)
 {
     if (folder.isEmpty() || tableName.isEmpty())
@@ -71,8 +77,9 @@ bool isRepairable(const EDatabaseError &error)
     return code == DBError::CorruptHeader || code == DBError::CorruptIndex || code == DBError::ReadError;
 }
 
-// The recovery loop of a first open; true with the table open.
-bool openWithRecovery(TDBTable &table, int id, const QString &indexFields)
+// The recovery loop of a first open; true with the table open. A table on a
+// server is only waited for when busy: repairs are the server's business.
+bool openWithRecovery(TDBTable &table, int id, const QString &indexFields, bool onServer)
 {
     int busy = 0;
     int repairs = 0;
@@ -80,9 +87,13 @@ bool openWithRecovery(TDBTable &table, int id, const QString &indexFields)
         try {
             table.SetIndexFieldNames(indexFields);
             table.Open();
-            table.Last();
+            // A server's rows come over the network: walking past them all
+            // only to read them again would double the load.
+            if (!onServer)
+                table.Last();
             return true;
         } catch (const EDatabaseError &error) {
+            lastFailure() = error.Message();
             table.Close();
             table.SetExclusive(true);
             bool again = false;
@@ -92,12 +103,15 @@ bool openWithRecovery(TDBTable &table, int id, const QString &indexFields)
                     pause(OpenTable::BusyPauseMs);
                     again = true;
                 }
-            } else if (isRepairable(error) && repairs < OpenTable::MaxRepairs) {
+            } else if (!onServer && isRepairable(error) && repairs < OpenTable::MaxRepairs) {
                 // Bounded: a table that stays damaged after its repairs is not opened.
                 ++repairs;
                 try {
                     if (RepairCatalogTable(table))
                         again = CheckTableIndexes(table, id) || RebuildTableIndexes(table, id);
+                } catch (const ERefDataError &repairError) {
+                    lastFailure() = repairError.Message();
+                    again = false;
                 } catch (const std::exception &) {
                     again = false;
                 }
@@ -105,7 +119,8 @@ bool openWithRecovery(TDBTable &table, int id, const QString &indexFields)
             table.SetExclusive(false);
             if (!again)
                 return false;
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            lastFailure() = QString::fromUtf8(error.what());
             table.Close();
             return false;
         }
@@ -212,6 +227,7 @@ bool RebuildTableIndexes(TDBTable &table, int id)
 
 std::unique_ptr<TDBTable> OpenCatalogTable(int id, const QString &indexFields, const QStringList &readFields)
 {
+    lastFailure().clear();
     if (CatalogString(id).isEmpty())
         return nullptr;
     const QString tableName = CatalogTableName(id);
@@ -229,6 +245,9 @@ std::unique_ptr<TDBTable> OpenCatalogTable(int id, const QString &indexFields, c
     table->SetReadOnly(true);
     table->SetReadFields(readFields);
     if (!table->Exists()) {
+        lastFailure() = db->OnServer()
+            ? QStringLiteral("Table ") + tableName + QStringLiteral(" is missing on the database server")
+            : QStringLiteral("Table file ") + CatalogFileName(id) + QStringLiteral(" is missing");
         ReleaseAppDatabase(DBEngine::FindSession(table->SessionName()), table->DatabaseName());
         return nullptr;
     }
@@ -237,16 +256,22 @@ std::unique_ptr<TDBTable> OpenCatalogTable(int id, const QString &indexFields, c
     if (isChecked(key)) {
         try {
             table->Open();
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            lastFailure() = QString::fromUtf8(error.what());
             return nullptr;
         }
+    } else if (db->OnServer()) {
+        // Nothing is repaired on a server, so no other process needs keeping out.
+        if (!openWithRecovery(*table, id, fields, true))
+            return nullptr;
+        markChecked(key);
     } else {
         QLockFile mutex(QDir(QDir::tempPath()).filePath(QLatin1String(OpenTable::MutexName)));
         // Only a dead owner frees the lock: a repair may well take longer than any timeout.
         mutex.setStaleLockTime(0);
         if (!mutex.lock())
             return nullptr;
-        const bool opened = openWithRecovery(*table, id, fields);
+        const bool opened = openWithRecovery(*table, id, fields, false);
         if (opened)
             markChecked(key);
         mutex.unlock();
@@ -256,10 +281,18 @@ std::unique_ptr<TDBTable> OpenCatalogTable(int id, const QString &indexFields, c
     try {
         if (table->Active() && table->Eof())
             table->First();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        lastFailure() = QString::fromUtf8(error.what());
         return nullptr;
     }
+    if (table->Active())
+        lastFailure().clear();
     return table->Active() ? std::move(table) : nullptr;
+}
+
+QString LastOpenTableFailure()
+{
+    return lastFailure();
 }
 
 OpenTableSleep SetOpenTableSleep(OpenTableSleep sleep)

@@ -26,6 +26,11 @@ inline constexpr const char *MutexName = "MutexOpenTable";
 std::unique_ptr<TDBTable> OpenCatalogTable(
     int id, const QString &indexFields = {}, const QStringList &readFields = {});
 
+// Why the calling thread's last OpenCatalogTable gave none, in words for the
+// support desk (empty when it opened, or when no reason is known). A table
+// on a database server is never repaired; its faults end up here.
+QString LastOpenTableFailure();
+
 // The engine repair; throws ERefDataError("Таблица <name> занята другим
 // пользователем.") for a busy table and ERefDataError("Неизвестная ошибка Базы
 // Данных # <code>") for other engine errors. The flags are restored.

@@ -49,8 +49,22 @@ inline constexpr int TableNotFound = 11010;
 inline constexpr int NoIndexForFields = 10048;
 inline constexpr int InvalidOperation = 10049;
 inline constexpr int UnmappedBase = 12000;
+// A database server: it cannot be reached (or the connection broke), it
+// refused the role's password, or the role may not read a table.
+inline constexpr int ServerUnreachable = 13001;
+inline constexpr int AuthenticationFailed = 13002;
+inline constexpr int AccessDenied = 13003;
+// A repair or index rebuild asked of a server, where it is only reported.
+inline constexpr int ServerReadOnly = 13004;
+inline constexpr int ServerUnmapped = 13100;
 } // namespace DBError
 
 int EngineCodeFromSqlite(int sqliteCode);
+// The engine's own words for a failed call, on one line.
+QString ErrorDetail(const QSqlError &error);
 // Throws the engine error for a failed SQLite call; `what` says what failed.
 [[noreturn]] void ThrowSqlError(const QSqlError &error, const QString &what);
+// The engine code for a server's error: its SQLSTATE, or for a failed
+// connection the words libpq uses.
+int EngineCodeFromServer(const QSqlError &error);
+[[noreturn]] void ThrowServerError(const QSqlError &error, const QString &what);

@@ -1,6 +1,7 @@
 #include "refdata/dblocation.h"
 
 #include "refdata/catalog.h"
+#include "refdata/serverlocation.h"
 #include "refdata/settingskey.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ QString GetRegistryFolder(const QString &key, const QString &valueName)
     if (TRegistryKey *user = OpenSettingsKey(key, RegistryRoot::CurrentUser)) {
         if (user->ValueExists(valueName)) {
             result = ReadSettingString(valueName, QString());
-            accepted = isFolder(result);
+            accepted = isFolder(result) || IsServerLocation(result);
         }
     }
     if (!accepted) {

@@ -2,6 +2,7 @@
 
 #include "refdata/dblocation.h"
 #include "refdata/dbtable.h"
+#include "refdata/serverlocation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +69,13 @@ TDBDatabase::TDBDatabase(QString name, QString sessionName, QString directory)
 
 void TDBDatabase::Connect()
 {
-    m_connected = !m_directory.isEmpty() && QFileInfo(m_directory).isDir();
+    // A server is reached table by table; a bad address shows at the first.
+    m_connected = OnServer() || (!m_directory.isEmpty() && QFileInfo(m_directory).isDir());
+}
+
+bool TDBDatabase::OnServer() const
+{
+    return IsServerLocation(m_directory);
 }
 
 void TDBDatabase::CloseDataSets()

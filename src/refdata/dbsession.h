@@ -10,7 +10,8 @@ class TDBSession;
 class TDBTable;
 
 // A database object: a named binding of a session to the folder of the table
-// files. It counts the tables open through it.
+// files, or to the database server named in its place. It counts the tables
+// open through it.
 class TDBDatabase
 {
 public:
@@ -20,7 +21,8 @@ public:
     QString SessionName() const { return m_sessionName; }
     QString Directory() const { return m_directory; }
 
-    // Connected only when the folder exists.
+    bool OnServer() const;
+    // Connected only when the folder exists (or a server is named).
     void Connect();
     void Disconnect() { m_connected = false; }
     bool Connected() const { return m_connected; }

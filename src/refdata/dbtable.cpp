@@ -2,6 +2,7 @@
 
 #include "refdata/dberror.h"
 #include "refdata/dbsession.h"
+#include "refdata/serverconnection.h"
 #include "refdata/sqliteconnection.h"
 
 #include <QDir>
@@ -57,26 +58,59 @@ QString TDBTable::Directory() const
     return db && db->Connected() ? db->Directory() : QString();
 }
 
+bool TDBTable::OnServer() const
+{
+    const TDBDatabase *db = database();
+    return db && db->OnServer();
+}
+
 QString TDBTable::FilePath() const
 {
     const QString dir = Directory();
-    if (dir.isEmpty() || m_tableName.isEmpty())
+    if (dir.isEmpty() || m_tableName.isEmpty() || OnServer())
         return {};
     return QDir(dir).filePath(m_tableName + QLatin1String(FileExtension));
 }
 
 bool TDBTable::Exists() const
 {
+    if (OnServer()) {
+        if (m_tableName.isEmpty() || Directory().isEmpty())
+            return false;
+        if (!m_probe)
+            m_probe = std::make_unique<TServerConnection>(Directory());
+        return m_probe->HasTable(m_tableName);
+    }
     const QString path = FilePath();
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-std::unique_ptr<TSqliteConnection> TDBTable::connect(bool readOnly) const
+std::unique_ptr<TTableConnection> TDBTable::connect(bool readOnly) const
+{
+    if (OnServer()) {
+        if (!Exists())
+            throw EDBEngineError(DBError::TableNotFound,
+                QStringLiteral("Table ") + m_tableName + QStringLiteral(" is missing on the server ")
+                    + ParseServerLocation(Directory()).Display());
+        return std::move(m_probe);
+    }
+    return connectFile(readOnly);
+}
+
+std::unique_ptr<TSqliteConnection> TDBTable::connectFile(bool readOnly) const
 {
     if (!Exists())
         throw EDBEngineError(DBError::TableNotFound,
             QStringLiteral("Table ") + m_tableName + QStringLiteral(" does not exist"));
     return std::make_unique<TSqliteConnection>(FilePath(), readOnly, busyTimeout());
+}
+
+void TDBTable::refuseOnServer(const char *what) const
+{
+    if (OnServer())
+        throw EDBEngineError(DBError::ServerReadOnly,
+            QStringLiteral("Table ") + m_tableName + QStringLiteral(" is on a database server: its ")
+                + QLatin1String(what) + QStringLiteral(" is left to the server's administrator"));
 }
 
 void TDBTable::Open()
@@ -85,7 +119,7 @@ void TDBTable::Open()
         return;
     m_connection = connect(m_readOnly);
     try {
-        if (m_exclusive) {
+        if (m_exclusive && !OnServer()) {
             // Held until Close: nobody else writes (or, read-write, even reads) meanwhile.
             if (m_readOnly)
                 m_connection->ExecAll(
@@ -103,7 +137,8 @@ void TDBTable::Open()
         if (!index && !splitFields(m_indexFieldNames).isEmpty())
             throw EDBEngineError(DBError::NoIndexForFields,
                 QStringLiteral("No index for fields '") + m_indexFieldNames + QStringLiteral("' in table ")
-                    + m_tableName);
+                    + m_tableName
+                    + (OnServer() ? QStringLiteral(": the index is missing on the server") : QString()));
         m_index = index ? std::optional<TIndOption>(*index) : std::nullopt;
         runScan();
     } catch (...) {
@@ -129,7 +164,9 @@ void TDBTable::Close()
         }
     }
     m_connection.reset();
+    m_probe.reset();
     m_eof = true;
+    m_atFirst = false;
     if (m_attachedTo) {
         TDBDatabase *db = m_attachedTo;
         m_attachedTo = nullptr;
@@ -159,7 +196,7 @@ const TIndOption *TDBTable::chooseIndex() const
 QString TDBTable::orderClause(const TIndOption *index, int keyCount, QStringList *keyTerms) const
 {
     if (!index)
-        return QStringLiteral(" ORDER BY rowid");
+        return QStringLiteral(" ORDER BY ") + m_connection->RowOrder();
     const bool nocase = index->Options & ixCaseInsensitive;
     const QString direction = (index->Options & ixDescending) ? QStringLiteral(" DESC") : QString();
     QStringList order;
@@ -171,14 +208,13 @@ QString TDBTable::orderClause(const TIndOption *index, int keyCount, QStringList
             throw EDBEngineError(DBError::NoIndexForFields,
                 QStringLiteral("No index for fields '") + index->Fields + QStringLiteral("' in table ")
                     + m_tableName);
-        QString term = QuoteIdentifier(m_fieldNames[column]);
-        if (nocase)
-            term += QStringLiteral(" COLLATE NOCASE");
+        const QString term = m_connection->OrderTerm(
+            QuoteIdentifier(m_fieldNames[column]), m_fieldTypes.value(column), nocase);
         if (keys.size() < keyCount)
             keys << term;
         order << term + direction;
     }
-    order << QStringLiteral("rowid") + direction;
+    order << m_connection->RowOrder() + direction;
     if (keyTerms)
         *keyTerms = keys;
     return QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
@@ -203,21 +239,23 @@ void TDBTable::runScan()
     m_find.reset();
     m_scan.reset();
     const QString sql = QStringLiteral("SELECT ") + columnList() + QStringLiteral(" FROM ")
-        + QuoteIdentifier(m_tableName) + orderClause(m_index ? &*m_index : nullptr, 0, nullptr);
+        + m_connection->TableRef(m_tableName) + orderClause(m_index ? &*m_index : nullptr, 0, nullptr);
     m_scan
         = std::make_unique<QSqlQuery>(m_connection->Exec(sql, {}, QStringLiteral("Reading ") + m_tableName));
     m_cursor = m_scan.get();
     fetch();
+    m_atFirst = true;
 }
 
 void TDBTable::fetch()
 {
+    m_atFirst = false;
     m_eof = !m_cursor->next();
     if (m_eof) {
         const QSqlError error = m_cursor->lastError();
         m_cursor->finish();
         if (error.isValid())
-            ThrowSqlError(error, QStringLiteral("Reading ") + m_tableName);
+            m_connection->Throw(error, QStringLiteral("Reading ") + m_tableName);
     }
 }
 
@@ -226,6 +264,9 @@ void TDBTable::First()
     if (!Active())
         throw EDBEngineError(DBError::InvalidOperation,
             QStringLiteral("Table ") + m_tableName + QStringLiteral(" is not open"));
+    // Still on the first row of a fresh scan: a server would send every row again.
+    if (m_atFirst && m_cursor == m_scan.get())
+        return;
     runScan();
 }
 
@@ -236,14 +277,9 @@ void TDBTable::Last()
             QStringLiteral("Table ") + m_tableName + QStringLiteral(" is not open"));
     if (m_cursor)
         m_cursor->finish();
-    // Every page of the file is read once: damage shows now, not halfway
-    // through a later read.
-    QSqlQuery check = m_connection->Exec(
-        QStringLiteral("PRAGMA quick_check"), {}, QStringLiteral("Checking ") + m_tableName);
-    const QString verdict = check.next() ? check.value(0).toString() : QString();
-    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-        throw EDBEngineError(DBError::CorruptIndex,
-            QStringLiteral("Table ") + m_tableName + QStringLiteral(" is damaged: ") + verdict);
+    m_atFirst = false;
+    // Damage shows now, not halfway through a later read.
+    m_connection->CheckSound(m_tableName);
     m_eof = true;
 }
 
@@ -272,14 +308,15 @@ bool TDBTable::FindKey(const QVariantList &keys)
     const QString compare
         = (m_index->Options & ixDescending) ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
     const QString sql = QStringLiteral("SELECT ") + columnList() + QStringLiteral(", (")
-        + equal.join(QStringLiteral(" AND ")) + QStringLiteral(") FROM ") + QuoteIdentifier(m_tableName)
-        + QStringLiteral(" WHERE (") + terms.join(QStringLiteral(", ")) + QStringLiteral(")") + compare
-        + QStringLiteral("(") + marks.join(u',') + QStringLiteral(")") + order;
+        + equal.join(QStringLiteral(" AND ")) + QStringLiteral(") FROM ")
+        + m_connection->TableRef(m_tableName) + QStringLiteral(" WHERE (") + terms.join(QStringLiteral(", "))
+        + QStringLiteral(")") + compare + QStringLiteral("(") + marks.join(u',') + QStringLiteral(")")
+        + order;
     if (!m_find || m_find->lastQuery() != sql) {
         m_find = std::make_unique<QSqlQuery>(m_connection->Database());
         m_find->setForwardOnly(true);
         if (!m_find->prepare(sql))
-            ThrowSqlError(m_find->lastError(), QStringLiteral("Searching ") + m_tableName);
+            m_connection->Throw(m_find->lastError(), QStringLiteral("Searching ") + m_tableName);
     }
     int position = 0;
     for (int pass = 0; pass < 2; ++pass) {
@@ -287,7 +324,7 @@ bool TDBTable::FindKey(const QVariantList &keys)
             m_find->bindValue(position++, key);
     }
     if (!m_find->exec())
-        ThrowSqlError(m_find->lastError(), QStringLiteral("Searching ") + m_tableName);
+        m_connection->Throw(m_find->lastError(), QStringLiteral("Searching ") + m_tableName);
     m_cursor = m_find.get();
     fetch();
     return !m_eof && m_cursor->value(int(m_fieldNames.size())).toBool();
@@ -331,30 +368,32 @@ bool TDBTable::FieldAsBoolean(const QString &name) const
 
 int TDBTable::RecordCount() const
 {
-    std::unique_ptr<TSqliteConnection> own;
-    const TSqliteConnection *conn = m_connection.get();
+    std::unique_ptr<TTableConnection> own;
+    const TTableConnection *conn = m_connection.get();
     if (!conn) {
         own = connect(true);
         conn = own.get();
     }
-    QSqlQuery q = conn->Exec(QStringLiteral("SELECT count(*) FROM ") + QuoteIdentifier(m_tableName));
+    QSqlQuery q = conn->Exec(QStringLiteral("SELECT count(*) FROM ") + conn->TableRef(m_tableName));
     return q.next() ? q.value(0).toInt() : 0;
 }
 
 void TDBTable::RefreshFieldDefs()
 {
-    std::unique_ptr<TSqliteConnection> own;
-    const TSqliteConnection *conn = m_connection.get();
+    std::unique_ptr<TTableConnection> own;
+    const TTableConnection *conn = m_connection.get();
     if (!conn) {
         own = connect(true);
         conn = own.get();
     }
-    QSqlQuery q = conn->Exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), { m_tableName });
+    QStringList types;
+    const QStringList names = conn->Columns(m_tableName, &types);
     m_fieldNames.clear();
+    m_fieldTypes.clear();
     m_fieldIndex.clear();
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        m_fieldIndex.insert(name.toUpper(), int(m_fieldNames.size()));
-        m_fieldNames << name;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        m_fieldIndex.insert(names[i].toUpper(), int(m_fieldNames.size()));
+        m_fieldNames << names[i];
+        m_fieldTypes << types.value(i);
     }
 }

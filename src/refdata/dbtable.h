@@ -14,9 +14,11 @@
 class QSqlQuery;
 class TDBDatabase;
 class TSqliteConnection;
+class TTableConnection;
 
 // A table of the shared database: one SQLite file "<TableName>.dat" in the
-// folder of its database object, holding one table of that name. Bound to its
+// folder of its database object, holding one table of that name, or the
+// table of that name on the database server the object names instead. Bound to its
 // database object and session by name, like every engine table. The cursor
 // walks the rows in the order of the index chosen by IndexFieldNames (the
 // primary index when empty). Failures throw EDBEngineError.
@@ -48,10 +50,16 @@ public:
     QStringList ReadFields() const { return m_readFields; }
     void SetReadFields(const QStringList &names) { m_readFields = names; }
 
-    // The folder of the database object, empty when it is unknown or not connected.
+    // The folder (or server location) of the database object, empty when it
+    // is unknown or not connected.
     QString Directory() const;
+    // The table lives on a database server rather than in a folder.
+    bool OnServer() const;
+    // Empty on a server.
     QString FilePath() const;
-    // The file exists in a connected database.
+    // The file exists in a connected database. On a server, the table exists
+    // in its schema; a server that cannot be reached or refuses the login
+    // throws (the connection made stays for the Open that follows).
     bool Exists() const;
 
     void Open();
@@ -86,6 +94,7 @@ public:
     void ClearIndexDefs() { m_indexDefs.clear(); }
     void AddIndexDef(const TIndOption &index);
 
+    // On a server both throw DBError::ServerReadOnly: they are only reported there.
     // Restores the file's own structures; rows that cannot be read back whole
     // leave the file untouched and throw. Keeps a copy of a file it replaces.
     void Repair(bool forceIndexRebuild);
@@ -95,7 +104,10 @@ public:
 private:
     int busyTimeout() const;
     TDBDatabase *database() const;
-    std::unique_ptr<TSqliteConnection> connect(bool readOnly) const;
+    std::unique_ptr<TTableConnection> connect(bool readOnly) const;
+    // The table's own SQLite file, for repair and restructuring.
+    std::unique_ptr<TSqliteConnection> connectFile(bool readOnly) const;
+    void refuseOnServer(const char *what) const;
     const TIndOption *chooseIndex() const;
     // " ORDER BY ..." for an index (rowid without one); keyTerms receives the
     // terms of its first keyCount fields.
@@ -114,14 +126,17 @@ private:
     bool m_readOnly = false;
     QStringList m_readFields;
 
-    std::unique_ptr<TSqliteConnection> m_connection;
+    std::unique_ptr<TTableConnection> m_connection;
+    mutable std::unique_ptr<TTableConnection> m_probe; // made by Exists on a server
     TDBDatabase *m_attachedTo = nullptr;
     std::unique_ptr<QSqlQuery> m_scan;
     std::unique_ptr<QSqlQuery> m_find;
     QSqlQuery *m_cursor = nullptr;
     std::optional<TIndOption> m_index;
     bool m_eof = true;
+    bool m_atFirst = false; // on the first row of a scan that has not moved
     QStringList m_fieldNames;
+    QStringList m_fieldTypes;
     QHash<QString, int> m_fieldIndex;
     std::vector<TIndOption> m_indexDefs;
 };

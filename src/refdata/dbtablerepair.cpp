@@ -120,13 +120,13 @@ void writeCopy(const QString &path, const QString &table, const Salvage &s)
 
 void TDBTable::RefreshIndexDefs()
 {
-    std::unique_ptr<TSqliteConnection> own;
-    const TSqliteConnection *conn = m_connection.get();
+    std::unique_ptr<TTableConnection> own;
+    const TTableConnection *conn = m_connection.get();
     if (!conn) {
         own = connect(true);
         conn = own.get();
     }
-    m_indexDefs = DBTableSchema::ReadIndexDefs(*conn, m_tableName);
+    m_indexDefs = conn->IndexDefs(m_tableName);
 }
 
 void TDBTable::AddIndexDef(const TIndOption &index)
@@ -139,7 +139,8 @@ void TDBTable::RestructureInPlace()
     if (Active())
         throw EDBEngineError(DBError::InvalidOperation,
             QStringLiteral("Table ") + m_tableName + QStringLiteral(" must be closed to restructure"));
-    std::unique_ptr<TSqliteConnection> db = connect(false);
+    refuseOnServer("index rebuild");
+    std::unique_ptr<TSqliteConnection> db = connectFile(false);
     db->Exec(QStringLiteral("BEGIN EXCLUSIVE"));
     try {
         const QString countSql = QStringLiteral("SELECT count(*) FROM ") + QuoteIdentifier(m_tableName);
@@ -165,8 +166,9 @@ void TDBTable::Repair(bool forceIndexRebuild)
     if (Active())
         throw EDBEngineError(DBError::InvalidOperation,
             QStringLiteral("Table ") + m_tableName + QStringLiteral(" must be closed to repair"));
+    refuseOnServer("repair");
     const QString path = FilePath();
-    std::unique_ptr<TSqliteConnection> db = connect(false);
+    std::unique_ptr<TSqliteConnection> db = connectFile(false);
     db->Exec(QStringLiteral("BEGIN EXCLUSIVE"));
 
     // Sound file: only the index metadata may need restoring.

@@ -34,9 +34,22 @@ std::optional<QHash<int, TRefFields>> ReadAllFields(TDBTable &table)
     try {
         for (table.First(); !table.Eof(); table.Next()) {
             const QVariant id = table.Value(idColumn);
-            if (id.typeId() != QMetaType::LongLong && id.typeId() != QMetaType::Int)
+            qlonglong key = 0;
+            switch (id.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+                key = id.toLongLong();
+                break;
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                // Qt's PostgreSQL driver gives a bigint that is not negative unsigned.
+                if (id.toULongLong() > qulonglong(std::numeric_limits<int>::max()))
+                    return std::nullopt;
+                key = qlonglong(id.toULongLong());
+                break;
+            default:
                 return std::nullopt;
-            const qlonglong key = id.toLongLong();
+            }
             if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
                 return std::nullopt;
             TRefField field;

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <atomic>
+
 namespace {
 
 // The registry is case-insensitive, QSettings files are not: known parts of
@@ -54,7 +56,23 @@ TProvenFiles &provenWritable()
     return proven;
 }
 
+std::atomic<bool> &settingsReadOnly()
+{
+    static std::atomic<bool> readOnly { false };
+    return readOnly;
+}
+
 } // namespace
+
+void SetSettingsReadOnly(bool readOnly)
+{
+    settingsReadOnly() = readOnly;
+}
+
+bool SettingsReadOnly()
+{
+    return settingsReadOnly();
+}
 
 TRegistryKey::TRegistryKey(
     std::unique_ptr<QSettings> settings, QString group, QString keyPath, RegistryRoot root, bool readOnly)
@@ -131,6 +149,7 @@ bool TRegistryKey::DeleteValue(const QString &name)
 
 std::unique_ptr<TRegistryKey> OpenRegistryKey(const QString &key, bool readOnly, RegistryRoot root)
 {
+    readOnly = readOnly || settingsReadOnly();
     QStringList parts = QString(key).replace(u'/', u'\\').split(u'\\', Qt::SkipEmptyParts);
     if (!parts.isEmpty() && parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
         parts.removeFirst();

@@ -45,6 +45,11 @@ private:
     bool m_readOnly;
 };
 
+// Tools that only read set this first: every read-write open becomes a
+// read-only one, so nothing of the user's settings is created or changed.
+void SetSettingsReadOnly(bool readOnly);
+bool SettingsReadOnly();
+
 // Opens (creating when missing) the key under the root. Read-write mode proves
 // writability by writing and deleting the integer "_test"; a key that cannot
 // be written counts as not opened. Returns none on failure.

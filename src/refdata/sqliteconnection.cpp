@@ -1,33 +1,14 @@
 #include "refdata/sqliteconnection.h"
 
 #include "refdata/dberror.h"
+#include "refdata/dbtableschema.h"
 
 #include <QSqlError>
 
-#include <atomic>
-
-namespace {
-
-QString nextConnectionName()
-{
-    static std::atomic<quint64> serial { 0 };
-    return QStringLiteral("formtrak_refdata_") + QString::number(++serial);
-}
-
-} // namespace
-
-QString QuoteIdentifier(const QString &name)
-{
-    QString s = name;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
-}
-
 TSqliteConnection::TSqliteConnection(const QString &path, bool readOnly, int busyTimeoutMs)
-    : m_name(nextConnectionName())
-    , m_path(path)
+    : TTableConnection(path)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    QSqlDatabase db = addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(qMax(0, busyTimeoutMs));
     if (readOnly)
@@ -36,45 +17,9 @@ TSqliteConnection::TSqliteConnection(const QString &path, bool readOnly, int bus
     if (!db.open()) {
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-        m_name.clear();
+        removeDatabase();
         ThrowSqlError(error, QStringLiteral("Cannot open ") + path);
     }
-}
-
-TSqliteConnection::~TSqliteConnection()
-{
-    if (m_name.isEmpty())
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_name);
-}
-
-QSqlDatabase TSqliteConnection::Database() const
-{
-    return QSqlDatabase::database(m_name, false);
-}
-
-QSqlQuery TSqliteConnection::Exec(const QString &sql, const QVariantList &values, const QString &what) const
-{
-    QSqlQuery query(Database());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        ThrowSqlError(query.lastError(), what.isEmpty() ? m_path : what);
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec())
-        ThrowSqlError(query.lastError(), what.isEmpty() ? m_path : what);
-    return query;
-}
-
-void TSqliteConnection::ExecAll(std::initializer_list<QString> statements) const
-{
-    for (const QString &sql : statements)
-        Exec(sql);
 }
 
 bool TSqliteConnection::HasTable(const QString &table) const
@@ -83,4 +28,43 @@ bool TSqliteConnection::HasTable(const QString &table) const
         = Exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
             { table });
     return q.next();
+}
+
+QString TSqliteConnection::TableRef(const QString &table) const
+{
+    return QuoteIdentifier(table);
+}
+
+QStringList TSqliteConnection::Columns(const QString &table, QStringList *types) const
+{
+    return DBTableSchema::Columns(*this, table, types);
+}
+
+std::vector<TIndOption> TSqliteConnection::IndexDefs(const QString &table) const
+{
+    return DBTableSchema::ReadIndexDefs(*this, table);
+}
+
+QString TSqliteConnection::OrderTerm(const QString &quotedColumn, const QString &, bool caseless) const
+{
+    return caseless ? quotedColumn + QStringLiteral(" COLLATE NOCASE") : quotedColumn;
+}
+
+QString TSqliteConnection::RowOrder() const
+{
+    return QStringLiteral("rowid");
+}
+
+void TSqliteConnection::CheckSound(const QString &table) const
+{
+    QSqlQuery check = Exec(QStringLiteral("PRAGMA quick_check"), {}, QStringLiteral("Checking ") + table);
+    const QString verdict = check.next() ? check.value(0).toString() : QString();
+    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        throw EDBEngineError(DBError::CorruptIndex,
+            QStringLiteral("Table ") + table + QStringLiteral(" is damaged: ") + verdict);
+}
+
+void TSqliteConnection::Throw(const QSqlError &error, const QString &what) const
+{
+    ThrowSqlError(error, what);
 }

@@ -1,35 +1,24 @@
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QString>
-#include <QVariant>
+#include "refdata/tableconnection.h"
 
-// One Qt SQL connection to one SQLite file, removed again when it goes out of
-// scope. Queries made from it must not outlive it.
-class TSqliteConnection
+// One Qt SQL connection to one SQLite file of a shared folder, removed again
+// when it goes out of scope.
+class TSqliteConnection : public TTableConnection
 {
 public:
     // Throws EDBEngineError when the file cannot be opened.
     TSqliteConnection(const QString &path, bool readOnly, int busyTimeoutMs);
-    ~TSqliteConnection();
-    TSqliteConnection(const TSqliteConnection &) = delete;
-    TSqliteConnection &operator=(const TSqliteConnection &) = delete;
 
-    QSqlDatabase Database() const;
-    QString Path() const { return m_path; }
+    QString Path() const { return m_what; }
 
-    // Runs one statement with bound values; throws the mapped engine error.
-    QSqlQuery Exec(const QString &sql, const QVariantList &values = {}, const QString &what = {}) const;
-    // Runs statements that return nothing, one after the other.
-    void ExecAll(std::initializer_list<QString> statements) const;
-    bool HasTable(const QString &table) const;
-
-private:
-    QString m_name;
-    QString m_path;
+    bool HasTable(const QString &table) const override;
+    QString TableRef(const QString &table) const override;
+    QStringList Columns(const QString &table, QStringList *types = nullptr) const override;
+    std::vector<TIndOption> IndexDefs(const QString &table) const override;
+    QString OrderTerm(const QString &quotedColumn, const QString &type, bool caseless) const override;
+    QString RowOrder() const override;
+    // PRAGMA quick_check: every page of the file is read once.
+    void CheckSound(const QString &table) const override;
+    [[noreturn]] void Throw(const QSqlError &error, const QString &what) const override;
 };
-
-// An identifier quoted for SQLite ("" doubles a quote inside), for names that
-// cannot be bound as values.
-QString QuoteIdentifier(const QString &name);

@@ -7,6 +7,7 @@
 #include "refdata/referencedictionaries.h"
 #include "refdata/settingskey.h"
 #include "refdata/sqliteconnection.h"
+#include "serverimport.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,9 @@ TRefDataTestEnv::TRefDataTestEnv()
 
 TRefDataTestEnv::~TRefDataTestEnv()
 {
+    if (OnServer())
+        m_server.Exec({ QStringLiteral("DROP SCHEMA IF EXISTS ") + QuoteIdentifier(m_schema)
+            + QStringLiteral(" CASCADE") });
     FreeReferenceDictionaries();
     FreeAppSessions();
     ClearCheckedTables();
@@ -56,24 +60,60 @@ void TRefDataTestEnv::SetLanguage(int language)
     ResetDictionaryLanguage();
 }
 
+bool TRefDataTestEnv::UseServer()
+{
+    if (!m_server.Error().isEmpty()) {
+        m_error = m_server.Error();
+        return false;
+    }
+    m_schema = TPgTestServer::UniqueSchema();
+    return Publish();
+}
+
+QString TRefDataTestEnv::ServerUri(const QString &role) const
+{
+    return m_server.Uri(role, m_schema);
+}
+
+QString TRefDataTestEnv::DatabaseLocation() const
+{
+    return OnServer() ? ServerUri() : DatabaseDir();
+}
+
+bool TRefDataTestEnv::Publish()
+{
+    if (!OnServer())
+        return true;
+    const QString schema = QuoteIdentifier(m_schema);
+    if (!m_server.Exec({ QStringLiteral("DROP SCHEMA IF EXISTS ") + schema + QStringLiteral(" CASCADE"),
+                           QStringLiteral("CREATE SCHEMA ") + schema },
+            &m_error))
+        return false;
+    if (QDir(DatabaseDir()).entryList({ QStringLiteral("*.dat") }, QDir::Files).isEmpty())
+        return true;
+    return ImportFolderToServer(DatabaseDir(), ServerUri(TPgTestServer::Owner()), nullptr, &m_error);
+}
+
 bool TRefDataTestEnv::WritePolicyFields(const std::vector<QVariantList> &rows)
 {
-    return CreateCatalogTableFile(DatabaseDir(), Catalog::PolicyFields, PolicyFieldColumns(), rows, &m_error);
+    return CreateCatalogTableFile(DatabaseDir(), Catalog::PolicyFields, PolicyFieldColumns(), rows, &m_error)
+        && Publish();
 }
 
 bool TRefDataTestEnv::WriteBooks(const std::vector<QVariantList> &rows)
 {
-    return CreateCatalogTableFile(DatabaseDir(), Catalog::Books, BookColumns(), rows, &m_error);
+    return CreateCatalogTableFile(DatabaseDir(), Catalog::Books, BookColumns(), rows, &m_error) && Publish();
 }
 
 bool TRefDataTestEnv::WriteBookFields(const std::vector<QVariantList> &rows)
 {
-    return CreateCatalogTableFile(DatabaseDir(), Catalog::BookFields, BookFieldColumns(), rows, &m_error);
+    return CreateCatalogTableFile(DatabaseDir(), Catalog::BookFields, BookFieldColumns(), rows, &m_error)
+        && Publish();
 }
 
 bool TRefDataTestEnv::WriteStandardTables()
 {
-    SetPolicyFolder(DatabaseDir());
+    SetPolicyFolder(DatabaseLocation());
     return WritePolicyFields(StandardPolicyFields()) && WriteBooks(StandardBooks())
         && WriteBookFields(StandardBookFields());
 }

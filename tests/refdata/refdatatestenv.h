@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pgtestserver.h"
 #include "tablefilebuilder.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 // A private world for one test: settings roots (current user and local
 // machine) and a database folder, all inside a temporary folder. Dropping it
 // frees the engine's sessions, the checked tables and the dictionaries.
+// With UseServer the tables written go on to a fresh schema of the test
+// server as well, and "Policy" names that schema for the reader role.
 class TRefDataTestEnv
 {
 public:
@@ -21,6 +24,19 @@ public:
     QString Root() const { return m_dir.path(); }
     QString DatabaseDir() const { return m_dir.path() + QStringLiteral("/policy"); }
     QString TablePath(int catalogId) const;
+
+    // From now on the designer reads from a schema of the test server; false
+    // with LastError when it cannot be used.
+    bool UseServer();
+    bool OnServer() const { return !m_schema.isEmpty(); }
+    const TPgTestServer &Server() const { return m_server; }
+    QString Schema() const { return m_schema; }
+    QString ServerUri(const QString &role = TPgTestServer::Reader()) const;
+    // Copies the folder's tables to the server schema as they now are (after
+    // a test changed the files); nothing without UseServer.
+    bool Publish();
+    // What "Policy" holds for the database: the folder, or the server schema.
+    QString DatabaseLocation() const;
 
     // The insurance application's "Policy" value (current user by default).
     void SetPolicyFolder(const QString &folder, bool localMachine = false);
@@ -46,6 +62,8 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_error;
+    TPgTestServer m_server;
+    QString m_schema;
 };
 
 // The rows WriteStandardTables puts in.

@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QTest>
 
-// The four dictionaries loaded from small tables, in each language.
+// The four dictionaries loaded from small tables, in each language, from a
+// shared folder and from the same tables on a database server.
 class TestDictionaries : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase_data();
     void init();
     void cleanup();
     void languages_data();
@@ -31,10 +33,20 @@ private:
     std::unique_ptr<TRefDataTestEnv> m_env;
 };
 
+void TestDictionaries::initTestCase_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::newRow("folder") << false;
+    QTest::newRow("server") << true;
+}
+
 void TestDictionaries::init()
 {
+    QFETCH_GLOBAL(bool, server);
     m_env = std::make_unique<TRefDataTestEnv>();
-    QVERIFY(m_env->WriteStandardTables());
+    if (server && !m_env->UseServer())
+        QFAIL(qPrintable(m_env->LastError()));
+    QVERIFY2(m_env->WriteStandardTables(), qPrintable(m_env->LastError()));
 }
 
 void TestDictionaries::cleanup()
@@ -237,7 +249,8 @@ void TestDictionaries::loadResult()
     QFETCH(int, makerFields);
     QString error;
     if (damage == QLatin1String("no folder"))
-        m_env->SetPolicyFolder(m_env->Root() + QStringLiteral("/nowhere"));
+        m_env->SetPolicyFolder(m_env->OnServer() ? m_env->Server().Uri(TPgTestServer::Reader(), "nowhere")
+                                                 : m_env->Root() + QStringLiteral("/nowhere"));
     else if (damage == QLatin1String("clslist"))
         QVERIFY(QFile::remove(m_env->TablePath(Catalog::Books)));
     else if (damage == QLatin1String("clsfield"))
@@ -273,6 +286,7 @@ void TestDictionaries::loadResult()
             row[4] = QStringLiteral("True");
         QVERIFY(m_env->WritePolicyFields(rows));
     }
+    QVERIFY2(m_env->Publish(), qPrintable(m_env->LastError()));
 
     QCOMPARE(LoadReferenceDictionaries(), loaded);
     QVERIFY(CertFields() && GraphReference() && EvaluateFuncList() && ValidateFuncList());
@@ -293,6 +307,7 @@ void TestDictionaries::loadResult()
 void TestDictionaries::loadCreatesOnlyMissing()
 {
     QVERIFY(QFile::remove(m_env->TablePath(Catalog::Books)));
+    QVERIFY(m_env->Publish());
     QVERIFY(!LoadReferenceDictionaries());
     TCertFields *fields = CertFields();
     // Once the books are readable the same call succeeds, keeping what exists.

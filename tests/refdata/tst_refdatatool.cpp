@@ -19,6 +19,7 @@ private Q_SLOTS:
     void checkReportsEachTable_data();
     void checkReportsEachTable();
     void fieldsAndBooks();
+    void serverSameAsFolder();
     void demoDatabase();
     void buildDemoRejectsBadData_data();
     void buildDemoRejectsBadData();
@@ -121,6 +122,46 @@ void TestRefDataTool::fieldsAndBooks()
     m_env->SetLanguage(1);
     QCOMPARE(run({ QStringLiteral("fields") }, &out), 0);
     QVERIFY(out.startsWith(QStringLiteral("Дата початку\tINSUR_DATE\t10500\n")));
+}
+
+void TestRefDataTool::serverSameAsFolder()
+{
+    const QString demo = m_env->Root() + QStringLiteral("/demo");
+    QCOMPARE(run({ QStringLiteral("build-demo"), QStringLiteral(FORMTRAK_SOURCE_DIR "/data"), demo }), 0);
+    m_env->SetPolicyFolder(demo);
+    QString folderFields, folderBooks, out, err;
+    QCOMPARE(run({ QStringLiteral("fields") }, &folderFields), 0);
+    QCOMPARE(run({ QStringLiteral("books") }, &folderBooks), 0);
+
+    if (!m_env->UseServer())
+        QFAIL(qPrintable(m_env->LastError()));
+    QCOMPARE(
+        run({ QStringLiteral("import-pg"), demo, m_env->ServerUri(TPgTestServer::Owner()) }, &out, &err), 0);
+    QVERIFY2(
+        out.contains(QStringLiteral("clsfield.dat -> ") + m_env->Schema() + QStringLiteral(".clsfield: ")),
+        qPrintable(out + err));
+    QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts).size(), 26);
+    m_env->SetPolicyFolder(m_env->ServerUri());
+    QCOMPARE(run({ QStringLiteral("check") }, &out, &err), 0);
+    QVERIFY2(out.contains(QStringLiteral("clsfield.dat\tok\t")), qPrintable(out + err));
+    QVERIFY2(!out.contains(QLatin1String("differ")), qPrintable(out));
+    QCOMPARE(run({ QStringLiteral("fields") }, &out), 0);
+    QCOMPARE(out, folderFields);
+    QCOMPARE(run({ QStringLiteral("books") }, &out), 0);
+    QCOMPARE(out, folderBooks);
+
+    // The reader may not write: importing as the reader fails, and says why.
+    QCOMPARE(run({ QStringLiteral("import-pg"), demo, m_env->ServerUri() }, &out, &err), 1);
+    QVERIFY2(err.contains(QLatin1String("permission denied")), qPrintable(err));
+
+    // A wrong password: one line that says the server refused the login.
+    qputenv("PGPASSFILE", QFile::encodeName(m_env->Server().WrongPassFile()));
+    const int code = run({ QStringLiteral("books") }, &out, &err);
+    qputenv("PGPASSFILE", QFile::encodeName(m_env->Server().PassFile()));
+    QCOMPARE(code, 1);
+    QVERIFY2(err.split(u'\n', Qt::SkipEmptyParts).size() == 1, qPrintable(err));
+    QVERIFY2(err.contains(QLatin1String("refused the login")), qPrintable(err));
+    QVERIFY(out.isEmpty());
 }
 
 void TestRefDataTool::demoDatabase()

@@ -3,6 +3,7 @@
 
 #include "refdata/dbsession.h"
 #include "refdata/referencedictionaries.h"
+#include "refdata/settingskey.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -17,13 +18,19 @@ const char kUsage[]
       "  fields                       policy fields offered: caption, field name, dataset id\n"
       "  books                        reference books with their fields\n"
       "  build-demo DATA_DIR OUT_DIR  build the demo database from DATA_DIR/tables/*.sql\n"
-      "  build-synthetic OUT_DIR      build a large made-up database for benchmarks\n";
+      "  build-synthetic OUT_DIR      build a large made-up database for benchmarks\n"
+      "  import-pg FOLDER URI         copy a folder's tables into a PostgreSQL schema\n"
+      "                               (URI: postgresql://[user@]host[:port]/dbname[?schema=NAME];\n"
+      "                               the password from ~/.pgpass or PGPASSFILE)\n";
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Nothing here writes the user's settings, not even the key that looking
+    // up the database would otherwise create.
+    SetSettingsReadOnly(true);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
@@ -41,6 +48,8 @@ int main(int argc, char *argv[])
         rc = RunBooks(out, err);
     else if (command == QLatin1String("build-demo"))
         rc = RunBuildDemo(args, out, err);
+    else if (command == QLatin1String("import-pg"))
+        rc = RunImportPg(args, out, err);
     else if (command == QLatin1String("build-synthetic"))
         rc = RunBuildSynthetic(args, out, err);
     else

@@ -1,6 +1,7 @@
 #include "refdatacommands.h"
 
 #include "demodatabase.h"
+#include "serverimport.h"
 #include "syntheticdatabase.h"
 
 #include "refdata/catalog.h"
@@ -9,6 +10,7 @@
 #include "refdata/dblocation.h"
 #include "refdata/dictionarylanguage.h"
 #include "refdata/referencedictionaries.h"
+#include "refdata/serverlocation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,12 +19,20 @@
 namespace {
 
 // Why the reference books could not be read, in words for the support desk.
-QString booksFailureReason()
+QString booksFailureReason(const QString &openFailure)
 {
     const TDBResInfo info = GetDBResInfo(Catalog::Books);
     if (info.Directory.isEmpty())
         return QStringLiteral("no database folder in the settings (Korvell/Assurix, value \"Policy\", "
                               "current user then local machine)");
+    if (IsServerLocation(info.Directory)) {
+        const TServerLocation server = ParseServerLocation(info.Directory);
+        if (!server.IsValid())
+            return QStringLiteral("the server address in the settings cannot be used: ") + server.Error;
+        return openFailure.isEmpty() ? server.Display() + QStringLiteral(": the table ")
+                + CatalogTableName(Catalog::Books) + QStringLiteral(" could not be read")
+                                     : openFailure;
+    }
     if (!QFileInfo(info.Directory).isDir())
         return QStringLiteral("the database folder ") + info.Directory + QStringLiteral(" does not exist");
     const QString file = QDir(info.Directory).filePath(CatalogFileName(Catalog::Books));
@@ -42,8 +52,8 @@ bool loadOrExplain(QTextStream &err)
         return false;
     }
     if (!ok)
-        err << "formtrak-refdata: the reference books could not be read: " << booksFailureReason()
-            << Qt::endl;
+        err << "formtrak-refdata: the reference books could not be read: "
+            << booksFailureReason(LastOpenTableFailure()) << Qt::endl;
     return ok;
 }
 
@@ -52,7 +62,9 @@ bool loadOrExplain(QTextStream &err)
 int RunCheck(QTextStream &out, QTextStream &err)
 {
     const TDBResInfo info = GetDBResInfo(Catalog::Books);
-    out << "database\t" << (info.Directory.isEmpty() ? QStringLiteral("(none)") : info.Directory) << '\n';
+    out << "database\t"
+        << (info.Directory.isEmpty() ? QStringLiteral("(none)") : LocationForMessages(info.Directory))
+        << '\n';
     out << "language\t" << ReadDictionaryLanguage() << '\n';
     const struct
     {
@@ -66,12 +78,19 @@ int RunCheck(QTextStream &out, QTextStream &err)
             std::unique_ptr<TDBTable> table = OpenCatalogTable(t.id, QString::fromLatin1(t.fields));
             if (!table) {
                 out << "not opened\n";
+                const QString why = LastOpenTableFailure();
+                if (!why.isEmpty())
+                    err << "formtrak-refdata: " << CatalogFileName(t.id) << ": " << why << Qt::endl;
                 continue;
             }
             int rows = 0;
             for (; !table->Eof(); table->Next())
                 ++rows;
-            out << "ok\t" << rows << " rows\n";
+            out << "ok\t" << rows << " rows";
+            // A server's indexes are only reported: they are its administrator's.
+            if (!CheckTableIndexes(*table, t.id))
+                out << "\tindexes differ from the catalog (missing or changed)";
+            out << '\n';
         } catch (const std::exception &e) {
             out << "error\t" << e.what() << '\n';
         }
@@ -146,5 +165,24 @@ int RunBuildSynthetic(const QStringList &args, QTextStream &out, QTextStream &er
     }
     out << "synthetic database built in " << QDir(args[0]).absolutePath() << ": " << size.policyFields
         << " policy fields, " << size.books << " books x " << size.fieldsPerBook << " fields\n";
+    return 0;
+}
+
+int RunImportPg(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 2) {
+        err << "usage: formtrak-refdata import-pg FOLDER postgresql://[user@]host[:port]/dbname[?schema=NAME]"
+            << Qt::endl;
+        return 2;
+    }
+    QStringList report;
+    QString error;
+    const bool ok = ImportFolderToServer(args[0], args[1], &report, &error);
+    for (const QString &line : report)
+        out << line << '\n';
+    if (!ok) {
+        err << "formtrak-refdata: " << error << Qt::endl;
+        return 1;
+    }
     return 0;
 }

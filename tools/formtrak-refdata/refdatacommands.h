@@ -10,3 +10,4 @@ int RunFields(QTextStream &out, QTextStream &err);
 int RunBooks(QTextStream &out, QTextStream &err);
 int RunBuildDemo(const QStringList &args, QTextStream &out, QTextStream &err);
 int RunBuildSynthetic(const QStringList &args, QTextStream &out, QTextStream &err);
+int RunImportPg(const QStringList &args, QTextStream &out, QTextStream &err);

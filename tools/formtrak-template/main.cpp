@@ -3,6 +3,8 @@
 #include "printcommand.h"
 #include "templatecommands.h"
 
+#include "refdata/settingskey.h"
+
 #include <QApplication>
 #include <QTextStream>
 
@@ -35,6 +37,9 @@ int main(int argc, char *argv[])
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
 
+    // Reading a template never writes the user's settings, not even the key
+    // that looking up the database would otherwise create.
+    SetSettingsReadOnly(true);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = app->arguments().mid(1);

@@ -7,8 +7,10 @@
 #include "document/referencelookup.h"
 #include "document/templatecheck.h"
 #include "refdata/catalog.h"
+#include "refdata/catalogtable.h"
 #include "refdata/dblocation.h"
 #include "refdata/referencedictionaries.h"
+#include "refdata/serverlocation.h"
 
 #include <QFileInfo>
 
@@ -22,19 +24,27 @@ namespace {
 const TReferenceLookup *OpenReference(QTextStream &err)
 {
     const TDBResInfo info = GetDBResInfo(Catalog::Books);
-    if (info.Directory.isEmpty())
+    if (info.Directory.isEmpty()) {
+        err << QStringLiteral("formtrak-template: no shared database in the settings (Korvell/Assurix, value "
+                              "\"Policy\"); policy fields and reference books are not checked")
+            << Qt::endl;
         return nullptr;
+    }
     bool loaded = false;
+    QString reason;
     try {
         loaded = LoadReferenceDictionaries();
-    } catch (const std::exception &) {
+        reason = LastOpenTableFailure();
+    } catch (const std::exception &e) {
         loaded = false;
+        reason = QString::fromUtf8(e.what());
     }
     const TReferenceLookup *lookup = loaded ? DictionaryLookup() : nullptr;
     if (!lookup)
-        err << QStringLiteral("formtrak-template: the database in %1 could not be read; policy fields and "
+        err << QStringLiteral("formtrak-template: the database in %1 could not be read%2; policy fields and "
                               "reference books are not checked")
-                   .arg(info.Directory)
+                   .arg(LocationForMessages(info.Directory),
+                       reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')')
             << Qt::endl;
     return lookup;
 }
