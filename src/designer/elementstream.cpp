@@ -4,9 +4,12 @@
 #include "elements/elementregistry.h"
 
 #include <QDataStream>
+#include <QFont>
 #include <QIODevice>
+#include <QImage>
 #include <QMetaProperty>
 #include <QWidget>
+#include <QtEndian>
 
 namespace ElementStream {
 
@@ -14,6 +17,17 @@ namespace {
     constexpr quint32 Magic = 0x46544531; // "FTE1"
     constexpr quint32 MaxElements = 100000;
     constexpr quint32 MaxProperties = 1000;
+    // Far beyond any page; pasting moves a rectangle by grid steps, which
+    // must not run past the int range.
+    constexpr int MaxCoordinate = 1 << 20;
+
+    bool plausible(const QRect &rect)
+    {
+        // Edge by edge: the width of a rectangle read from anywhere may overflow.
+        const auto near = [](int v) { return v >= -MaxCoordinate && v <= 2 * MaxCoordinate; };
+        return near(rect.left()) && near(rect.top()) && near(rect.right()) && near(rect.bottom())
+            && rect.right() >= rect.left() - 1 && rect.bottom() >= rect.top() - 1;
+    }
 
     enum ValueKind : quint8 { PlainValue = 0, EnumOrdinal = 1, SubObjectValue = 2 };
 
@@ -92,6 +106,45 @@ namespace {
             out << e.name << quint8(e.kind) << e.value;
     }
 
+    // The value types of element properties. QDataStream reserves a list's
+    // stated length before reading it, so a few bytes from another process
+    // could ask for gigabytes: a list is read here item by item, and a type
+    // no element property has is refused.
+    bool readValue(QDataStream &in, QVariant &value)
+    {
+        const QByteArray head = in.device()->peek(sizeof(quint32));
+        if (head.size() < qsizetype(sizeof(quint32)))
+            return false;
+        switch (qFromBigEndian<quint32>(head.constData())) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::QString:
+        case QMetaType::QFont:
+        case QMetaType::QImage:
+        case QMetaType::QDate:
+            in >> value;
+            return in.status() == QDataStream::Ok;
+        case QMetaType::QStringList: {
+            quint32 typeId = 0;
+            qint8 isNull = 0;
+            quint32 count = 0;
+            in >> typeId >> isNull >> count;
+            QStringList list;
+            for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+                QString item;
+                in >> item;
+                list.append(item);
+            }
+            value = list;
+            return in.status() == QDataStream::Ok;
+        }
+        default:
+            return false;
+        }
+    }
+
     bool readProperties(QDataStream &in, QObject *object)
     {
         quint32 count = 0;
@@ -102,8 +155,8 @@ namespace {
             QString name;
             quint8 kind = 0;
             QVariant value;
-            in >> name >> kind >> value;
-            if (in.status() != QDataStream::Ok)
+            in >> name >> kind;
+            if (in.status() != QDataStream::Ok || !readValue(in, value))
                 return false;
             switch (kind) {
             case EnumOrdinal:
@@ -155,7 +208,7 @@ QList<ReadElement> Read(const QByteArray &data)
         QString className;
         ReadElement read;
         in >> className >> read.name >> read.rect;
-        if (in.status() != QDataStream::Ok) {
+        if (in.status() != QDataStream::Ok || !plausible(read.rect)) {
             ok = false;
             break;
         }

@@ -10,6 +10,7 @@
 #include "elements/units.h"
 
 #include <QClipboard>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUndoStack>
@@ -714,7 +715,25 @@ void TestDesignSurface::malformedClipboardPastesNothing()
         QVERIFY(f.surface.Copy());
         good = QGuiApplication::clipboard()->mimeData()->data(TDesignSurface::ClipboardFormat());
     }
-    for (const QByteArray &bad : { QByteArray("junk"), good.left(good.size() / 2), QByteArray() }) {
+    // A label at the end of the int range: pasting moves it by grid steps past that end.
+    QByteArray far;
+    {
+        QDataStream out(&far, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << quint32(0x46544531) << quint32(1) << QStringLiteral("TctLabel") << QStringLiteral("Far")
+            << QRect(INT_MAX - 100, INT_MAX - 100, 50, 50) << quint32(0);
+    }
+    // A list that says it holds four billion lines: reading must not reserve room for them.
+    QByteArray longList;
+    {
+        QDataStream out(&longList, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << quint32(0x46544531) << quint32(1) << QStringLiteral("TctComboEdit") << QStringLiteral("Combo")
+            << QRect(0, 0, 50, 20) << quint32(1) << QStringLiteral("StrItems") << quint8(0)
+            << quint32(QMetaType::QStringList) << qint8(0) << quint32(0xFFFFFFFF);
+    }
+    for (const QByteArray &bad :
+        { QByteArray("junk"), good.left(good.size() / 2), QByteArray(), far, longList }) {
         auto *mime = new QMimeData;
         mime->setData(TDesignSurface::ClipboardFormat(), bad);
         QGuiApplication::clipboard()->setMimeData(mime);
