@@ -331,7 +331,6 @@ void TGraph::ApplyTo(QObject *element)
         if (!textProperty.isEmpty())
             WriteString(element, textProperty, Text());
     }
-    ApplyFields(element, b, { F::Left, F::Top, F::Width, F::Height });
     WriteReal(element, QStringLiteral("ValueStep"), m_valueStep);
     ApplyFields(element, b,
         { F::Required, F::TextOffset, F::PenColor, F::BrushColor, F::BrushStyle, F::DropDownCount, F::Checked,
@@ -341,4 +340,7 @@ void TGraph::ApplyTo(QObject *element)
     ApplyItems(element, Str(F::StrItems));
     ApplyLinks(element, Str(F::ConvertItems));
     ElementFont::Apply(element, b);
+    // Last: a label that sizes itself to its caption does so on every caption,
+    // font and size flag above, and the file's rectangle is what prints.
+    ApplyFields(element, b, { F::Left, F::Top, F::Width, F::Height });
 }

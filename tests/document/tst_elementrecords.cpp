@@ -7,6 +7,7 @@
 #include "document/doctemplate.h"
 #include "document/templateschema.h"
 #include "elements/elementregistry.h"
+#include "elements/units.h"
 
 #include <QFile>
 #include <QFont>
@@ -148,6 +149,8 @@ private Q_SLOTS:
     void everyKindThroughFile_data();
     void everyKindThroughFile();
     void readOnlyTextElementComesBackReadOnly();
+    void labelSizedByHandKeepsItsRectangle_data();
+    void labelSizedByHandKeepsItsRectangle();
     void fillCharacterMinus();
     void checkBoxWithoutFont();
     void tableAndUnknownKindsPassThrough();
@@ -207,6 +210,34 @@ void TestElementRecords::readOnlyTextElementComesBackReadOnly()
     QWidget *again = ElementRegistry::CreateByKind(2, &page);
     read.Graphs().At(0)->ApplyTo(again);
     QVERIFY(ReadBool(again, QStringLiteral("ReadOnly")));
+}
+
+void TestElementRecords::labelSizedByHandKeepsItsRectangle_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left") << 0;
+    // Sizing itself keeps the right edge: the left one moved too.
+    QTest::newRow("right") << 1;
+}
+
+// A label that sizes itself to its caption, then sized by hand: the file's
+// rectangle is what prints, so applying the record must not size it again.
+void TestElementRecords::labelSizedByHandKeepsItsRectangle()
+{
+    QFETCH(int, alignment);
+    const Units::ScopedPpi ppi(96);
+    QWidget page;
+    QWidget *label = ElementRegistry::CreateByKind(3, &page);
+    label->setObjectName(QStringLiteral("Label1"));
+    WriteOrdinal(label, QStringLiteral("Alignment"), alignment);
+    WriteBool(label, QStringLiteral("AutoSize"), true);
+    WriteString(label, QStringLiteral("Caption"), QStringLiteral("Страхователь"));
+    label->setGeometry(QRect(40, 50, 300, 90));
+    TDocTemplate read;
+    QVERIFY(read.LoadFromBytes(Saved(label)));
+    QWidget *again = ElementRegistry::CreateByKind(3, &page);
+    read.Graphs().At(0)->ApplyTo(again);
+    QCOMPARE(again->geometry(), QRect(40, 50, 300, 90));
 }
 
 void TestElementRecords::fillCharacterMinus()
