@@ -4,9 +4,7 @@
 #include "elements/elementregistry.h"
 
 #include <QDataStream>
-#include <QFont>
 #include <QIODevice>
-#include <QImage>
 #include <QMetaProperty>
 #include <QWidget>
 #include <QtEndian>
