@@ -4,6 +4,7 @@
 #include "elements/elementregistry.h"
 
 #include <QDataStream>
+#include <QFont>
 #include <QIODevice>
 #include <QMetaProperty>
 #include <QWidget>
@@ -12,7 +13,7 @@
 namespace ElementStream {
 
 namespace {
-    constexpr quint32 Magic = 0x46544531; // "FTE1"
+    constexpr quint32 Magic = 0x46544532; // "FTE2": fonts as text
     constexpr quint32 MaxElements = 100000;
     constexpr quint32 MaxProperties = 1000;
     // Far beyond any page; pasting moves a rectangle by grid steps, which
@@ -27,7 +28,7 @@ namespace {
             && rect.right() >= rect.left() - 1 && rect.bottom() >= rect.top() - 1;
     }
 
-    enum ValueKind : quint8 { PlainValue = 0, EnumOrdinal = 1, SubObjectValue = 2 };
+    enum ValueKind : quint8 { PlainValue = 0, EnumOrdinal = 1, SubObjectValue = 2, FontText = 3 };
 
     // Properties declared by the element classes themselves (not by the toolkit
     // controls they extend, whose content setters would fight each other), plus
@@ -96,7 +97,11 @@ namespace {
                 }
                 continue;
             }
-            if (streamable(value))
+            // A streamed font carries a list of families whose stated length
+            // the reader would reserve: fonts go as their text form.
+            if (value.metaType().id() == QMetaType::QFont)
+                entries.append({ name, FontText, value.value<QFont>().toString() });
+            else if (streamable(value))
                 entries.append({ name, PlainValue, value });
         }
         out << quint32(entries.size());
@@ -119,7 +124,6 @@ namespace {
         case QMetaType::UShort:
         case QMetaType::Double:
         case QMetaType::QString:
-        case QMetaType::QFont:
         case QMetaType::QImage:
         case QMetaType::QDate:
             in >> value;
@@ -169,6 +173,12 @@ namespace {
             case PlainValue:
                 PropertyAccess::WriteProperty(object, name, value);
                 break;
+            case FontText: {
+                QFont font;
+                if (font.fromString(value.toString()))
+                    PropertyAccess::WriteProperty(object, name, font);
+                break;
+            }
             default:
                 return false;
             }
