@@ -1,9 +1,9 @@
 #!/bin/sh
 # scripts/fuzz.sh TARGET SECONDS [BUILD_DIR]: builds one libFuzzer target with
 # clang (AddressSanitizer and UndefinedBehaviorSanitizer on) and fuzzes it for
-# SECONDS, starting from its seed corpus. TARGET: template, rtf, evaluator,
-# script, formula, or all (each of them SECONDS, as many at once as there are
-# cores). New inputs go to BUILD_DIR/corpus/TARGET, findings to
+# SECONDS, starting from its seed corpus. TARGET: one of the folders of
+# tests/fuzz/corpus, or all (each of them SECONDS, as many at once as there
+# are cores). New inputs go to BUILD_DIR/corpus/TARGET, findings to
 # BUILD_DIR/findings; a finding fails the run.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +12,7 @@ if [ $# -lt 2 ]; then
   exit 2
 fi
 targets=$1
-[ "$targets" = all ] && targets="template rtf evaluator script formula"
+[ "$targets" = all ] && targets=$(cd "$root/tests/fuzz/corpus" && ls -d -- */ | tr -d /)
 seconds=$2
 dir=${3:-"$root/build-fuzz"}
 for target in $targets; do

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace BlankSideFile {
 
 QString PathFor(const QString &templateFile)
@@ -54,13 +56,17 @@ bool Write(const QString &templateFile, const TPages &pages, QString *error)
 
 TPages Read(const QString &templateFile)
 {
-    TPages pages;
     QFile file(PathFor(templateFile));
     if (templateFile.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return pages;
-    const QDir folder = QFileInfo(file.fileName()).absoluteDir();
-    const QJsonArray list
-        = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("pages")).toArray();
+        return {};
+    return Parse(file.readAll(), QFileInfo(file.fileName()).absolutePath());
+}
+
+TPages Parse(const QByteArray &json, const QString &folder)
+{
+    TPages pages;
+    const QDir dir(folder);
+    const QJsonArray list = QJsonDocument::fromJson(json).object().value(QStringLiteral("pages")).toArray();
     for (const QJsonValue &value : list) {
         const QJsonObject page = value.toObject();
         const int number = page.value(QStringLiteral("page")).toInt();
@@ -68,12 +74,17 @@ TPages Read(const QString &templateFile)
         if (number < 1 || image.isEmpty())
             continue;
         TBackdropPlacement p;
-        p.ImagePath = QDir::cleanPath(folder.absoluteFilePath(image));
+        p.ImagePath = QDir::cleanPath(dir.absoluteFilePath(image));
         p.LeftMM = page.value(QStringLiteral("left")).toDouble();
         p.TopMM = page.value(QStringLiteral("top")).toDouble();
         p.WidthMM = qMax(0.0, page.value(QStringLiteral("width")).toDouble());
         p.HeightMM = qMax(0.0, page.value(QStringLiteral("height")).toDouble());
-        p.Opacity = qBound(0.0, page.value(QStringLiteral("opacity")).toDouble(0.5), 1.0);
+        // A scan metres wide would be scaled to a picture of gigabytes.
+        const auto usable = [](double mm) { return std::isfinite(mm) && qAbs(mm) <= LimitMM; };
+        if (!usable(p.LeftMM) || !usable(p.TopMM) || !usable(p.WidthMM) || !usable(p.HeightMM))
+            continue;
+        const double opacity = page.value(QStringLiteral("opacity")).toDouble(0.5);
+        p.Opacity = std::isfinite(opacity) ? qBound(0.0, opacity, 1.0) : 0.5;
         pages.insert(number, p);
     }
     return pages;

@@ -19,5 +19,11 @@ bool Write(const QString &templateFile, const TPages &pages, QString *error = nu
 // The pages' scans with absolute image paths; none when there is no side
 // file or it cannot be read.
 TPages Read(const QString &templateFile);
+// The same from the side file's bytes, image paths taken relative to
+// `folder`. A page whose values no blank can have (a shift or size beyond
+// LimitMM, a number that is not finite) is left out.
+TPages Parse(const QByteArray &json, const QString &folder);
+
+inline constexpr double LimitMM = 2000.0;
 
 } // namespace BlankSideFile

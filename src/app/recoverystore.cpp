@@ -144,11 +144,8 @@ QList<TRecoveryStore::TEntry> TRecoveryStore::Orphans() const
         TEntry entry;
         entry.CopyPath = copy;
         QFile about(Sibling(copy, QStringLiteral(".json")));
-        if (about.open(QIODevice::ReadOnly)) {
-            const QJsonObject json = QJsonDocument::fromJson(about.readAll()).object();
-            entry.OriginalFile = json.value(QStringLiteral("file")).toString();
-            entry.Taken = QDateTime::fromString(json.value(QStringLiteral("taken")).toString(), Qt::ISODate);
-        }
+        if (about.open(QIODevice::ReadOnly))
+            ReadDescription(about.readAll(), entry);
         if (!entry.Taken.isValid())
             entry.Taken = QFileInfo(copy).lastModified();
         entries.append(entry);
@@ -156,6 +153,15 @@ QList<TRecoveryStore::TEntry> TRecoveryStore::Orphans() const
     std::sort(
         entries.begin(), entries.end(), [](const TEntry &a, const TEntry &b) { return a.Taken > b.Taken; });
     return entries;
+}
+
+void TRecoveryStore::ReadDescription(const QByteArray &json, TEntry &entry)
+{
+    const QJsonObject about = QJsonDocument::fromJson(json).object();
+    const QString file = about.value(QStringLiteral("file")).toString();
+    // A relative name would be saved to wherever the designer was started.
+    entry.OriginalFile = QDir::isAbsolutePath(file) ? QDir::cleanPath(file) : QString();
+    entry.Taken = QDateTime::fromString(about.value(QStringLiteral("taken")).toString(), Qt::ISODate);
 }
 
 void TRecoveryStore::RemoveOrphan(const TEntry &entry)

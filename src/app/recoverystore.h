@@ -54,6 +54,10 @@ public:
     QList<TEntry> Orphans() const;
     // Removes an orphan copy with its description and lock.
     static void RemoveOrphan(const TEntry &entry);
+    // Fills the template's own file and the time from a copy's description;
+    // what it cannot use (not JSON, a file that is no absolute path, a bad
+    // time) stays empty.
+    static void ReadDescription(const QByteArray &json, TEntry &entry);
 
 private:
     QString SessionPath(const QString &suffix) const;

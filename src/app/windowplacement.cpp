@@ -50,8 +50,14 @@ TPlacementDecision ResolveWindowPlacement(
         d.maximized = designedMaximized;
     } else {
         const TWindowPlacement stored = ParseWindowPlacement(text, current);
-        const int width = stored.right - stored.left;
-        const int height = stored.bottom - stored.top;
+        // Edges from a damaged value may lie further apart than an int reaches.
+        const auto extent = [](int from, int to, int own) {
+            const qint64 size = qint64(to) - from;
+            return size > 0 && size <= QWIDGETSIZE_MAX ? int(size) : own;
+        };
+        // A stored rectangle of no size, or of one no window can have, keeps the window's own.
+        const int width = extent(stored.left, stored.right, currentWidth);
+        const int height = extent(stored.top, stored.bottom, currentHeight);
         int left = stored.left;
         int top = stored.top;
         if (left > screen.width() - width || left < 0)
@@ -59,8 +65,7 @@ TPlacementDecision ResolveWindowPlacement(
         if (top > screen.height() - height || top < 0)
             top = screen.height() - height - 1;
         d.topLeft = QPoint(left, top);
-        // A stored rectangle of no size keeps the window's own.
-        d.size = QSize(width > 0 ? width : currentWidth, height > 0 ? height : currentHeight);
+        d.size = QSize(width, height);
         d.maximized = stored.showCmd == scMaximized;
     }
     if (d.topLeft.x() > screen.width() || d.topLeft.x() < 0)

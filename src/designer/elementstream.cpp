@@ -4,18 +4,31 @@
 #include "elements/elementregistry.h"
 
 #include <QDataStream>
+#include <QFont>
 #include <QIODevice>
 #include <QMetaProperty>
 #include <QWidget>
+#include <QtEndian>
 
 namespace ElementStream {
 
 namespace {
-    constexpr quint32 Magic = 0x46544531; // "FTE1"
+    constexpr quint32 Magic = 0x46544532; // "FTE2": fonts as text
     constexpr quint32 MaxElements = 100000;
     constexpr quint32 MaxProperties = 1000;
+    // Far beyond any page; pasting moves a rectangle by grid steps, which
+    // must not run past the int range.
+    constexpr int MaxCoordinate = 1 << 20;
 
-    enum ValueKind : quint8 { PlainValue = 0, EnumOrdinal = 1, SubObjectValue = 2 };
+    bool plausible(const QRect &rect)
+    {
+        // Edge by edge: the width of a rectangle read from anywhere may overflow.
+        const auto near = [](int v) { return v >= -MaxCoordinate && v <= 2 * MaxCoordinate; };
+        return near(rect.left()) && near(rect.top()) && near(rect.right()) && near(rect.bottom())
+            && rect.right() >= rect.left() - 1 && rect.bottom() >= rect.top() - 1;
+    }
+
+    enum ValueKind : quint8 { PlainValue = 0, EnumOrdinal = 1, SubObjectValue = 2, FontText = 3 };
 
     // Properties declared by the element classes themselves (not by the toolkit
     // controls they extend, whose content setters would fight each other), plus
@@ -84,12 +97,54 @@ namespace {
                 }
                 continue;
             }
-            if (streamable(value))
+            // A streamed font carries a list of families whose stated length
+            // the reader would reserve: fonts go as their text form.
+            if (value.metaType().id() == QMetaType::QFont)
+                entries.append({ name, FontText, value.value<QFont>().toString() });
+            else if (streamable(value))
                 entries.append({ name, PlainValue, value });
         }
         out << quint32(entries.size());
         for (const Entry &e : std::as_const(entries))
             out << e.name << quint8(e.kind) << e.value;
+    }
+
+    // The value types of element properties. QDataStream reserves a list's
+    // stated length before reading it, so a few bytes from another process
+    // could ask for gigabytes: a list is read here item by item, and a type
+    // no element property has is refused.
+    bool readValue(QDataStream &in, QVariant &value)
+    {
+        const QByteArray head = in.device()->peek(sizeof(quint32));
+        if (head.size() < qsizetype(sizeof(quint32)))
+            return false;
+        switch (qFromBigEndian<quint32>(head.constData())) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::QString:
+        case QMetaType::QImage:
+        case QMetaType::QDate:
+            in >> value;
+            return in.status() == QDataStream::Ok;
+        case QMetaType::QStringList: {
+            quint32 typeId = 0;
+            qint8 isNull = 0;
+            quint32 count = 0;
+            in >> typeId >> isNull >> count;
+            QStringList list;
+            for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+                QString item;
+                in >> item;
+                list.append(item);
+            }
+            value = list;
+            return in.status() == QDataStream::Ok;
+        }
+        default:
+            return false;
+        }
     }
 
     bool readProperties(QDataStream &in, QObject *object)
@@ -102,8 +157,8 @@ namespace {
             QString name;
             quint8 kind = 0;
             QVariant value;
-            in >> name >> kind >> value;
-            if (in.status() != QDataStream::Ok)
+            in >> name >> kind;
+            if (in.status() != QDataStream::Ok || !readValue(in, value))
                 return false;
             switch (kind) {
             case EnumOrdinal:
@@ -118,6 +173,12 @@ namespace {
             case PlainValue:
                 PropertyAccess::WriteProperty(object, name, value);
                 break;
+            case FontText: {
+                QFont font;
+                if (font.fromString(value.toString()))
+                    PropertyAccess::WriteProperty(object, name, font);
+                break;
+            }
             default:
                 return false;
             }
@@ -155,7 +216,7 @@ QList<ReadElement> Read(const QByteArray &data)
         QString className;
         ReadElement read;
         in >> className >> read.name >> read.rect;
-        if (in.status() != QDataStream::Ok) {
+        if (in.status() != QDataStream::Ok || !plausible(read.rect)) {
             ok = false;
             break;
         }

@@ -56,8 +56,10 @@ constexpr std::nullopt_t None = std::nullopt;
 // The inspector's rows first, in the order of its caption table, then what
 // only the file keeps. The read order is the one records have always been
 // built in; the apply order matters: setters with side effects (fill
-// character after the filling flag, bounds after the data kind, geometry
-// after auto-size, the font last) rely on it.
+// character after the filling flag, bounds after the data kind) rely on it.
+// Geometry comes last: a label that sizes itself to its caption does so on
+// every caption, font and size flag before it, and the file's rectangle is
+// what prints.
 const TElementProperty kProperties[] = {
     // name, field, transfer, caption, category, kinds, editor, unit, at least one, read, apply
     { "Alignment", F::Alignment, X::Plain, "Выравнивание", C::General, NoCheckBox, E::Choice, U::None, false,
@@ -67,13 +69,13 @@ const TElementProperty kProperties[] = {
     { "Caption", None, X::Caption, "Текст", C::General, NoCheckBox, E::Text, U::None, false, 62, 28 },
     { "Text", None, X::Text, "Текст", C::General, NoText, E::Text, U::None, false, 63, 35 },
     { "WidthMM", F::Width, X::Millimetres, "Ширина", C::Coordinates, AllKinds, E::Decimal, U::Millimetre,
-        false, 4, 38 },
+        false, 4, 66 },
     { "HeightMM", F::Height, X::Millimetres, "Высота", C::Coordinates, AllKinds, E::Decimal, U::Millimetre,
-        false, 5, 39 },
+        false, 5, 67 },
     { "LeftMM", F::Left, X::Millimetres, "Левая граница", C::Coordinates, AllKinds, E::Decimal, U::Millimetre,
-        false, 2, 36 },
+        false, 2, 64 },
     { "TopMM", F::Top, X::Millimetres, "Верхняя граница", C::Coordinates, AllKinds, E::Decimal, U::Millimetre,
-        false, 3, 37 },
+        false, 3, 65 },
     { "TextOffset", F::TextOffset, X::Plain, "Отступ слева", C::Specific, AllKinds, E::Integer, U::None,
         false, 48, 42 },
     { "EmptyFilling", F::EmptyFilling, X::Plain, "Зачеркивание пустого при печати", C::Specific, AllKinds,

@@ -3,6 +3,7 @@
 #include "filecommandsfixture.h"
 
 #include "app/blankbackdropcommands.h"
+#include "app/blanksidefile.h"
 #include "designer/blankbackdrop.h"
 #include "designer/pagezoomview.h"
 #include "designer/templeditor.h"
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void scanIsPaintedUnderTheElements();
     void scanFollowsOpacityAndZoom_data();
     void scanFollowsOpacityAndZoom();
+    void sideFileValuesNoBlankHasAreLeftOut_data();
+    void sideFileValuesNoBlankHasAreLeftOut();
 
 private:
     TctPage *Page(int index) { return w.Doc().PageEditors().at(index)->Page(); }
@@ -263,6 +266,31 @@ void TestBlankBackdrop::scanFollowsOpacityAndZoom()
     QVERIFY2(
         matching > 300, qPrintable(QStringLiteral("%1 of 400 near %2").arg(matching).arg(expected.name())));
     QCOMPARE(shot.size(), Page(0)->size() * (zoom / 100.0));
+}
+
+void TestBlankBackdrop::sideFileValuesNoBlankHasAreLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("as written") << QByteArray(R"("left": -1.5, "top": 2, "width": 210, "height": 297)")
+                                << true;
+    // Scaled to a picture of gigabytes.
+    QTest::newRow("width of a kilometre") << QByteArray(R"("width": 1e6)") << false;
+    QTest::newRow("shift beyond any blank") << QByteArray(R"("left": -1e300)") << false;
+    QTest::newRow("negative size is the paper's") << QByteArray(R"("height": -4)") << true;
+}
+
+void TestBlankBackdrop::sideFileValuesNoBlankHasAreLeftOut()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(bool, kept);
+    const QByteArray json = R"({"pages": [{"page": 1, "image": "scan.png", "opacity": 9, )" + page + "}]}";
+    const BlankSideFile::TPages pages = BlankSideFile::Parse(json, QStringLiteral("/blanks"));
+    QCOMPARE(pages.contains(1), kept);
+    if (kept) {
+        QCOMPARE(pages.value(1).ImagePath, QStringLiteral("/blanks/scan.png"));
+        QCOMPARE(pages.value(1).Opacity, 1.0);
+    }
 }
 
 QTEST_MAIN(TestBlankBackdrop)

@@ -379,7 +379,9 @@ void TestElementPropertyTable::readAndApplyOrdersCoverTheFile()
     QVERIFY(applied("DataKind") < applied("MinValue"));
     QVERIFY(applied("MinValue") < applied("MaxValue"));
     QVERIFY(applied("AutoSize") < applied("WidthMM"));
-    QVERIFY(applied("Font") == ElementProperties::ApplyOrder().last()->applyOrder);
+    QVERIFY(applied("Font") < applied("LeftMM"));
+    QVERIFY(applied("Caption") < applied("LeftMM"));
+    QCOMPARE(ElementProperties::ApplyOrder().last()->applyOrder, applied("HeightMM"));
 }
 
 QTEST_MAIN(TestElementPropertyTable)

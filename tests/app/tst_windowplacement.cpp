@@ -90,6 +90,9 @@ void TestWindowPlacement::resolve_data()
         << "0;1;-1;-1;-1;-1;100;900;900;1500" << false << false << QRect(100, 479, 800, 600) << false;
     QTest::newRow("wider than the screen falls back to 5")
         << "0;1;-1;-1;-1;-1;0;0;2500;1200" << false << false << QRect(5, 5, 2500, 1200) << false;
+    QTest::newRow("edges further apart than an int keep the current size")
+        << "0;1;-1;-1;-1;-1;-2147483648;-2147483648;2147483647;2147483647" << false << false
+        << QRect(1119, 479, 800, 600) << false;
     QTest::newRow("garbage keeps the current rectangle")
         << "a;b;c" << false << false << QRect(10, 20, 800, 600) << false;
 }

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void runningDesignersCopiesAreNotOffered();
     void orphanRestoredAsUnsavedTemplate();
     void declinedOrphanIsRemoved();
+    void descriptionIsReadWithDistrust_data();
+    void descriptionIsReadWithDistrust();
     void fileOfArguments_data();
     void fileOfArguments();
     void droppedFileOpensWithTheSaveQuestion();
@@ -238,6 +240,32 @@ void TestWorkKeeper::declinedOrphanIsRemoved()
     QVERIFY(FolderFiles().isEmpty());
     QVERIFY(w.Doc().FileName().isEmpty());
     QVERIFY(!w.Doc().IsModified());
+}
+
+void TestWorkKeeper::descriptionIsReadWithDistrust_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("timed");
+    QTest::newRow("as written") << QByteArray(
+        R"({"file": "/blanks/policy.xml", "taken": "2026-12-13T15:20:00"})")
+                                << "/blanks/policy.xml" << true;
+    // Saved back to wherever the designer was started.
+    QTest::newRow("relative file is a new template")
+        << QByteArray(R"({"file": "policy.xml", "taken": "2026-12-13T15:20:00"})") << QString() << true;
+    QTest::newRow("wrong types") << QByteArray(R"({"file": 5, "taken": []})") << QString() << false;
+    QTest::newRow("not JSON") << QByteArray("\xff{") << QString() << false;
+}
+
+void TestWorkKeeper::descriptionIsReadWithDistrust()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, file);
+    QFETCH(bool, timed);
+    TRecoveryStore::TEntry entry;
+    TRecoveryStore::ReadDescription(json, entry);
+    QCOMPARE(entry.OriginalFile, file);
+    QCOMPARE(entry.Taken.isValid(), timed);
 }
 
 void TestWorkKeeper::fileOfArguments_data()

@@ -10,6 +10,8 @@
 #include "elements/units.h"
 
 #include <QClipboard>
+#include <QDataStream>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUndoStack>
@@ -640,6 +642,10 @@ void TestDesignSurface::clipboardCopiesPropertiesAndRenames()
 {
     Fixture f;
     PropertyAccess::WriteString(f.label, QStringLiteral("Caption"), QStringLiteral("Страхователь"));
+    QFont font(QStringLiteral("Шрифт Ёё"), 13);
+    font.setBold(true);
+    font.setStrikeOut(true);
+    PropertyAccess::WriteProperty(f.label, QStringLiteral("Font"), font);
     PropertyAccess::WriteInteger(f.shape, QStringLiteral("PenWidth"), 3);
     PropertyAccess::WriteOrdinal(f.shape, QStringLiteral("Shape"), 4);
     QWidget *edit = f.surface.CreateControl(QStringLiteral("TctEdit"), QRect(300, 20, 80, 20));
@@ -666,6 +672,7 @@ void TestDesignSurface::clipboardCopiesPropertiesAndRenames()
     QCOMPARE(PropertyAccess::ReadOrdinal(pasted.at(0), QStringLiteral("Shape")), 4);
     QCOMPARE(
         PropertyAccess::ReadString(pasted.at(1), QStringLiteral("Caption")), QStringLiteral("Страхователь"));
+    QCOMPARE(PropertyAccess::ReadProperty(pasted.at(1), QStringLiteral("Font")).value<QFont>(), font);
     QCOMPARE(pasted.at(0)->geometry(), QRect(20, 20, 40, 30));
     QCOMPARE(f.surface.Selection().Items(), pasted);
 
@@ -714,7 +721,25 @@ void TestDesignSurface::malformedClipboardPastesNothing()
         QVERIFY(f.surface.Copy());
         good = QGuiApplication::clipboard()->mimeData()->data(TDesignSurface::ClipboardFormat());
     }
-    for (const QByteArray &bad : { QByteArray("junk"), good.left(good.size() / 2), QByteArray() }) {
+    // A label at the end of the int range: pasting moves it by grid steps past that end.
+    QByteArray far;
+    {
+        QDataStream out(&far, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << quint32(0x46544532) << quint32(1) << QStringLiteral("TctLabel") << QStringLiteral("Far")
+            << QRect(INT_MAX - 100, INT_MAX - 100, 50, 50) << quint32(0);
+    }
+    // A list that says it holds four billion lines: reading must not reserve room for them.
+    QByteArray longList;
+    {
+        QDataStream out(&longList, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << quint32(0x46544532) << quint32(1) << QStringLiteral("TctComboEdit") << QStringLiteral("Combo")
+            << QRect(0, 0, 50, 20) << quint32(1) << QStringLiteral("StrItems") << quint8(0)
+            << quint32(QMetaType::QStringList) << qint8(0) << quint32(0xFFFFFFFF);
+    }
+    for (const QByteArray &bad :
+        { QByteArray("junk"), good.left(good.size() / 2), QByteArray(), far, longList }) {
         auto *mime = new QMimeData;
         mime->setData(TDesignSurface::ClipboardFormat(), bad);
         QGuiApplication::clipboard()->setMimeData(mime);

@@ -9,6 +9,7 @@
 #include "document/doctemplate.h"
 #include "document/templateschema.h"
 #include "elements/elementregistry.h"
+#include "elements/units.h"
 
 #include <QFile>
 #include <QFont>
@@ -159,6 +160,8 @@ private Q_SLOTS:
     void fillCharacter();
     void linksCanonicalAndCutReported();
     void missingPropertiesSkipped();
+    void labelSizedByHandKeepsItsRectangle_data();
+    void labelSizedByHandKeepsItsRectangle();
     void tableAndUnknownKindsPassThrough();
 
 private:
@@ -215,6 +218,33 @@ void TestElementRecords::kindFromClassName()
     QCOMPARE(TGraph(Create(1)).CellType(), 1);
     QCOMPARE(TGraph(Create(10)).CellType(), 10);
     QCOMPARE(TGraph(&plain).CellType(), 0);
+}
+
+void TestElementRecords::labelSizedByHandKeepsItsRectangle_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left") << 0;
+    // Sizing itself keeps the right edge: the left one moved too.
+    QTest::newRow("right") << 1;
+}
+
+// A label that sizes itself to its caption, then sized by hand: the file's
+// rectangle is what prints, so applying the record must not size it again.
+void TestElementRecords::labelSizedByHandKeepsItsRectangle()
+{
+    QFETCH(int, alignment);
+    const Units::ScopedPpi ppi(96);
+    QWidget *label = Create(3);
+    label->setObjectName(QStringLiteral("Label1"));
+    WriteOrdinal(label, QStringLiteral("Alignment"), alignment);
+    WriteBool(label, QStringLiteral("AutoSize"), true);
+    WriteString(label, QStringLiteral("Caption"), QStringLiteral("Страхователь"));
+    label->setGeometry(QRect(40, 50, 300, 90));
+    TDocTemplate read;
+    QVERIFY(read.LoadFromBytes(Saved(label)));
+    QWidget *again = Create(3);
+    read.Graphs().At(0)->ApplyTo(again);
+    QCOMPARE(again->geometry(), QRect(40, 50, 300, 90));
 }
 
 void TestElementRecords::textElementFieldsBothWays()
