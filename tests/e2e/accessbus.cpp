@@ -106,6 +106,12 @@ bool TAccessBus::WaitForNext(
     return Drive({ QStringLiteral("next-is"), role, name, text }, &output, error, timeoutMs);
 }
 
+bool TAccessBus::WaitSelected(const QString &role, const QString &name, QString *error, int timeoutMs) const
+{
+    QByteArray output;
+    return Drive({ QStringLiteral("selected"), role, name }, &output, error, timeoutMs);
+}
+
 QString TAccessBus::Dump() const
 {
     QByteArray output;

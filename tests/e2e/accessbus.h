@@ -39,6 +39,9 @@ public:
     // (an inspector value taken).
     bool WaitForNext(const QString &role, const QString &name, const QString &text, QString *error,
         int timeoutMs = 30000) const;
+    // The control with that role and name is selected (a click on its row
+    // of an item view was taken there).
+    bool WaitSelected(const QString &role, const QString &name, QString *error, int timeoutMs = 30000) const;
     // Every showing control, one "role: \"name\"" a line: for a failure's message.
     QString Dump() const;
 

@@ -8,12 +8,16 @@ waits for a state of them.
   accessdriver.py gone ROLE NAME             returns once no such control shows
   accessdriver.py next-is ROLE NAME TEXT     returns once the cell after it in its
                                              row reads TEXT
+  accessdriver.py selected ROLE NAME         returns once it is selected (a click
+                                             on its row was taken)
   accessdriver.py dump                       prints every showing control
 
 ROLE is the bus's role name ("table cell", "push button", "combo box", ...).
 The caller clicks what it finds: an action run through the bus would not
 return while a dialog it opens is up.
 --next reports the cell after it in its row (the value beside a caption).
+find reports a place only once two looks in a row agree on it: a view that
+lays its rows out later moves them meanwhile.
 --timeout SECONDS (default 30) bounds every wait; exit status 1 with the
 reason on the error stream when the state did not come.
 """
@@ -85,13 +89,6 @@ def wait(state, timeout):
         time.sleep(0.1)
 
 
-def print_box(obj):
-    # The control's rectangle, then that of the view it sits in.
-    for shown in (obj, obj.parent):
-        box = shown.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        print(box.x, box.y, box.width, box.height)
-
-
 def main(argv):
     args = list(argv[1:])
     timeout = 30.0
@@ -105,11 +102,37 @@ def main(argv):
 
     if command == "find" and len(args) == 3:
         role, name = args[1], args[2]
-        obj = wait(lambda: search(role, name), timeout)
-        if obj is None:
+        last = []
+
+        def settled():
+            obj = search(role, name)
+            if obj is None:
+                return None
+            shown = next_cell(obj) if use_next else obj
+            box = [shown.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for shown in (shown, shown.parent)]
+            now = [(b.x, b.y, b.width, b.height) for b in box]
+            if now != last:
+                last[:] = now
+                return None
+            return now
+
+        boxes = wait(settled, timeout)
+        if boxes is None:
             print(f'no {role} "{name}" is showing', file=sys.stderr)
             return 1
-        print_box(next_cell(obj) if use_next else obj)
+        for box in boxes:
+            print(*box)
+        return 0
+    if command == "selected" and len(args) == 3:
+        role, name = args[1], args[2]
+
+        def selected():
+            obj = search(role, name)
+            return obj if obj is not None and obj.getState().contains(pyatspi.STATE_SELECTED) else None
+
+        if wait(selected, timeout) is None:
+            print(f'the {role} "{name}" is not selected', file=sys.stderr)
+            return 1
         return 0
     if command == "gone" and len(args) == 3:
         role, name = args[1], args[2]

@@ -61,6 +61,9 @@ private:
             const QPoint origin = x.Geometry(window).topLeft();
             if (view.contains(cell)) {
                 x.Click(window, cell.center() - origin);
+                // The click landed on the row: it is the selected one.
+                if (!bus.WaitSelected(QStringLiteral("table cell"), caption, error))
+                    return false;
                 if (x.WaitForFocus(window))
                     return true;
                 *error = QStringLiteral("the designer did not take the keyboard focus");
