@@ -68,7 +68,8 @@ void TestE2EPackage::templateOpensInPackagedDesigner()
     const QString packages = temp.filePath(QStringLiteral("package"));
     TRun run = Run(QStringLiteral(FORMTRAK_CPACK),
         { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-            QStringLiteral(FORMTRAK_CPACK_CONFIG), QStringLiteral("-B"), packages },
+            QStringLiteral(FORMTRAK_CPACK_CONFIG), QStringLiteral("-B"), packages, QStringLiteral("-D"),
+            QStringLiteral("CPACK_OUTPUT_FILE_PREFIX=") + packages },
         env, log, 300000);
     QVERIFY2(run.ok, qPrintable(run.said));
     const QStringList debs = QDir(packages).entryList({ QStringLiteral("*.deb") }, QDir::Files);
