@@ -1,14 +1,18 @@
-// Opening a generated two-page template of 1,000 elements into the main
-// window (file to last element shown) beside QUiLoader building and showing
-// a form of the same number and mix of widgets, taking turns in this
-// process; and saving the template again. Prints the medians, the spread of
-// the open and the ratio; targets: open 300 ms and no slower than the peer,
-// save 50 ms.
+// Opening a generated two-page template of 1,000 elements with their texts
+// into the main window (file to last element shown) beside QUiLoader
+// building and showing a form of the same number and mix of widgets holding
+// the same texts, taking turns in this process; and saving the template
+// again. Both windows are made and shown before their clocks start. The
+// elements make their Qt editors on first edit, the peer's widgets are those
+// editors: the open is timed a second time with every editor made. Prints
+// the medians, the spread of the open and the ratios; targets: open 300 ms
+// and no slower than the peer, save 50 ms.
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/templatefilecommands.h"
 #include "benchtemplate.h"
 #include "designer/templeditor.h"
+#include "elements/cttextcontrol.h"
 #include "peertiming.h"
 #include "quietscreen.h"
 #include "uiloaderpeer.h"
@@ -20,7 +24,6 @@
 #include <QUiLoader>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 const int ElementCount = 1000;
@@ -53,6 +56,7 @@ int main(int argc, char *argv[])
     grid.stepX = 18;
     grid.stepY = 5.5;
     grid.width = 16;
+    grid.texts = true;
     if (!BenchTemplate::Write(source, grid)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(source));
         return 1;
@@ -61,9 +65,12 @@ int main(int argc, char *argv[])
 
     QList<double> saveMs;
     int shown = 0;
+    int editors = 0;
     int peerShown = 0;
     bool failed = false;
-    const auto open = [&] {
+    // withEditors: every element that has a Qt editor makes it, inside the
+    // clock, as the peer's widgets are all editors.
+    const auto open = [&](bool withEditors) {
         TQuietScreen screen;
         TfrmTemplate window;
         auto *commands = window.findChild<TTemplateFileCommands *>();
@@ -77,11 +84,22 @@ int main(int argc, char *argv[])
 
         const PeerTiming::TStopwatch watch;
         commands->LoadXML(source);
+        int made = 0;
+        if (withEditors) {
+            for (TfrmTemplEditor *editor : window.Doc().PageEditors()) {
+                for (QWidget *element : editor->Elements()) {
+                    if (auto *text = qobject_cast<TctTextControl *>(element))
+                        made += text->EnsureEditor() != nullptr;
+                }
+            }
+        }
         QCoreApplication::processEvents(); // the last element shown
         const PeerTiming::TSample sample = watch.Elapsed();
         shown = 0;
         for (TfrmTemplEditor *editor : window.Doc().PageEditors())
             shown += int(editor->Elements().size());
+        if (withEditors)
+            editors = made;
 
         const QString target = dir.filePath(QStringLiteral("saved.xml"));
         const PeerTiming::TStopwatch saveWatch;
@@ -91,13 +109,18 @@ int main(int argc, char *argv[])
         return sample;
     };
     const auto peer = [&] {
+        // The window the form goes into is there before the clock starts, as
+        // the main window is for ours.
+        QWidget window;
+        window.resize(1000, 1300);
+        window.show();
         QUiLoader loader;
         QBuffer buffer;
         buffer.setData(form);
         buffer.open(QIODevice::ReadOnly);
         Settle();
         const PeerTiming::TStopwatch watch;
-        std::unique_ptr<QWidget> widget(loader.load(&buffer));
+        QWidget *widget = loader.load(&buffer, &window);
         if (widget)
             widget->show();
         QCoreApplication::processEvents(); // the last widget shown
@@ -110,20 +133,25 @@ int main(int argc, char *argv[])
     // --profile-open repeats the open and nothing else.
     if (app.arguments().contains(QStringLiteral("--profile-open"))) {
         for (int i = 0; i < 40; ++i)
-            open();
+            open(false);
         return 0;
     }
-    const PeerTiming::TResult result = PeerTiming::Alternate(Runs, open, peer);
+    const PeerTiming::TResult result = PeerTiming::Alternate(
+        Runs, [&] { return open(false); }, peer);
+    const PeerTiming::TResult withEditors = PeerTiming::Alternate(
+        Runs, [&] { return open(true); }, peer);
     if (failed || peerShown != 1) {
         std::fprintf(stderr, "the window or the peer's form was not built\n");
         return 1;
     }
-    std::printf("elements read into the window: %d of %d; the peer's form: %lld bytes\n", shown, ElementCount,
-        qlonglong(form.size()));
-    PeerTiming::Print(
-        "open two pages, 1,000 elements (target 300 ms)", "QUiLoader, same widgets:", result, 1.0);
+    std::printf("elements read into the window: %d of %d, %d of them with a Qt editor; the peer's form: "
+                "%lld bytes\n",
+        shown, ElementCount, editors, qlonglong(form.size()));
+    PeerTiming::Print("open two pages, 1,000 elements with texts, editors made on first edit (target 300 ms)",
+        "QUiLoader, same widgets:", result, 1.0);
     std::printf("  spread of ours: %.0f %% of the median wall, %.0f %% processor (goal: under 20 %%)\n",
         100 * result.ours.Spread(false), 100 * result.ours.Spread(true));
+    PeerTiming::Print("the same open with every editor made", "QUiLoader, same widgets:", withEditors, 1.0);
     PeerTiming::TRuns save;
     for (double ms : saveMs)
         save.samples << PeerTiming::TSample { ms, 0 };

@@ -8,22 +8,23 @@ namespace UiLoaderPeer {
 
 namespace {
 
-    // The Qt widget closest to each element kind, in BenchTemplate::Kinds order.
+    // The Qt widget closest to each element kind, in BenchTemplate::Kinds
+    // order, with the text the element holds (BenchTemplate's texts).
+    enum class TText { None, Plain, Rich, Items };
     struct TPeerClass
     {
         const char *className;
         const char *textProperty; // nullptr: none
+        TText text;
     };
     constexpr TPeerClass kPeers[] = {
-        { "QTextEdit", "html" }, // rich text
-        { "QTextEdit", "plainText" }, // text field (a rich edit too)
-        { "QLabel", "text" },
-        { "Line", nullptr },
-        { "QFrame", nullptr },
-        { "QLabel", nullptr }, // image
-        { "QDateEdit", nullptr },
-        { "QComboBox", nullptr },
-        { "QCheckBox", "text" },
+        { "QTextEdit", "html", TText::Rich }, // rich text
+        { "QTextEdit", "plainText", TText::Plain }, // text field (a rich edit too)
+        { "QLabel", "text", TText::Plain }, { "Line", nullptr, TText::None },
+        { "QFrame", nullptr, TText::None }, { "QLabel", nullptr, TText::None }, // image
+        { "QDateEdit", nullptr, TText::None }, // a date element stores no value
+        { "QComboBox", nullptr, TText::Items },
+        { "QCheckBox", nullptr, TText::None }, // a check box stores no caption
     };
     static_assert(std::size(kPeers) == BenchTemplate::KindCount);
 
@@ -33,6 +34,15 @@ namespace {
         xml.writeAttribute(QStringLiteral("name"), QLatin1String(name));
         xml.writeTextElement(QLatin1String(type), value);
         xml.writeEndElement();
+    }
+
+    void items(QXmlStreamWriter &xml, const QStringList &texts)
+    {
+        for (const QString &text : texts) {
+            xml.writeStartElement(QStringLiteral("item"));
+            property(xml, "text", "string", text);
+            xml.writeEndElement();
+        }
     }
 
     void geometry(QXmlStreamWriter &xml, int x, int y, int w, int h)
@@ -81,8 +91,12 @@ QByteArray Form(int pages, int widgets)
             const TPeerClass &peer = kPeers[i % BenchTemplate::KindCount];
             widget(xml, QLatin1String(peer.className), QStringLiteral("E%1").arg(i + 1));
             geometry(xml, 38 + (n % 10) * 68, 38 + (n / 10) * 21, 60, 19);
-            if (peer.textProperty)
-                property(xml, peer.textProperty, "string", QStringLiteral("Поле %1").arg(i + 1));
+            if (peer.text == TText::Plain)
+                property(xml, peer.textProperty, "string", BenchTemplate::PlainText(i));
+            else if (peer.text == TText::Rich)
+                property(xml, peer.textProperty, "string", BenchTemplate::RichTextHtml(i));
+            else if (peer.text == TText::Items)
+                items(xml, BenchTemplate::ListItems());
             xml.writeEndElement();
         }
         xml.writeEndElement();

@@ -4,6 +4,29 @@
 
 namespace BenchTemplate {
 
+QString PlainText(int i)
+{
+    return QStringLiteral("Поле %1").arg(i + 1);
+}
+
+QString RichTextRtf(int i)
+{
+    // "Поле" in the code page of the font table, as the platform writes it.
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset204 Arial;}}"
+                          "\\f0\\fs20 \\'cf\\'ee\\'eb\\'e5 \\b %1\\b0\\par}")
+        .arg(i + 1);
+}
+
+QString RichTextHtml(int i)
+{
+    return QStringLiteral("<p style=\"font-family:Arial; font-size:10pt\">Поле <b>%1</b></p>").arg(i + 1);
+}
+
+QStringList ListItems()
+{
+    return { QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Не знаю") };
+}
+
 bool Write(const QString &path, const TGrid &grid)
 {
     TDocTemplate tpl;
@@ -26,6 +49,25 @@ bool Write(const QString &path, const TGrid &grid)
         record.SetMM(TGraphField::Top, grid.top + (n / grid.columns) * grid.stepY);
         record.SetMM(TGraphField::Width, grid.width);
         record.SetMM(TGraphField::Height, grid.height);
+        if (grid.texts) {
+            switch (record.CellType()) {
+            case 1:
+                record.SetText(RichTextRtf(i));
+                break;
+            case 2:
+                record.SetText(PlainText(i));
+                break;
+            case 3:
+                record.SetCaption(PlainText(i));
+                break;
+            case 9:
+                record.SetStr(
+                    TGraphField::StrItems, ListItems().join(QStringLiteral("@@")) + QStringLiteral("@@"));
+                break;
+            default:
+                break;
+            }
+        }
         graphs.Add(record);
     }
     return tpl.SaveToFile(path);

@@ -1,18 +1,18 @@
-// Reading templates of 8,192 and 65,535 empty pages. Prints the best of a few
-// runs of each and their ratio; reading is linear in the page count when the
+// Reading templates of 8,192 and 65,535 empty pages, the two sizes taking
+// turns so that a machine busy with other work slows both alike. Prints the
+// medians and their ratio; reading is linear in the page count when the
 // ratio stays near 8 (target: under 10).
+#include "peertiming.h"
+
 #include "document/doctemplate.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTextStream>
 
-#include <algorithm>
-#include <limits>
+#include <cstdio>
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 9;
 
 QByteArray EmptyPages(int pages)
 {
@@ -24,45 +24,40 @@ QByteArray EmptyPages(int pages)
     return bytes + "</documemt>\r\n";
 }
 
-// Best time in milliseconds of reading the file, which must load.
-double BestRead(const QByteArray &bytes, int pages)
-{
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < kRuns; ++run) {
-        TDocTemplate doc;
-        QElapsedTimer timer;
-        timer.start();
-        const bool loaded = doc.LoadFromBytes(bytes);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        if (!loaded || doc.Graphs().PageCount() != pages)
-            return -1;
-        best = std::min(best, ms);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    const int sizes[] = { 8192, 65535 };
-    double times[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray bytes = EmptyPages(sizes[i]);
-        times[i] = BestRead(bytes, sizes[i]);
-        if (times[i] < 0) {
-            out << "reading " << sizes[i] << " pages failed\n";
-            return 1;
-        }
-        out << QStringLiteral("read %1 empty pages (%2 KB): %3 ms\n")
-                   .arg(sizes[i])
-                   .arg(bytes.size() / 1024)
-                   .arg(times[i], 0, 'f', 1);
+    const int small = 8192;
+    const int large = 65535;
+    const QByteArray smallBytes = EmptyPages(small);
+    const QByteArray largeBytes = EmptyPages(large);
+    bool failed = false;
+    const auto reader = [&failed](const QByteArray &bytes, int pages) {
+        return [&failed, &bytes, pages] {
+            TDocTemplate doc;
+            const PeerTiming::TStopwatch watch;
+            const bool loaded = doc.LoadFromBytes(bytes);
+            const PeerTiming::TSample sample = watch.Elapsed();
+            failed = failed || !loaded || doc.Graphs().PageCount() != pages;
+            return sample;
+        };
+    };
+    const PeerTiming::TResult result
+        = PeerTiming::Alternate(kRuns, reader(largeBytes, large), reader(smallBytes, small));
+    if (failed) {
+        std::fprintf(stderr, "reading the empty pages failed\n");
+        return 1;
     }
-    const double ratio = times[1] / std::max(times[0], 1e-3);
-    out << QStringLiteral("ratio 65535/8192 pages: %1 (linear: about 8; target under 10)\n")
-               .arg(ratio, 0, 'f', 2);
+    std::printf("read %d empty pages (%lld KB) and %d (%lld KB), %d alternating runs each:\n", large,
+        qlonglong(largeBytes.size() / 1024), small, qlonglong(smallBytes.size() / 1024), kRuns);
+    std::printf("  %5d pages: median %7.1f ms wall, %7.1f ms processor\n", large, result.ours.Median(false),
+        result.ours.Median(true));
+    std::printf("  %5d pages: median %7.1f ms wall, %7.1f ms processor\n", small, result.peer.Median(false),
+        result.peer.Median(true));
+    const double ratio = result.Ratio(true);
+    std::printf("ratio %d/%d pages: %.2f processor, %.2f wall (linear: about 8; target under 10)\n", large,
+        small, ratio, result.Ratio(false));
     return ratio < 10 ? 0 : 1;
 }

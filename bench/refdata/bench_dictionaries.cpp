@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -36,8 +35,8 @@ double cpuMs()
     return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
 }
 
-// The peer: every row of the three tables read straight through, taking only
-// the columns the dictionaries use. Returns the rows read.
+// The peer: every row of the three tables read straight through, selecting
+// only the columns the dictionaries use. Returns the rows read.
 int BareRead(const QString &folder)
 {
     struct TTable
@@ -64,18 +63,20 @@ int BareRead(const QString &folder)
                 return -1;
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(CatalogTableName(table.id))))
+            // The columns the dictionaries read, and no others: texts first.
+            QStringList columns;
+            for (const QString &name : table.texts + table.numbers)
+                columns << QLatin1Char('"') + name + QLatin1Char('"');
+            if (!q.exec(QStringLiteral("SELECT %1 FROM \"%2\"")
+                            .arg(columns.join(QLatin1Char(',')), CatalogTableName(table.id))))
                 return -1;
-            QList<int> texts, numbers;
-            for (const QString &name : table.texts)
-                texts << q.record().indexOf(name);
-            for (const QString &name : table.numbers)
-                numbers << q.record().indexOf(name);
+            const int textCount = int(table.texts.size());
+            const int columnCount = int(columns.size());
             while (q.next()) {
                 ++rows;
-                for (int column : texts)
+                for (int column = 0; column < textCount; ++column)
                     sink += q.value(column).toString().size();
-                for (int column : numbers)
+                for (int column = textCount; column < columnCount; ++column)
                     sink += q.value(column).toInt();
             }
         }

@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Korvell"));
     QApplication::setApplicationName(QStringLiteral("Formtrak"));
+    WatchForeignMessageBoxes();
     SetHelpFolder(LocateHelpFolder());
     InstallQtTranslation(ReadDictionaryLanguage());
 

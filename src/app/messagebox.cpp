@@ -3,6 +3,8 @@
 #include "app/messageformat.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFile>
 #include <QPushButton>
 
 #include <cstdio>
@@ -114,11 +116,54 @@ int UnattendedAnswer(int flags)
     }
 }
 
+QByteArray MessageLogLine(const QString &caption, const QString &text)
+{
+    QString escaped = NormalizeLineBreaks(text);
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    QString head = caption;
+    head.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    head.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return (head + QLatin1Char('\t') + escaped).toUtf8() + '\n';
+}
+
 void LogUnattendedMessage(const QString &caption, const QString &text)
 {
     const QByteArray line = (caption + QStringLiteral(": ") + NormalizeLineBreaks(text)).toUtf8();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
+    const QString logPath = qEnvironmentVariable("FORMTRAK_MESSAGE_LOG");
+    if (logPath.isEmpty())
+        return;
+    // Appended and closed at once: a script reads the file while we run.
+    QFile log(logPath);
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write(MessageLogLine(caption, text));
+}
+
+namespace {
+class TForeignBoxWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                LogUnattendedMessage(box->windowTitle(), box->text());
+        }
+        return false;
+    }
+};
+} // namespace
+
+void WatchForeignMessageBoxes()
+{
+    if (!MessagesUnattended() || !qApp)
+        return;
+    qApp->installEventFilter(new TForeignBoxWatch(qApp));
 }
 
 QString NormalizeLineBreaks(const QString &text)

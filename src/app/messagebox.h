@@ -52,9 +52,18 @@ int ShowMessageBox(
 // With the environment variable FORMTRAK_UNATTENDED set, no box is shown:
 // the message goes to the error stream and the answer is the one of closing
 // the box (Cancel, No or OK). Scripted runs of the program rely on it.
+// FORMTRAK_MESSAGE_LOG names a file that gets every such message too, one a
+// line (MessageLogLine), so that a script can tell which ones were shown.
 bool MessagesUnattended();
 int UnattendedAnswer(int flags);
 void LogUnattendedMessage(const QString &caption, const QString &text);
+// A message as one line of the log: caption, tab, text; in the text a line
+// break is written as "\n" and a backslash as "\\".
+QByteArray MessageLogLine(const QString &caption, const QString &text);
+// Unattended, a message box that does not come through ShowMessageBox (Qt's
+// own dialogs ask through theirs) is logged too when it shows; it still
+// waits for its answer. Installed once, on the application.
+void WatchForeignMessageBoxes();
 
 // Texts keep the Windows line breaks they were written with; the box shows
 // "\r\n", "\n\r" and a lone "\r" as one line break.

@@ -102,21 +102,24 @@ bool TRecoveryStore::Write(TDocTemplate &tpl, const QString &originalFile, QStri
 bool TRecoveryStore::writeFiles(TDocTemplate &tpl, const QString &originalFile, QString *error) const
 {
     QDir().mkpath(m_folder);
-    if (!tpl.SaveToFile(CopyPath())) {
-        if (error)
-            *error = tpl.LastError();
-        return false;
-    }
+    // What the copy is of goes first: a designer that dies between the two
+    // leaves no copy offered without the file it belongs to.
     QJsonObject about;
     about.insert(QStringLiteral("file"), originalFile);
     about.insert(QStringLiteral("taken"), QDateTime::currentDateTime().toString(Qt::ISODate));
     QSaveFile file(SessionPath(QStringLiteral(".json")));
     const QByteArray bytes = QJsonDocument(about).toJson();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!tpl.SaveToFile(CopyPath())) {
+        if (error)
+            *error = tpl.LastError();
+        return false;
+    }
+    return true;
 }
 
 void TRecoveryStore::Discard()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestMessages : public QObject
@@ -43,6 +44,9 @@ private Q_SLOTS:
     void picturesAreDistinctOnFuchsia();
     void pictureIndexByFlags_data();
     void pictureIndexByFlags();
+
+    // Last: it leaves the watch for foreign boxes installed.
+    void unattendedMessagesAreLogged();
 };
 
 void TestMessages::langTextFollowsMessageLanguage_data()
@@ -403,6 +407,43 @@ void TestMessages::pictureIndexByFlags()
     QFETCH(int, flags);
     QFETCH(int, picture);
     QCOMPARE(MessagePictureIndex(flags), picture);
+}
+
+void TestMessages::unattendedMessagesAreLogged()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString logPath = dir.filePath(QStringLiteral("messages.log"));
+    qputenv("FORMTRAK_UNATTENDED", "1");
+    qputenv("FORMTRAK_MESSAGE_LOG", QFile::encodeName(logPath));
+    auto restore = qScopeGuard([] {
+        qunsetenv("FORMTRAK_UNATTENDED");
+        qunsetenv("FORMTRAK_MESSAGE_LOG");
+    });
+    // Nothing shows: the answers are those of closing the box.
+    QCOMPARE(ShowMessageBox(QStringLiteral("Внимание"), QStringLiteral("Сохранить %s\r\nсейчас ?"),
+                 { QStringLiteral("a\\b.xml") }, 804, 3),
+        2);
+    QCOMPARE(ShowMessageWindow(QStringLiteral("Внимание||Увага"),
+                 QStringLiteral("Формула шаблона содержит ошибку !||Формула шаблону містить помилку !"), 0,
+                 0x2030),
+        1);
+    // A box of Qt's own is logged as it shows and still waits for its answer.
+    WatchForeignMessageBoxes();
+    bool answered = false;
+    WhenModalShown([&](QWidget *modal) {
+        answered = true;
+        modal->close();
+    });
+    QMessageBox::warning(nullptr, QStringLiteral("Печать"), QStringLiteral("Файл уже существует."));
+    QVERIFY(answered);
+
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(log.readAll()),
+        QStringLiteral("Внимание\tСохранить a\\\\b.xml\\nсейчас ?\n"
+                       "Внимание\tФормула шаблона содержит ошибку !\n"
+                       "Печать\tФайл уже существует.\n"));
 }
 
 QTEST_MAIN(TestMessages)

@@ -6,6 +6,7 @@
 #include "app/pagesetupcommands.h"
 #include "designer/papersource.h"
 #include "designer/templeditor.h"
+#include "document/doctemplate.h"
 #include "elements/units.h"
 
 #include <QAction>
@@ -179,13 +180,14 @@ private Q_SLOTS:
         QCOMPARE(commands->PageParams(), Upright(297, 210, 10, 10, 10, 10, false));
         const QString path = settings.filePath(QStringLiteral("landscape.xml"));
         QVERIFY(w.commands->SaveXML(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray xml = file.readAll();
-        QVERIFY(xml.contains("<orient>1</orient>"));
+        TDocTemplate saved;
+        QVERIFY(saved.LoadFromFile(path));
+        QCOMPARE(saved.Graphs().Landscape(), 1);
         // The file measures the pixels: 297 mm come back to within a pixel.
-        QVERIFY(xml.contains("<width>297"));
-        QVERIFY(xml.contains("<height>210"));
+        const int width = Px(saved.Graphs().PageParam(TGraphList::PageWidth));
+        const int height = Px(saved.Graphs().PageParam(TGraphList::PageHeight));
+        QVERIFY2(qAbs(width - Px(297)) <= 1, qPrintable(QString::number(width)));
+        QVERIFY2(qAbs(height - Px(210)) <= 1, qPrintable(QString::number(height)));
     }
 
     void unchangedDialogMovesNothing()

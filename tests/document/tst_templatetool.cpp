@@ -125,12 +125,16 @@ void TestTemplateTool::roundTripIsStable()
     r = Run({ QStringLiteral("roundtrip"), first, second });
     QCOMPARE(r.code, 0);
     QCOMPARE(QString::fromLatin1(FileBytes(second)), QString::fromLatin1(FileBytes(first)));
-    // The same records come back, by name and kind, in the same order.
+    // The same records come back, by name and kind, in the same order; both
+    // files read, so the summaries compared are real ones.
     const TRun before = Run({ QStringLiteral("check"), kFixtures + fixture });
     const TRun after = Run({ QStringLiteral("check"), first });
+    QCOMPARE(before.code, 0);
+    QCOMPARE(after.code, 0);
     auto summary = [](const QString &line) {
         return line.trimmed().section(QLatin1Char(':'), 1).section(QLatin1String("; values"), 0, 0);
     };
+    QVERIFY2(summary(before.out).contains(QLatin1String("pages ")), qPrintable(before.out));
     QCOMPARE(summary(after.out), summary(before.out));
 }
 

@@ -50,7 +50,7 @@ void TAccessBus::Enable(QProcessEnvironment &env) const
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
 }
 
-bool TAccessBus::Drive(const QStringList &arguments, QByteArray *output, QString *error) const
+bool TAccessBus::Drive(const QStringList &arguments, QByteArray *output, QString *error, int timeoutMs) const
 {
     QProcess driver;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -58,8 +58,11 @@ bool TAccessBus::Drive(const QStringList &arguments, QByteArray *output, QString
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
     driver.setProcessEnvironment(env);
     driver.start(QStringLiteral(FORMTRAK_ATSPI_PYTHON),
-        QStringList { QStringLiteral(FORMTRAK_SOURCE_DIR "/tests/e2e/accessdriver.py") } + arguments);
-    if (!driver.waitForFinished(30000) || driver.exitStatus() != QProcess::NormalExit
+        QStringList { QStringLiteral(FORMTRAK_SOURCE_DIR "/tests/e2e/accessdriver.py"),
+            QStringLiteral("--timeout"), QString::number(timeoutMs / 1000.0) }
+            + arguments);
+    // The driver ends its own wait; this one only catches a driver that hangs.
+    if (!driver.waitForFinished(timeoutMs + 30000) || driver.exitStatus() != QProcess::NormalExit
         || driver.exitCode() != 0) {
         *error = QString::fromLocal8Bit(driver.readAllStandardError()).trimmed();
         if (error->isEmpty())
@@ -88,4 +91,32 @@ QRect TAccessBus::Find(const QString &role, const QString &name, QString *error,
     if (view)
         *view = QRect(box.at(4).toInt(), box.at(5).toInt(), box.at(6).toInt(), box.at(7).toInt());
     return QRect(box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt());
+}
+
+bool TAccessBus::WaitGone(const QString &role, const QString &name, QString *error, int timeoutMs) const
+{
+    QByteArray output;
+    return Drive({ QStringLiteral("gone"), role, name }, &output, error, timeoutMs);
+}
+
+bool TAccessBus::WaitForNext(
+    const QString &role, const QString &name, const QString &text, QString *error, int timeoutMs) const
+{
+    QByteArray output;
+    return Drive({ QStringLiteral("next-is"), role, name, text }, &output, error, timeoutMs);
+}
+
+bool TAccessBus::WaitSelected(const QString &role, const QString &name, QString *error, int timeoutMs) const
+{
+    QByteArray output;
+    return Drive({ QStringLiteral("selected"), role, name }, &output, error, timeoutMs);
+}
+
+QString TAccessBus::Dump() const
+{
+    QByteArray output;
+    QString error;
+    if (!Drive({ QStringLiteral("dump") }, &output, &error))
+        return error;
+    return QString::fromUtf8(output);
 }

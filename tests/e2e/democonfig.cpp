@@ -1,8 +1,18 @@
 #include "democonfig.h"
 
+#include "document/doctemplate.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
+
+namespace {
+QString MessageLog(const QString &home)
+{
+    return QDir(home).filePath(QStringLiteral("formtrak-messages.log"));
+}
+} // namespace
 
 QString WriteDemoConfig(const QString &folder, QString *error)
 {
@@ -32,7 +42,50 @@ QProcessEnvironment DesignerEnvironment(const QString &display, const QString &c
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("FORMTRAK_UNATTENDED"), QStringLiteral("1"));
+    env.insert(QStringLiteral("FORMTRAK_MESSAGE_LOG"), MessageLog(home));
     return env;
+}
+
+QStringList DesignerMessages(const QString &home)
+{
+    QFile log(MessageLog(home));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList messages;
+    // Each line: caption, tab, text with "\n" for a line break and "\\" for
+    // a backslash. The last piece is empty or a line still being written.
+    QList<QByteArray> lines = log.readAll().split('\n');
+    lines.removeLast();
+    for (const QByteArray &line : std::as_const(lines)) {
+        const QString record = QString::fromUtf8(line);
+        const qsizetype tab = record.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            continue;
+        QString text;
+        for (qsizetype i = tab + 1; i < record.size(); ++i) {
+            if (record.at(i) == QLatin1Char('\\') && i + 1 < record.size()) {
+                ++i;
+                text += record.at(i) == QLatin1Char('n') ? QLatin1Char('\n') : record.at(i);
+            } else {
+                text += record.at(i);
+            }
+        }
+        messages << record.left(tab) + QStringLiteral(": ") + text;
+    }
+    return messages;
+}
+
+bool WaitForMessage(const QString &home, const QString &text, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            for (const QString &message : DesignerMessages(home)) {
+                if (message.contains(text))
+                    return true;
+            }
+            return false;
+        },
+        timeoutMs);
 }
 
 bool StartDesigner(
@@ -50,5 +103,14 @@ void StopDesigner(QProcess &program)
     if (program.state() != QProcess::NotRunning) {
         program.kill();
         program.waitForFinished(5000);
+    }
+}
+
+bool LoadWhole(const QString &path, TDocTemplate *tpl)
+{
+    try {
+        return QFile::exists(path) && tpl->LoadFromFile(path);
+    } catch (const std::exception &) {
+        return false;
     }
 }

@@ -8,11 +8,9 @@
 #include "x11session.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -27,8 +25,8 @@ struct TRun
 
 // Output goes to a file, not a pipe: a program started by the command (the
 // designer by xdg-open) keeps writing there after the command has ended.
-TRun Run(
-    const QString &program, const QStringList &arguments, const QProcessEnvironment &env, const QString &log)
+TRun Run(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
+    const QString &log, int timeoutMs = 120000)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -36,7 +34,7 @@ TRun Run(
     process.setStandardErrorFile(log, QIODevice::Append);
     process.start(program, arguments);
     TRun run;
-    run.ok = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
+    run.ok = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
         && process.exitCode() == 0;
     QFile said(log);
     if (said.open(QIODevice::ReadOnly))
@@ -59,19 +57,25 @@ private Q_SLOTS:
 
 void TestE2EPackage::templateOpensInPackagedDesigner()
 {
-    // Built by the package test just before this one.
-    const QStringList debs = QDir(QStringLiteral(FORMTRAK_BINARY_DIR "/package"))
-                                 .entryList({ QStringLiteral("*.deb") }, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    const QString deb = QStringLiteral(FORMTRAK_BINARY_DIR "/package/") + debs.constFirst();
-
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString prefix = temp.filePath(QStringLiteral("root"));
     const QString share = prefix + QStringLiteral("/usr/share");
     const QString log = temp.filePath(QStringLiteral("command.log"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    TRun run = Run(QStringLiteral(FORMTRAK_DPKG_DEB), { QStringLiteral("-x"), deb, prefix }, env, log);
+
+    // The package of this build, made here: no other test's output is read.
+    const QString packages = temp.filePath(QStringLiteral("package"));
+    TRun run = Run(QStringLiteral(FORMTRAK_CPACK),
+        { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+            QStringLiteral(FORMTRAK_CPACK_CONFIG), QStringLiteral("-B"), packages, QStringLiteral("-D"),
+            QStringLiteral("CPACK_OUTPUT_FILE_PREFIX=") + packages },
+        env, log, 300000);
+    QVERIFY2(run.ok, qPrintable(run.said));
+    const QStringList debs = QDir(packages).entryList({ QStringLiteral("*.deb") }, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    const QString deb = QDir(packages).filePath(debs.constFirst());
+    run = Run(QStringLiteral(FORMTRAK_DPKG_DEB), { QStringLiteral("-x"), deb, prefix }, env, log);
     QVERIFY2(run.ok, qPrintable(run.said));
     const QString desktop = share + QStringLiteral("/applications/formtrak.desktop");
     run = Run(QStringLiteral(FORMTRAK_DESKTOP_FILE_VALIDATE), { desktop }, env, log);
@@ -127,11 +131,8 @@ void TestE2EPackage::templateOpensInPackagedDesigner()
     const uint32_t window = x.WaitForWindow(QStringLiteral("Конструктор шаблонов - policy.xml"), 30000);
     QVERIFY2(window, "the designer did not open the template");
     x.RequestClose(window);
-    QElapsedTimer timer;
-    timer.start();
-    while (x.FindWindow(QStringLiteral("Конструктор шаблонов")) && timer.elapsed() < 20000)
-        QThread::msleep(100);
-    QVERIFY2(!x.FindWindow(QStringLiteral("Конструктор шаблонов")), "the designer did not close");
+    QVERIFY2(x.WaitGone(QStringLiteral("Конструктор шаблонов"), 30000), "the designer did not close");
+    QCOMPARE(DesignerMessages(temp.path()), QStringList());
 }
 
 QTEST_MAIN(TestE2EPackage)

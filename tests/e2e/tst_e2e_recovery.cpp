@@ -1,6 +1,7 @@
 // Starts the real designer with a template on its command line, changes it,
 // waits for the recovery copy and kills the program; the next start offers
-// the copy back (answered "no" unattended, which removes it) and ends normally.
+// the copy back (answered "no" unattended, which removes it) and ends
+// normally. The offer is the only message shown.
 #include "democonfig.h"
 #include "screenfind.h"
 #include "x11session.h"
@@ -9,11 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -33,6 +32,10 @@ class TestE2ERecovery : public QObject
 
 private Q_SLOTS:
     void killedDesignersWorkIsOffered();
+    void cleanup();
+
+private:
+    QString home; // the designer's HOME: its message log is there
 };
 
 void TestE2ERecovery::killedDesignersWorkIsOffered()
@@ -65,7 +68,8 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
     TX11Session x;
     QString error;
     QVERIFY2(x.Start(QStringLiteral(FORMTRAK_XVFB), &error), qPrintable(error));
-    QProcessEnvironment env = DesignerEnvironment(x.Display(), config, temp.path());
+    home = temp.path();
+    QProcessEnvironment env = DesignerEnvironment(x.Display(), config, home);
     env.insert(QStringLiteral("XDG_DATA_HOME"), data);
 
     QProcess first;
@@ -76,37 +80,38 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
     QVERIFY2(window, "the template of the command line was not opened");
 
     QRect page;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 20000) {
-        page = AreaOf(x.Grab(x.Geometry(window)), pageColour);
-        if (page.width() > 100 && page.height() > 100)
-            break;
-        QThread::msleep(200);
-    }
-    QVERIFY2(page.width() > 100, "the page is not shown");
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     page = AreaOf(x.Grab(x.Geometry(window)), pageColour);
+                     return page.width() > 100 && page.height() > 100;
+                 },
+                 30000),
+        "the page is not shown");
     // Select every element of the page and move them right: an unsaved change.
     x.Click(window, page.topLeft() + QPoint(page.width() * 9 / 10, page.height() * 9 / 10));
-    QThread::msleep(300);
+    QVERIFY2(x.WaitForFocus(window), "the page did not take the keyboard focus");
     x.Key('a', true);
-    QThread::msleep(300);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         x.Key(KeysymRight);
-        QThread::msleep(100);
-    }
 
-    timer.restart();
-    while (Copies(recovery).isEmpty() && timer.elapsed() < 20000)
-        QThread::msleep(200);
-    QVERIFY2(!Copies(recovery).isEmpty(), "no recovery copy was written");
-    TDocTemplate copy;
-    QVERIFY(copy.LoadFromFile(QDir(recovery).filePath(Copies(recovery).constFirst())));
-    QCOMPARE(copy.Graphs().Count(), tpl.Graphs().Count());
-    bool moved = false;
-    for (int i = 0; i < copy.Graphs().Count(); ++i)
-        moved = moved
-            || copy.Graphs().At(i)->MM(TGraphField::Left) > tpl.Graphs().At(i)->MM(TGraphField::Left) + 0.1;
-    QVERIFY2(moved, "the copy does not hold the change");
+    // A copy that reads whole and holds the change (one may be half written,
+    // or written before the moves were taken).
+    const auto movedCopy = [&] {
+        const QStringList copies = Copies(recovery);
+        if (copies.isEmpty())
+            return false;
+        TDocTemplate copy;
+        if (!LoadWhole(QDir(recovery).filePath(copies.constFirst()), &copy)
+            || copy.Graphs().Count() != tpl.Graphs().Count())
+            return false;
+        for (int i = 0; i < copy.Graphs().Count(); ++i) {
+            if (copy.Graphs().At(i)->MM(TGraphField::Left) > tpl.Graphs().At(i)->MM(TGraphField::Left) + 0.1)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(QTest::qWaitFor(movedCopy, 30000),
+        qPrintable(QStringLiteral("no recovery copy holds the change: ") + Copies(recovery).join(u' ')));
 
     // The crash: the copy stays, the user's file is as it was.
     first.kill();
@@ -115,31 +120,34 @@ void TestE2ERecovery::killedDesignersWorkIsOffered()
     QVERIFY(own.open(QIODevice::ReadOnly));
     QCOMPARE(own.readAll(), ownBytes);
     own.close();
+    QCOMPARE(DesignerMessages(home), QStringList());
 
     QProcess second;
-    QVERIFY(StartDesigner(second, env, {}, true));
+    QVERIFY(StartDesigner(second, env));
     auto stopSecond = qScopeGuard([&second] { StopDesigner(second); });
-    QString said;
-    timer.restart();
-    while (!said.contains(QStringLiteral("Восстановить несохранённый шаблон")) && timer.elapsed() < 30000) {
-        second.waitForReadyRead(200);
-        said += QString::fromUtf8(second.readAllStandardError());
-    }
-    QVERIFY2(
-        said.contains(QStringLiteral("Восстановить несохранённый шаблон ") + QDir::toNativeSeparators(file)),
-        qPrintable(said));
+    const QString offer
+        = QStringLiteral("Восстановить несохранённый шаблон ") + QDir::toNativeSeparators(file);
+    QVERIFY2(WaitForMessage(home, offer), qPrintable(DesignerMessages(home).join(u'\n')));
     // Declined: the copy is gone.
-    timer.restart();
-    while (!Copies(recovery).isEmpty() && timer.elapsed() < 10000)
-        QThread::msleep(100);
-    QVERIFY(Copies(recovery).isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return Copies(recovery).isEmpty(); }, 30000));
 
     const uint32_t next = x.WaitForWindow(MainTitle, 30000);
     QVERIFY(next);
     x.RequestClose(next);
-    QVERIFY2(second.waitForFinished(20000), "the program did not end");
+    QVERIFY2(second.waitForFinished(30000), "the program did not end");
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    // That question and nothing else.
+    const QStringList said = DesignerMessages(home);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.at(0).contains(offer), qPrintable(said.at(0)));
+}
+
+void TestE2ERecovery::cleanup()
+{
+    // What the designer said tells why a step's state never came.
+    if (QTest::currentTestFailed() && !home.isEmpty())
+        qWarning("messages: %s", qPrintable(DesignerMessages(home).join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestE2ERecovery)

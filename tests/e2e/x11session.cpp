@@ -1,7 +1,7 @@
 #include "x11session.h"
 
 #include <QElapsedTimer>
-#include <QThread>
+#include <QTest>
 
 #include <xcb/xcb.h>
 
@@ -101,14 +101,32 @@ uint32_t TX11Session::FindWindow(const QString &title) const
 
 uint32_t TX11Session::WaitForWindow(const QString &title, int timeoutMs) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (const uint32_t window = FindWindow(title))
-            return window;
-        QThread::msleep(100);
+    uint32_t window = 0;
+    return QTest::qWaitFor([&] { return (window = FindWindow(title)) != 0; }, timeoutMs) ? window : 0;
+}
+
+bool TX11Session::WaitGone(const QString &title, int timeoutMs) const
+{
+    return QTest::qWaitFor([&] { return FindWindow(title) == 0; }, timeoutMs);
+}
+
+bool TX11Session::HasFocus(uint32_t window) const
+{
+    // The focus window, or one of its ancestors, is `window`.
+    for (uint32_t w = FocusWindow(); w && w != m_root;) {
+        if (w == window)
+            return true;
+        auto tree = Take(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, w), nullptr));
+        if (!tree)
+            return false;
+        w = tree->parent;
     }
-    return 0;
+    return false;
+}
+
+bool TX11Session::WaitForFocus(uint32_t window, int timeoutMs) const
+{
+    return QTest::qWaitFor([&] { return HasFocus(window); }, timeoutMs);
 }
 
 uint32_t TX11Session::WindowAt(const QPoint &point) const
@@ -203,9 +221,8 @@ bool TX11Session::MapKeysym(uint32_t keysym)
             continue;
         const xcb_keysym_t both[2] = { keysym, keysym };
         xcb_change_keyboard_mapping(m_conn, 1, xcb_keycode_t(setup->min_keycode + k), 2, both);
-        Flush();
-        // Clients reload their keymap on the mapping notice.
-        QThread::msleep(300);
+        // Clients get the mapping notice before any key sent after this.
+        Sync();
         return true;
     }
     return false;
@@ -234,15 +251,13 @@ void TX11Session::Key(uint32_t keysym, bool control, bool alt)
         event.same_screen = 1;
         xcb_send_event(m_conn, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
     }
-    Flush();
+    Sync();
 }
 
 void TX11Session::Type(const QString &text)
 {
-    for (const QChar c : text) {
+    for (const QChar c : text)
         Key(c == QLatin1Char('\n') ? KeysymReturn : c.unicode());
-        QThread::msleep(5);
-    }
 }
 
 void TX11Session::Click(uint32_t window, const QPoint &at)
@@ -260,8 +275,6 @@ void TX11Session::Click(uint32_t window, const QPoint &at)
     motion.event_y = int16_t(at.y());
     motion.same_screen = 1;
     xcb_send_event(m_conn, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&motion));
-    Flush();
-    QThread::msleep(50);
     for (const uint8_t type : { uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE) }) {
         xcb_button_press_event_t event;
         std::memset(&event, 0, sizeof event);
@@ -277,9 +290,8 @@ void TX11Session::Click(uint32_t window, const QPoint &at)
         event.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
         event.same_screen = 1;
         xcb_send_event(m_conn, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-        Flush();
-        QThread::msleep(50);
     }
+    Sync();
 }
 
 void TX11Session::RequestClose(uint32_t window)
@@ -299,4 +311,9 @@ void TX11Session::RequestClose(uint32_t window)
 void TX11Session::Flush()
 {
     xcb_flush(m_conn);
+}
+
+void TX11Session::Sync()
+{
+    std::free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
 }

@@ -28,6 +28,13 @@ public:
     // A top-level window whose title contains `title`; 0 when none.
     uint32_t FindWindow(const QString &title) const;
     uint32_t WaitForWindow(const QString &title, int timeoutMs) const;
+    // True once no shown top-level window's title contains `title`.
+    bool WaitGone(const QString &title, int timeoutMs = 15000) const;
+    // True once the keyboard focus is in `window` (or a window inside it):
+    // keys sent from then on reach it. A dialog that closes takes the focus
+    // with it (there is no window manager to hand it back).
+    bool WaitForFocus(uint32_t window, int timeoutMs = 15000) const;
+    bool HasFocus(uint32_t window) const;
     // The topmost shown top-level window (dialogs and pop-up lists included)
     // at a point of the screen; 0 when none.
     uint32_t WindowAt(const QPoint &point) const;
@@ -48,6 +55,9 @@ public:
     // What closing the window from its title bar sends.
     void RequestClose(uint32_t window);
     void Flush();
+    // Flushes and waits for the server's answer: everything sent before is
+    // in the clients' queues, in order.
+    void Sync();
 
 private:
     uint32_t Atom(const char *name) const;

@@ -1,5 +1,5 @@
-#include "formula/calcul.h"
-
+// formtrak-formula as a script runs it; the expected texts are written out,
+// never made by the evaluator the tool runs.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,15 +33,6 @@ Outcome RunTool(const QStringList &arguments)
     outcome.out = QString::fromUtf8(process.readAllStandardOutput());
     outcome.err = QString::fromUtf8(process.readAllStandardError());
     return outcome;
-}
-
-QString EvaluatorError(const QString &formula)
-{
-    TCalcul calcul;
-    calcul.SetFormula(formula);
-    QString result;
-    calcul.Evaluate(result);
-    return calcul.ErrorText();
 }
 
 } // namespace
@@ -100,9 +91,9 @@ void TstFormulaTool::eval_data()
                                                            "a=2\n")
                                              << "3\n"
                                              << 0;
-    QTest::newRow("error") << "2 * -3" << QByteArray() << "ERROR: " + EvaluatorError("2 * -3") + "\n" << 1;
-    QTest::newRow("unknown variable") << "b" << QByteArray("a=1") << "ERROR: " + EvaluatorError("b") + "\n"
-                                      << 1;
+    // An operand expected after "*": the message ends with a blank.
+    QTest::newRow("error") << "2 * -3" << QByteArray() << "ERROR: ? операнд \n" << 1;
+    QTest::newRow("unknown variable") << "b" << QByteArray("a=1") << "ERROR: Неизвестная переменная:b\n" << 1;
 }
 
 void TstFormulaTool::eval()
@@ -138,7 +129,7 @@ void TstFormulaTool::run_data()
                                << 0;
     QTest::newRow("error after the variables, line break shown as \\n")
         << QByteArray("x:=1 ЕСЛИ q ТОГДА { } КОНЕЦ.") << QByteArray()
-        << "X=1\nERROR 18: " + EvaluatorError("logic(q)") + "\\nФормула: q\n"
+        << "X=1\nERROR 18: Неизвестная переменная:q\\nФормула: q\n"
         << 1;
     QTest::newRow("interpreter error")
         << QByteArray("}") << QByteArray() << "ERROR 1: Неверный синтаксис: количество угловых скобок, от 1\n"

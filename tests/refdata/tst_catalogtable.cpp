@@ -4,13 +4,12 @@
 #include "refdata/catalogtable.h"
 #include "refdata/dbsession.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
-// Opening catalog tables: order, the failures that give none, and other
-// processes holding a table or the open lock.
+// Opening catalog tables: order, the failures that give none, a table
+// another process holds, and the open lock.
 class TestCatalogTable : public QObject
 {
     Q_OBJECT
@@ -189,11 +188,9 @@ void TestCatalogTable::notOpened()
     }
     const QByteArray before = TRefDataTestEnv::FileBytes(path);
 
-    QElapsedTimer timer;
-    timer.start();
+    // A damaged table is not taken for a busy one: no pause between attempts.
     QVERIFY(!OpenCatalogTable(id));
     QVERIFY(m_pauses.isEmpty());
-    QVERIFY(timer.elapsed() < 20000);
     // Nothing was lost: whatever was there is still there, byte for byte.
     QCOMPARE(TRefDataTestEnv::FileBytes(path), before);
     QVERIFY(QDir(m_env->DatabaseDir()).entryList({ QStringLiteral("*.repair") }).isEmpty());
@@ -236,14 +233,23 @@ void TestCatalogTable::busyTableOpensOnceReleased()
 void TestCatalogTable::secondOpenNeedsNoLock()
 {
     QVERIFY(OpenCatalogTable(Catalog::Books));
-    std::unique_ptr<QProcess> holder = hold({ QStringLiteral("mutex") });
-    QVERIFY(holder);
-    QElapsedTimer timer;
-    timer.start();
+    // With a file where the temporary folder should be, the lock cannot be
+    // taken at all, and taking it fails at once instead of waiting: a first
+    // open fails there, while a second open, which must not touch the lock,
+    // still opens.
+    const QString notAFolder = m_tmp.filePath(QStringLiteral("not-a-folder"));
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    auto restore = qScopeGuard([&tmp] { qputenv("TMPDIR", tmp); });
+    QVERIFY(QFileInfo(QDir::tempPath()).isFile());
+    QVERIFY(!OpenCatalogTable(Catalog::BookFields));
     std::unique_ptr<TDBTable> again = OpenCatalogTable(Catalog::Books);
     QVERIFY(again);
-    QVERIFY(timer.elapsed() < 5000);
-    release(holder.get());
+    QCOMPARE(again->FieldAsInteger(QStringLiteral("ID")), 1);
+    QVERIFY(m_pauses.isEmpty());
 }
 
 void TestCatalogTable::tableWithoutIndexes()
