@@ -28,6 +28,7 @@ std::unique_ptr<TElementPages> CreateElements(TDocTemplate &doc)
             if (!element)
                 continue;
             record->ApplyTo(element);
+            ElementRegistry::ApplyReadDefaults(element);
             result->elementOf.insert(record, element);
         }
     }
