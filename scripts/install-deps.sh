@@ -19,6 +19,9 @@ packages="$packages xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin
 # Printing: a CUPS scheduler with a PDF printer for the page set-up and the
 # test print, and pdftotext for the tests that read the printed positions.
 packages="$packages cups cups-client printer-driver-cups-pdf poppler-utils"
+# fonts-liberation2: faces metric-compatible with Arial, Times New Roman and
+# Courier New, the fonts templates name, so text measures and prints as there.
+packages="$packages fonts-liberation2"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
