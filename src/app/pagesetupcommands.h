@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -47,8 +48,13 @@ public:
     };
     void ApplyPageSetup(const TPageFormat &format, const QList<TPlace> &places);
 
+    // "Name (лист N)" of each element the pages leave outside the sheet, and
+    // of each printed one outside the printable area, in page order.
+    QStringList ElementsOffPrintableArea() const;
+
 private:
     TPageSetupOutcome ShowDialog(const TPageSetupInput &page);
+    void ReportElementsOff();
 
     TfrmTemplate &m_window;
     TTemplatePanel *m_panel;

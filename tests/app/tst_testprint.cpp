@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QUndoStack>
 
 class TestTestPrint : public QObject
@@ -142,6 +143,84 @@ private Q_SLOTS:
         QVERIFY(a && b);
         QVERIFY2(qAbs(b->left - a->left + 1.5) <= 0.05, qPrintable(QString::number(b->left - a->left)));
         QVERIFY2(qAbs(b->top - a->top - 2.0) <= 0.05, qPrintable(QString::number(b->top - a->top)));
+    }
+
+    // The real path: the preview's print onto the print server's PDF printer
+    // with a shift saved for it, read back from what the printer wrote.
+    void savedShiftOnTheRealPrinter()
+    {
+        const QString printerName = QStringLiteral("FormtrakPDF");
+        QVERIFY2(!QPrinterInfo::printerInfo(printerName).isNull(),
+            "the printer FormtrakPDF is missing: run scripts/setup-printer.sh");
+        TPrinterOffsets offsets;
+        // This printer prints 1.5 mm too far right and 2 mm too high.
+        offsets.SetShift(printerName, { 1.5, -2.0 });
+        QVERIFY(offsets.Save());
+
+        // Into a file: no paper, no shift.
+        const QString filePdf = dir.filePath(QStringLiteral("to-file.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPrinterName(printerName);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(filePdf);
+            printer.setFullPage(true);
+            printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat));
+            commands->PrintOn(printer);
+        }
+        const TPdfText plain = ReadPdfWords(filePdf);
+        const TPdfText unshifted = Print({});
+        const TPdfWord *a = plain.Find(QStringLiteral("Номер"));
+        const TPdfWord *reference = unshifted.Find(QStringLiteral("Номер"));
+        QVERIFY(a && reference);
+        QVERIFY(qAbs(a->left - reference->left) < 0.05 && qAbs(a->top - reference->top) < 0.05);
+
+        // Onto the printer: cups-pdf writes the job into ~/PDF under its title.
+        const QString title = QStringLiteral("formtrak-shift-%1").arg(QCoreApplication::applicationPid());
+        const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
+        const QString pattern = title + QStringLiteral("*.pdf");
+        for (const QString &old : out.entryList({ pattern }))
+            QFile::remove(out.filePath(old));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPrinterName(printerName);
+            printer.setFullPage(true);
+            printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat));
+            printer.setDocName(title);
+            QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+            commands->PrintOn(printer);
+        }
+        QString printed;
+        QTRY_VERIFY_WITH_TIMEOUT(!(printed = out.entryList({ pattern }).value(0)).isEmpty()
+                && QFileInfo(out.filePath(printed)).size() > 0,
+            60000);
+        // Written to the end before it is read.
+        QTest::qWait(1000);
+        const TPdfText shifted = ReadPdfWords(out.filePath(printed));
+        QFile::remove(out.filePath(printed));
+        QVERIFY2(shifted.error.isEmpty(), qPrintable(shifted.error));
+        const TPdfWord *b = shifted.Find(QStringLiteral("Номер"));
+        QVERIFY(b);
+        // Moved back by the saved amount: 1.5 mm left, 2 mm down.
+        QVERIFY2(qAbs(b->left - a->left + 1.5) <= 0.1, qPrintable(QString::number(b->left - a->left)));
+        QVERIFY2(qAbs(b->top - a->top - 2.0) <= 0.1, qPrintable(QString::number(b->top - a->top)));
+        TPrinterOffsets().Save();
+    }
+
+    void offsetNote_data()
+    {
+        QTest::addColumn<QPointF>("move");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("none") << QPointF() << "Без смещения принтера";
+        QTest::newRow("left and down")
+            << QPointF(-1.5, 2.0) << "Печать сдвинута по калибровке принтера P: X -1,5 мм, Y +2,0 мм";
+    }
+
+    void offsetNote()
+    {
+        QFETCH(QPointF, move);
+        QFETCH(QString, note);
+        QCOMPARE(TTestPrintCommands::OffsetNote(QStringLiteral("P"), move), note);
     }
 
     void badValuesFileIsReported()
