@@ -64,3 +64,8 @@ void TDecimalSpinBox::ShowRefusal(QWidget *editor, const QString &message)
 {
     QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), message, editor);
 }
+
+void TDecimalSpinBox::fixup(QString &input) const
+{
+    Q_UNUSED(input);
+}

@@ -14,6 +14,8 @@ public:
     explicit TDecimalSpinBox(QWidget *parent = nullptr);
 
     QValidator::State validate(QString &input, int &pos) const override;
+    // Nothing: the base class drops the locale's group separator, making "12,5" into 125.
+    void fixup(QString &input) const override;
     double valueFromText(const QString &text) const override;
 
     // The last refusal shown (for the tests); empty when none was.

@@ -45,3 +45,8 @@ int TWholeSpinBox::valueFromText(const QString &text) const
     const std::optional<double> value = DecimalText::Parse(bare);
     return value ? int(std::lround(*value)) : this->value();
 }
+
+void TWholeSpinBox::fixup(QString &input) const
+{
+    Q_UNUSED(input);
+}

@@ -13,6 +13,8 @@ public:
     explicit TWholeSpinBox(QWidget *parent = nullptr);
 
     QValidator::State validate(QString &input, int &pos) const override;
+    // Nothing: the base class drops the locale's group separator, making "12,5" into 125.
+    void fixup(QString &input) const override;
     int valueFromText(const QString &text) const override;
 
     // The last refusal shown (for the tests); empty when none was.

@@ -13,6 +13,7 @@
 #include "designer/pagesetup.h"
 #include "designer/papersource.h"
 #include "designer/wholespinbox.h"
+#include "elements/units.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ struct TEditor
     QWidget *widget = nullptr; // where the keys go
     std::function<double()> value; // the number the editor holds now
     std::function<QString()> refusal; // the message shown for the last keys
+    std::function<void()> finish = [] {}; // what leaving the editor does
 };
 
 class TNoPrinterSource : public TSystemPaperSource
@@ -118,10 +120,8 @@ private:
         TEditor editor;
         editor.widget = grid->indexWidget(grid->currentIndex());
         TPropertyGrid *g = grid.get();
-        editor.value = [g] {
-            g->PostEdit();
-            return DecimalText::Parse(g->Value(QStringLiteral("n"))).value_or(qQNaN());
-        };
+        editor.value = [g] { return DecimalText::Parse(g->Value(QStringLiteral("n"))).value_or(qQNaN()); };
+        editor.finish = [g] { g->PostEdit(); };
         editor.refusal = [] { return QString(); };
         return editor;
     }
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QTest::newRow("zoom: comma") << "zoom"
                                      << "87,5" << 88.0 << 0.0;
         QTest::newRow("zoom: no number") << "zoom"
-                                         << "много" << refused << 0.0;
+                                         << "abc" << refused << 0.0;
         QTest::newRow("inspector decimal: comma") << "inspector decimal"
                                                   << "1,5" << 1.5 << 7.0;
         QTest::newRow("inspector decimal: point") << "inspector decimal"
@@ -205,6 +205,7 @@ private Q_SLOTS:
             QVERIFY(wholeSpin);
             TypeInto(wholeSpin, typed);
         }
+        e.finish();
         const double now = e.value();
         if (qIsNaN(value)) {
             QCOMPARE(now, start);
