@@ -56,7 +56,8 @@ QWidget *CreateByKind(int kind, QWidget *parent);
 
 // What reading a record leaves to the element beyond its stored values:
 // a label's colour is not stored, so a label read from a file is
-// transparent. Everything that makes elements from a file calls this.
+// transparent. Everything that makes elements from a file calls this,
+// after applying the record.
 void ApplyReadDefaults(QWidget *element);
 
 // Kind code of a control: its class and then its ancestors are compared,

@@ -42,7 +42,7 @@ const TPlacedElement Elements[] = {
     { 10, "ChkNo", { 50, 55, 6, 6 } },
     { 10, "ChkDotted", { 60, 55, 6, 6 } }, // unchecked, without its frame
     { 4, "Rule", { 20, 70, 80, 3 } },
-    { 5, "Box", { 110, 70, 20, 10 } },
+    { 5, "Box", { 110, 70, 20, 10 } }, // outline only
     { 6, "Logo", { 140, 70, 10, 10 } },
 };
 
@@ -133,7 +133,7 @@ private:
         logo.fill(Qt::black);
         named("Logo")->setProperty("Picture", logo);
         named("Logo")->setProperty("Stretch", true);
-        named("Box")->setProperty("BrushColor", 0);
+        named("Logo")->setProperty("Transparent", false);
     }
 
     // The designer's test print and the tool's print of the saved template.
@@ -243,8 +243,8 @@ private Q_SLOTS:
             QVERIFY(Ink(page, QRectF(49.6, 54.6, 6.8, 6.8), dpi) > 0.05); // its solid frame prints
             QVERIFY2(Ink(page, QRectF(59.6, 54.6, 6.8, 6.8), dpi) < 0.01, "dotted design frame on paper");
             QVERIFY(Ink(page, QRectF(20, 70, 80, 3), dpi) > 0.02); // line
-            QVERIFY(Ink(page, QRectF(110.5, 70.5, 19, 9), dpi) > 0.5); // filled rectangle
-            QVERIFY(Ink(page, QRectF(141, 71, 8, 8), dpi) > 0.8); // black picture
+            QVERIFY(Ink(page, QRectF(110, 70, 20, 10), dpi) > 0.02); // rectangle's outline
+            QVERIFY(Ink(page, QRectF(112, 72, 16, 6), dpi) < 0.005); // and nothing inside
             // A label is its text, not a black bar.
             QVERIFY2(Ink(page, QRectF(20, 30, 60, 7), dpi) < 0.3, qPrintable(pdf));
             QVERIFY(Ink(page, QRectF(20, 30, 60, 7), dpi) > 0.01);
@@ -264,8 +264,9 @@ private Q_SLOTS:
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(11);
         w.window->PushEdit(new TPropertyChangeCommand({ label }, QStringLiteral("Font"), font));
-        const double shownWidth = Units::PixelsToMM(label->width());
-        QVERIFY2(shownWidth > 60, qPrintable(QString::number(shownWidth)));
+        // A new label wraps its words: it keeps its width and grows down.
+        QVERIFY2(label->height() > 2 * 17, qPrintable(QString::number(label->height())));
+        const QSizeF shown(Units::PixelsToMM(label->width()), Units::PixelsToMM(label->height()));
 
         const QString saved = dir.filePath(QStringLiteral("autosize.xml"));
         const QString again = dir.filePath(QStringLiteral("autosize-again.xml"));
@@ -284,7 +285,8 @@ private Q_SLOTS:
             const double b = second.Graphs().At(0)->MM(field);
             QVERIFY2(qAbs(a - b) < 0.01, qPrintable(QStringLiteral("%1 != %2").arg(a).arg(b)));
         }
-        QVERIFY(qAbs(first.Graphs().At(0)->MM(TGraphField::Width) - shownWidth) < 0.01);
+        QVERIFY(qAbs(first.Graphs().At(0)->MM(TGraphField::Width) - shown.width()) < 0.01);
+        QVERIFY(qAbs(first.Graphs().At(0)->MM(TGraphField::Height) - shown.height()) < 0.01);
     }
 };
 

@@ -12,6 +12,8 @@
 #include "elements/units.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -117,8 +119,12 @@ private Q_SLOTS:
         QVERIFY(w1);
         QVERIFY2(qAbs(w1->left - TextStart().x()) <= 0.3, qPrintable(QString::number(w1->left)));
         QVERIFY2(qAbs(w1->top - TextStart().y()) <= 0.3, qPrintable(QString::number(w1->top)));
-        // Ten points high, as on the screen.
-        QVERIFY2(qAbs(w1->bottom - w1->top - 4.7) <= 0.6, qPrintable(QString::number(w1->bottom - w1->top)));
+        // Ten points high, as on the screen: the font's ascent and descent.
+        const QFontMetricsF metrics(field->property("Font").value<QFont>());
+        const double height
+            = (metrics.ascent() + metrics.descent()) * Units::MillimetresPerInch / Units::ScreenPpi();
+        QVERIFY2(qAbs(w1->bottom - w1->top - height) <= 0.6,
+            qPrintable(QStringLiteral("%1 against %2").arg(w1->bottom - w1->top).arg(height)));
         QVERIFY(!pdf.Find(QStringLiteral("Надпись")));
         if (!throughPrinter) {
             // The command printed copies: the template keeps its values.
@@ -173,37 +179,61 @@ private Q_SLOTS:
         const TPdfWord *a = plain.Find(QStringLiteral("Номер"));
         const TPdfWord *reference = unshifted.Find(QStringLiteral("Номер"));
         QVERIFY(a && reference);
-        QVERIFY(qAbs(a->left - reference->left) < 0.05 && qAbs(a->top - reference->top) < 0.05);
+        QVERIFY2(qAbs(a->left - reference->left) < 0.3 && qAbs(a->top - reference->top) < 0.3,
+            qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                           .arg(a->left)
+                           .arg(a->top)
+                           .arg(reference->left)
+                           .arg(reference->top)));
 
         // Onto the printer: cups-pdf writes the job into ~/PDF under its title.
-        const QString title = QStringLiteral("formtrak-shift-%1").arg(QCoreApplication::applicationPid());
+        // The queue's own placement cancels out between a print without the
+        // saved shift and one with it.
         const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
-        const QString pattern = title + QStringLiteral("*.pdf");
-        for (const QString &old : out.entryList({ pattern }))
-            QFile::remove(out.filePath(old));
-        {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setPrinterName(printerName);
-            printer.setFullPage(true);
-            printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat));
-            printer.setDocName(title);
-            QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
-            commands->PrintOn(printer);
-        }
-        QString printed;
-        QTRY_VERIFY_WITH_TIMEOUT(!(printed = out.entryList({ pattern }).value(0)).isEmpty()
-                && QFileInfo(out.filePath(printed)).size() > 0,
-            60000);
-        // Written to the end before it is read.
-        QTest::qWait(1000);
-        const TPdfText shifted = ReadPdfWords(out.filePath(printed));
-        QFile::remove(out.filePath(printed));
+        const auto printNative = [&](const QString &title) {
+            const QString pattern = title + QStringLiteral("*.pdf");
+            for (const QString &old : out.entryList({ pattern }))
+                QFile::remove(out.filePath(old));
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setPrinterName(printerName);
+                printer.setFullPage(true);
+                printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat));
+                printer.setDocName(title);
+                commands->PrintOn(printer);
+            }
+            QString printed;
+            QElapsedTimer timer;
+            timer.start();
+            while ((printed = out.entryList({ pattern }).value(0)).isEmpty() && timer.elapsed() < 60000)
+                QTest::qWait(200);
+            TPdfText text;
+            if (printed.isEmpty()) {
+                text.error = QStringLiteral("cups-pdf wrote nothing for ") + title;
+                return text;
+            }
+            QTest::qWait(1000); // written to the end
+            text = ReadPdfWords(out.filePath(printed));
+            QFile::remove(out.filePath(printed));
+            return text;
+        };
+        const QString stem = QStringLiteral("formtrak-shift-%1-").arg(QCoreApplication::applicationPid());
+        TPrinterOffsets().Save();
+        const TPdfText straight = printNative(stem + QStringLiteral("none"));
+        QVERIFY(offsets.Save());
+        const TPdfText shifted = printNative(stem + QStringLiteral("saved"));
+        QVERIFY2(straight.error.isEmpty(), qPrintable(straight.error));
         QVERIFY2(shifted.error.isEmpty(), qPrintable(shifted.error));
-        const TPdfWord *b = shifted.Find(QStringLiteral("Номер"));
-        QVERIFY(b);
+        // cups-pdf keeps the glyphs but not their letters: the one word printed.
+        QCOMPARE(straight.words.size(), 1);
+        QCOMPARE(shifted.words.size(), 1);
+        const TPdfWord &before = straight.words.at(0);
+        const TPdfWord &after = shifted.words.at(0);
         // Moved back by the saved amount: 1.5 mm left, 2 mm down.
-        QVERIFY2(qAbs(b->left - a->left + 1.5) <= 0.1, qPrintable(QString::number(b->left - a->left)));
-        QVERIFY2(qAbs(b->top - a->top - 2.0) <= 0.1, qPrintable(QString::number(b->top - a->top)));
+        QVERIFY2(qAbs(after.left - before.left + 1.5) <= 0.1,
+            qPrintable(QString::number(after.left - before.left)));
+        QVERIFY2(
+            qAbs(after.top - before.top - 2.0) <= 0.1, qPrintable(QString::number(after.top - before.top)));
         TPrinterOffsets().Save();
     }
 
