@@ -22,6 +22,9 @@ packages="$packages cups cups-client printer-driver-cups-pdf poppler-utils"
 # postgresql, libqt6sql6-psql: the shared database on a PostgreSQL server (Qt's QPSQL
 # driver), and the real server the tests of that backend start.
 packages="$packages postgresql libqt6sql6-psql"
+# fonts-liberation2: faces metric-compatible with Arial, Times New Roman and
+# Courier New, the fonts templates name, so text measures and prints as there.
+packages="$packages fonts-liberation2"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

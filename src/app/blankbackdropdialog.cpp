@@ -1,5 +1,7 @@
 #include "app/blankbackdropdialog.h"
 
+#include "designer/decimalspinbox.h"
+
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -16,7 +18,7 @@ namespace {
 QDoubleSpinBox *MillimetreBox(
     QWidget *parent, const char *name, double low, double value, const QString &special)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new TDecimalSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setRange(low, 2000.0);
     box->setDecimals(1);

@@ -1,6 +1,7 @@
 #include "app/calibrationdialog.h"
 
 #include "app/printeroffsets.h"
+#include "designer/decimalspinbox.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -13,7 +14,7 @@ namespace {
 
 QDoubleSpinBox *ShiftBox(QWidget *parent, const char *name, double value)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new TDecimalSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setRange(-TPrinterOffsets::Limit, TPrinterOffsets::Limit);
     box->setDecimals(1);

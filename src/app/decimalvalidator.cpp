@@ -1,6 +1,6 @@
 #include "app/decimalvalidator.h"
 
-#include <QLocale>
+#include "core/decimaltext.h"
 
 TDecimalValidator::TDecimalValidator(double minimum, double maximum, int decimals, QObject *parent)
     : QValidator(parent)
@@ -12,25 +12,9 @@ TDecimalValidator::TDecimalValidator(double minimum, double maximum, int decimal
 
 double TDecimalValidator::Parse(const QString &text, bool *ok)
 {
-    QString plain = text.trimmed();
-    plain.replace(QLatin1Char(','), QLatin1Char('.'));
-    // Only digits, one mark and a leading minus: "1e5" or "0x10" are no
-    // amounts anybody types into a millimetre field.
-    bool seenMark = false;
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        const QChar c = plain.at(i);
-        if (c == QLatin1Char('-') && i == 0)
-            continue;
-        if (c == QLatin1Char('.') && !seenMark) {
-            seenMark = true;
-            continue;
-        }
-        if (!c.isDigit() || c.unicode() > 127) {
-            *ok = false;
-            return 0.0;
-        }
-    }
-    return QLocale::c().toDouble(plain, ok);
+    const std::optional<double> value = DecimalText::Parse(text);
+    *ok = value.has_value();
+    return value.value_or(0.0);
 }
 
 QValidator::State TDecimalValidator::validate(QString &input, int &pos) const
@@ -42,8 +26,10 @@ QValidator::State TDecimalValidator::validate(QString &input, int &pos) const
         return m_minimum < 0 || text != QLatin1String("-") ? Intermediate : Invalid;
     bool ok = false;
     const double value = Parse(text, &ok);
+    // Not refused key by key: the next digits would make another number
+    // ("1,2,5" into 1,25). Such text is never taken as a value.
     if (!ok)
-        return Invalid;
+        return Intermediate;
     const qsizetype mark = qMax(text.indexOf(QLatin1Char(',')), text.indexOf(QLatin1Char('.')));
     if (mark >= 0 && text.size() - mark - 1 > m_decimals)
         return Invalid;

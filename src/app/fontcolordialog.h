@@ -4,14 +4,17 @@
 #include <QFont>
 
 class QDialogButtonBox;
-class QFontDialog;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
 // The font dialog of an element: the font, and its colour (the elements keep
 // the font colour in a property of its own, as the platform's 32-bit colour
 // value). A font whose name is longer than the stored record takes cannot be
-// confirmed.
+// confirmed. The families offered are those the insurance application's
+// machines have, by the names templates store; a stored name is kept as it
+// is when only the size or style changes.
 class TFontColorDialog : public QDialog
 {
     Q_OBJECT
@@ -31,10 +34,17 @@ private:
     void ChooseColor();
     void ShowColor();
 
-    QFontDialog *m_fonts;
+    QComboBox *m_family;
+    QComboBox *m_size;
+    QCheckBox *m_bold;
+    QCheckBox *m_italic;
+    QCheckBox *m_underline;
+    QCheckBox *m_strikeOut;
+    QLabel *m_sample;
     QPushButton *m_colorButton;
     QLabel *m_note;
     QDialogButtonBox *m_buttons;
+    QFont m_font;
     qint32 m_color;
     int m_nameLimit;
 };

@@ -7,7 +7,6 @@
 #include "app/mrufilelist.h"
 #include "app/pagecommands.h"
 #include "app/templatepanel.h"
-#include "core/propertyaccess.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
 #include "document/pageformat.h"
@@ -93,8 +92,7 @@ bool TTemplateFileCommands::LoadRecords(TDocTemplate &tpl, QList<QPointer<QWidge
                 continue;
             record->ApplyTo(element);
             ApplyDictionaryCaptions(element);
-            if (record->CellType() == ElementRegistry::KindLabel)
-                PropertyAccess::WriteBool(element, QStringLiteral("Transparent"), true);
+            ElementRegistry::ApplyReadDefaults(element);
         }
     }
     return true;

@@ -6,6 +6,7 @@
 #include "app/mrufilelist.h"
 #include "designer/statustexts.h"
 #include "designer/templeditor.h"
+#include "designer/wholespinbox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -122,7 +123,7 @@ void TfrmTemplate::CreateMenusAndBars()
     auto *gridLayout = new QHBoxLayout(gridSize);
     gridLayout->setContentsMargins(24, 2, 8, 2);
     gridLayout->addWidget(new QLabel(QStringLiteral("Размер"), gridSize));
-    seGridSize = new QSpinBox(gridSize);
+    seGridSize = new TWholeSpinBox(gridSize);
     seGridSize->setObjectName(QStringLiteral("seGridSize"));
     seGridSize->setRange(1, 1000);
     seGridSize->setValue(10);

@@ -103,6 +103,44 @@ void TPageSetupCommands::tbPageSetup_oldClick()
             self->ApplyPageSetup(format, places);
     };
     m_window.PushEdit(new TPageSetupCommand(apply, doc.PageFormat(), after, moves));
+    ReportElementsOff();
+}
+
+QStringList TPageSetupCommands::ElementsOffPrintableArea() const
+{
+    QStringList names;
+    const TTemplateDocument &doc = m_window.Doc();
+    for (qsizetype p = 0; p < doc.PageEditors().size(); ++p) {
+        const TfrmTemplEditor *editor = doc.PageEditors().at(p);
+        const TPageGeometry &g = editor->PageGeometry();
+        const QRect sheet(0, 0, g.PaperWidth, g.PaperHeight);
+        const QRect printable = sheet.adjusted(g.LeftMargin, g.TopMargin, -g.RightMargin, -g.BottomMargin);
+        for (QWidget *element : editor->Elements()) {
+            const bool printed = element->property("Printable").toBool();
+            if (!sheet.contains(element->geometry()) || (printed && !printable.contains(element->geometry())))
+                names << QStringLiteral("%1 (лист %2)").arg(element->objectName()).arg(p + 1);
+        }
+    }
+    return names;
+}
+
+// Said at once, while the change is in mind: printed there, these elements
+// would be cut off or missed.
+void TPageSetupCommands::ReportElementsOff()
+{
+    QStringList names = ElementsOffPrintableArea();
+    if (names.isEmpty())
+        return;
+    constexpr qsizetype Shown = 15;
+    const qsizetype more = names.size() - Shown;
+    if (more > 0) {
+        names = names.mid(0, Shown);
+        names << QStringLiteral("и ещё %1").arg(more);
+    }
+    m_window.ShowMessage(QStringLiteral("Внимание"),
+        QStringLiteral("На новом листе вне области печати оказались элементы:\r\n%1")
+            .arg(names.join(QStringLiteral(", "))),
+        mbsOk, mkWarning);
 }
 
 void TPageSetupCommands::ApplyPageSetup(

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -44,8 +45,13 @@ public:
     // Every page takes the format (as shown) and every element its place.
     void ApplyPageSetup(const TPageFormat &format, const QList<TPageSetupCommand::TPlace> &places);
 
+    // "Name (лист N)" of each element the pages leave outside the sheet, and
+    // of each printed one outside the printable area, in page order.
+    QStringList ElementsOffPrintableArea() const;
+
 private:
     TPageSetupOutcome ShowDialog(const TPageGeometry &page);
+    void ReportElementsOff();
 
     TfrmTemplate &m_window;
     TTemplatePanel *m_panel;

@@ -2,6 +2,9 @@
 
 #include "app/decimalvalidator.h"
 #include "app/propertygrid.h"
+#include "core/decimaltext.h"
+#include "designer/decimalspinbox.h"
+#include "designer/wholespinbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,7 +101,7 @@ QWidget *TPropertyGridDelegate::createEditor(
         return combo;
     }
     case TPropertyEditor::Integer: {
-        auto *spin = new QSpinBox(parent);
+        auto *spin = new TWholeSpinBox(parent);
         spin->setFrame(false);
         spin->setRange(ranged ? int(std::ceil(row->Minimum)) : INT_MIN,
             ranged ? int(std::floor(row->Maximum)) : INT_MAX);
@@ -137,8 +140,15 @@ void TPropertyGridDelegate::setModelData(
     Q_UNUSED(model);
     bool ok = false;
     const QString value = EditorText(editor, &ok);
-    if (!ok)
+    if (!ok) {
+        // A number that cannot be read keeps the old value, and says so.
+        if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !edit->text().trimmed().isEmpty())
+            TDecimalSpinBox::ShowRefusal(m_grid,
+                DecimalText::Parse(edit->text())
+                    ? QStringLiteral("Число «%1» вне допустимых пределов.").arg(edit->text().trimmed())
+                    : DecimalText::RefusalMessage(edit->text()));
         return;
+    }
     // On a row of differing values an editor left as it was opened changes
     // nothing; only a choice or a new text is written to them all.
     if (IsMixed(index)) {

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/printeroffsets.h"
+#include "designer/blankbackdrop.h"
 #include "designer/calibrationsheet.h"
 #include "designer/elementstream.h"
 #include "designer/templeditor.h"
@@ -12,8 +13,11 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -82,6 +86,19 @@ std::unique_ptr<TTestPrintCommands::TCopies> TTestPrintCommands::CopyPages() con
     return copies;
 }
 
+QString TTestPrintCommands::OffsetNote(const QString &printer, const QPointF &moveMM)
+{
+    if (moveMM.isNull())
+        return QStringLiteral("Без смещения принтера");
+    const auto signedMM = [](double mm) {
+        return QLocale(QLocale::Russian)
+            .toString(mm, 'f', 1)
+            .prepend(mm > 0 ? QStringLiteral("+") : QString());
+    };
+    return QStringLiteral("Печать сдвинута по калибровке принтера %1: X %2 мм, Y %3 мм")
+        .arg(printer, signedMM(moveMM.x()), signedMM(moveMM.y()));
+}
+
 void TTestPrintCommands::Paint(QPrinter *printer, const TCopies &copies)
 {
     SheetPrinter::TOptions options;
@@ -90,6 +107,14 @@ void TTestPrintCommands::Paint(QPrinter *printer, const TCopies &copies)
     // A file has no paper to be shifted on.
     if (printer->outputFormat() == QPrinter::NativeFormat)
         options.OffsetMM = -TPrinterOffsets::Load().Shift(printer->printerName());
+    // The preview records pictures; only there the scan may show.
+    const bool preview = printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture;
+    if (preview) {
+        if (m_showUnderlay)
+            options.Underlays = Underlays();
+        if (m_offsetNote)
+            m_offsetNote->setText(OffsetNote(printer->printerName(), options.OffsetMM));
+    }
     QString error;
     if (!SheetPrinter::PaintPages(printer, copies.pages, options, &error))
         m_window.Screen().Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
@@ -129,7 +154,43 @@ void TTestPrintCommands::TestPrintExecute()
                 view->updatePreview();
         });
     }
+    auto *note = new QLabel(&preview);
+    note->setObjectName(QStringLiteral("OffsetNote"));
+    note->setContentsMargins(8, 0, 8, 0);
+    m_offsetNote = note;
+    if (auto *bar = preview.findChild<QToolBar *>()) {
+        bool anyScan = false;
+        for (const SheetPrinter::TOptions::TUnderlay &underlay : Underlays())
+            anyScan = anyScan || !underlay.Image.isNull();
+        if (anyScan) {
+            QAction *scan = bar->addAction(QStringLiteral("Бланк"));
+            scan->setObjectName(QStringLiteral("acPreviewUnderlay"));
+            scan->setToolTip(QStringLiteral("Показать скан бланка под печатью (на бумагу не выводится)"));
+            scan->setCheckable(true);
+            scan->setChecked(m_showUnderlay);
+            connect(scan, &QAction::toggled, &preview, [this, &preview](bool on) {
+                m_showUnderlay = on;
+                if (auto *view = preview.findChild<QPrintPreviewWidget *>())
+                    view->updatePreview();
+            });
+        }
+        bar->addWidget(note);
+    }
     preview.exec();
+}
+
+QList<SheetPrinter::TOptions::TUnderlay> TTestPrintCommands::Underlays() const
+{
+    QList<SheetPrinter::TOptions::TUnderlay> underlays;
+    for (TfrmTemplEditor *editor : m_window.Doc().PageEditors()) {
+        SheetPrinter::TOptions::TUnderlay underlay;
+        if (const TBlankBackdrop *backdrop = TBlankBackdrop::Of(editor->Page())) {
+            underlay.Image = backdrop->Image();
+            underlay.Target = backdrop->Target();
+        }
+        underlays.append(underlay);
+    }
+    return underlays;
 }
 
 bool TTestPrintCommands::PrintToPdf(const QString &path, const QPointF &printerShift, QString *error)
@@ -140,6 +201,12 @@ bool TTestPrintCommands::PrintToPdf(const QString &path, const QPointF &printerS
     options.Captions = true;
     options.OffsetMM = -printerShift;
     return SheetPrinter::PrintToPdf(path, m_window.Doc().PageFormat(), copies->pages, options, error);
+}
+
+void TTestPrintCommands::PrintOn(QPrinter &printer)
+{
+    const std::unique_ptr<TCopies> copies = CopyPages();
+    Paint(&printer, *copies);
 }
 
 void TTestPrintCommands::CalibrateExecute()

@@ -5,10 +5,12 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 
 #include <memory>
 
 class QAction;
+class QLabel;
 class QPrinter;
 class QWidget;
 class TfrmTemplate;
@@ -36,9 +38,17 @@ public:
     bool LoadValues(const QString &path);
     // The template's pages as printed onto a printer with this shift (none for a PDF).
     bool PrintToPdf(const QString &path, const QPointF &printerShift, QString *error);
+    // The template's pages onto the printer, as the preview's print button
+    // does: a real printer's saved shift taken back, a file left as it is.
+    void PrintOn(QPrinter &printer);
+
+    // What the preview says about the printer's calibration: how far the
+    // print is moved (right and down positive), or that it is not.
+    static QString OffsetNote(const QString &printer, const QPointF &moveMM);
 
 private:
     struct TCopies;
+    QList<SheetPrinter::TOptions::TUnderlay> Underlays() const;
     std::unique_ptr<TCopies> CopyPages() const;
     void Paint(QPrinter *printer, const TCopies &copies);
 
@@ -46,4 +56,6 @@ private:
     QAction *m_testPrint = nullptr;
     QAction *m_calibrate = nullptr;
     TSampleValues m_values;
+    QPointer<QLabel> m_offsetNote;
+    bool m_showUnderlay = true;
 };

@@ -2,6 +2,8 @@
 
 #include "app/mainwindow.h"
 #include "app/templatefilecommands.h"
+#include "core/decimaltext.h"
+#include "designer/decimalspinbox.h"
 #include "designer/templeditor.h"
 
 #include <QAction>
@@ -9,8 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QToolBar>
+
+#include <cmath>
 
 namespace {
 QString ZoomText(int percent)
@@ -99,10 +102,14 @@ void TZoomCommands::FitPageWidth()
 
 void TZoomCommands::ApplyTypedZoom(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*(\\d{1,6})\\s*%?\\s*$"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (match.hasMatch())
-        SetZoom(match.captured(1).toInt());
+    QString bare = text.trimmed();
+    if (bare.endsWith(QLatin1Char('%')))
+        bare.chop(1);
+    // "87,5" is a zoom as well as "87.5"; the page zooms in whole percent.
+    if (const std::optional<double> percent = DecimalText::Parse(bare); percent && qAbs(*percent) < 1e6)
+        SetZoom(int(std::lround(*percent)));
+    else if (!bare.trimmed().isEmpty())
+        TDecimalSpinBox::ShowRefusal(m_box, DecimalText::RefusalMessage(bare));
     showZoom();
 }
 

@@ -4,6 +4,7 @@
 #include "designer/pagepreview.h"
 #include "designer/printercombobox.h"
 #include "designer/printerpictures.h"
+#include "designer/wholespinbox.h"
 #include "elements/units.h"
 
 #include <QGroupBox>
@@ -163,7 +164,7 @@ void TPageSetup::build()
 
 QSpinBox *TPageSetup::spin(QWidget *parent, const char *name, int x, int y, int minimum)
 {
-    auto *box = new QSpinBox(parent);
+    auto *box = new TWholeSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(x, y, 78, 21);
     box->setRange(minimum, MaxSizeMM);

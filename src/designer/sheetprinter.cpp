@@ -147,6 +147,17 @@ bool PaintPages(QPagedPaintDevice *device, const QList<TPage> &pages, const TOpt
                 *error = QStringLiteral("Печать прервана: новая страница не начата.");
             return false;
         }
+        // Nothing reaches past the sheet's edge, in the preview as on paper.
+        painter.setClipRect(QRect(0, 0, device->width(), device->height()));
+        if (p < options.Underlays.size() && !options.Underlays.at(p).Image.isNull()) {
+            const TOptions::TUnderlay &underlay = options.Underlays.at(p);
+            // The blank lies where it lies: the printer's shift moves only the print.
+            painter.save();
+            painter.scale(scaleX, scaleY);
+            painter.setOpacity(UnderlayOpacity);
+            painter.drawImage(underlay.Target, underlay.Image);
+            painter.restore();
+        }
         for (QWidget *element : pages.at(p)) {
             const auto *control = qobject_cast<TctControl *>(element);
             if (!control || !control->Printable())
@@ -155,7 +166,7 @@ bool PaintPages(QPagedPaintDevice *device, const QList<TPage> &pages, const TOpt
             painter.translate(offset);
             painter.scale(scaleX, scaleY);
             painter.translate(element->pos());
-            painter.setClipRect(QRect(QPoint(0, 0), element->size()));
+            painter.setClipRect(QRect(QPoint(0, 0), element->size()), Qt::IntersectClip);
             PaintElement(painter, element, options);
             painter.restore();
         }

@@ -2,9 +2,11 @@
 
 #include "document/pageformat.h"
 
+#include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -27,7 +29,18 @@ struct TOptions
     // Without a value a bound field shows its dictionary caption (FieldName,
     // the designer) or else its policy field name (DBField, the tool).
     bool Captions = false;
+    // Scans of the blank shown faintly under each page (by page index), in
+    // page pixels like the elements. For the preview only: never printed.
+    struct TUnderlay
+    {
+        QImage Image;
+        QRect Target;
+    };
+    QList<TUnderlay> Underlays;
 };
+
+// How faint the scan of the blank is under the preview.
+constexpr double UnderlayOpacity = 0.3;
 
 // One template page: its elements (copies the printer may change; it keeps
 // no pointer). Non-printable elements are left out.

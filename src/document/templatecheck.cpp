@@ -2,6 +2,7 @@
 
 #include "core/elementkind.h"
 #include "document/doctemplate.h"
+#include "document/fontnames.h"
 #include "document/referencelookup.h"
 #include "formula/formulacheck.h"
 #include "formula/formulaparser.h"
@@ -157,6 +158,12 @@ QList<TTemplateCheck::Problem> TTemplateCheck::Run(const TDocTemplate &tpl, cons
             else if (book != 0 && !bookField.isEmpty() && !reference->HasBookField(book, bookField))
                 add(record, QStringLiteral("Поля %1 нет в справочнике %2").arg(bookField).arg(book));
         }
+        const QString family = record->Str(F::FontName);
+        if (!family.isEmpty() && !FontNames::IsCommon(family))
+            add(record,
+                QStringLiteral("Шрифта «%1» может не быть на компьютерах, где печатают полисы: "
+                               "текст напечатается другим шрифтом")
+                    .arg(family));
         for (const QString &cut : record->CutFields())
             add(record, QStringLiteral("Значение %1 не помещается в файл и будет обрезано").arg(cut));
     }

@@ -1,5 +1,6 @@
 #include "elements/ctcheckbox.h"
 
+#include "elements/designlook.h"
 #include "elements/gdipaint.h"
 
 #include <QMouseEvent>
@@ -108,11 +109,15 @@ void TctCheckBox::paintEvent(QPaintEvent *)
         : GdiPaint::MakePen(enabled ? m_frameColor : silver, Ct::psDot, kDottedFrameWidth);
     painter.setPen(framePen);
     painter.setBrush(Qt::NoBrush);
-    if (!m_clearBox) {
-        painter.drawRect(GdiPaint::OutlineRect(1, 1, w, h));
-    } else {
-        const QPoint corners[] = { { 1, 1 }, { w - 1, 1 }, { w - 1, h - 1 }, { 1, h - 1 } };
-        painter.drawPolygon(corners, 4);
+    // The dotted frame only shows the designer where the box is: the blank
+    // already carries its own square, so paper gets no frame.
+    if (m_checkInRect || DesignLook::OnScreen(painter)) {
+        if (!m_clearBox) {
+            painter.drawRect(GdiPaint::OutlineRect(1, 1, w, h));
+        } else {
+            const QPoint corners[] = { { 1, 1 }, { w - 1, 1 }, { w - 1, h - 1 }, { 1, h - 1 } };
+            painter.drawPolygon(corners, 4);
+        }
     }
 
     if (!m_checked)

@@ -92,6 +92,12 @@ QWidget *CreateByKind(int kind, QWidget *parent)
     return create(FindByKind(kind), parent);
 }
 
+void ApplyReadDefaults(QWidget *element)
+{
+    if (auto *label = qobject_cast<TctLabel *>(element))
+        label->SetTransparent(true);
+}
+
 int KindOf(const QObject *object)
 {
     return ElementKind::KindOf(object);

@@ -54,6 +54,12 @@ const ElementClass *FindByToolTag(int toolTag);
 QWidget *CreateByClassName(const QString &className, QWidget *parent);
 QWidget *CreateByKind(int kind, QWidget *parent);
 
+// What reading a record leaves to the element beyond its stored values:
+// a label's colour is not stored, so a label read from a file is
+// transparent. Everything that makes elements from a file calls this,
+// after applying the record.
+void ApplyReadDefaults(QWidget *element);
+
 // Kind code of a control: its class and then its ancestors are compared,
 // ignoring case, with the element class names; the first match wins, and a
 // control none of whose classes matches gets 0.

@@ -1,11 +1,14 @@
 #include "elements/labelpainter.h"
 
 #include "elements/elementenums.h"
+#include "elements/units.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <climits>
+#include <cmath>
 
 namespace LabelPainter {
 
@@ -13,6 +16,21 @@ namespace {
 
     // A big enough height for measuring wrapped text without limiting it.
     constexpr int kMeasureHeight = 1 << 20;
+
+    // Dots per inch text is measured at.
+    constexpr int kMeasureDpi = 1200;
+
+    const QPaintDevice &MeasureDevice()
+    {
+        static const QImage device = [] {
+            QImage image(1, 1, QImage::Format_ARGB32);
+            const int dotsPerMetre = qRound(kMeasureDpi / 0.0254);
+            image.setDotsPerMeterX(dotsPerMetre);
+            image.setDotsPerMeterY(dotsPerMetre);
+            return image;
+        }();
+        return device;
+    }
 
     int truncated(double v)
     {
@@ -52,7 +70,7 @@ namespace {
     void paintRotated(QPainter &painter, const QRect &r, const Look &look)
     {
         const int flags = TextFlags(look, false);
-        const QFontMetrics fm(look.font);
+        const QFontMetrics fm(TextFont(look.font));
         const QSize text = fm.size(flags, look.caption);
         const RotatedBox box
             = RotatedTextBox(text.width(), text.height(), look.angle, look.cosAngle, look.sinAngle);
@@ -126,22 +144,39 @@ int TextFlags(const Look &look, bool allowWrap)
     return flags;
 }
 
+QFont TextFont(const QFont &font)
+{
+    QFont unhinted = font;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    return unhinted;
+}
+
 QSize TextExtent(const Look &look, int width)
 {
-    const QFontMetrics fm(look.font);
+    // Measured at a fine resolution and brought to screen pixels: the size
+    // an auto-size label takes then comes from the font file alone, the same
+    // in the window, offscreen, in the tools and when printing.
+    const double ppi = Units::ScreenPpi();
+    const double scale = kMeasureDpi / ppi;
+    QFont font = TextFont(look.font);
+    if (font.pixelSize() > 0)
+        font.setPointSizeF(font.pixelSize() * 72.0 / ppi);
+    const QFontMetricsF fm(font, &MeasureDevice());
     // An empty caption still measures one blank, so an auto-sized label keeps a line's height.
     const QString text = look.caption.isEmpty() ? QStringLiteral(" ") : look.caption;
     const int flags = TextFlags(look, true);
-    if (look.wordWrap)
-        return fm.boundingRect(QRect(0, 0, qMax(width, 1), kMeasureHeight), flags, text).size();
-    return fm.boundingRect(QRect(0, 0, INT_MAX / 2, kMeasureHeight), flags, text).size();
+    const double available = look.wordWrap ? qMax(width, 1) * scale : double(INT_MAX / 2);
+    const QSizeF box = fm.boundingRect(QRectF(0, 0, available, kMeasureHeight), flags, text).size();
+    // A hair of tolerance: 12.0000001 pixels is 12.
+    return QSize(int(std::ceil(box.width() / scale - 1e-6)), int(std::ceil(box.height() / scale - 1e-6)));
 }
 
 void Paint(QPainter &painter, const QRect &r, const Look &look)
 {
     if (!look.transparent)
         painter.fillRect(r, look.color);
-    painter.setFont(look.font);
+    // Drawn as measured: hinted glyphs may be wider than the label grew.
+    painter.setFont(TextFont(look.font));
     if (look.angle == 0)
         paintLevel(painter, r, look);
     else

@@ -50,6 +50,10 @@ QPoint RotatedTextStart(const QRect &clientRect, const RotatedBox &box, int alig
 // without allowWrap the caption is one line, as rotated captions are.
 int TextFlags(const Look &look, bool allowWrap);
 
+// The font captions are measured and drawn with: unhinted, so that hinting
+// (which differs between platform plugins) changes no size.
+QFont TextFont(const QFont &font);
+
 // Size the caption needs within the given width (word wrap keeps the width).
 QSize TextExtent(const Look &look, int width);
 

@@ -89,7 +89,12 @@ void TScriptCheck::Scan()
         if (Upper(c) == u'П' && TryProcedure(p))
             continue;
         if (!Live()) {
-            // Text after КОНЕЦ. outside procedures never runs.
+            // Text after КОНЕЦ. outside procedures never runs: said once
+            // for each stretch of it.
+            if (!m_deadTextReported && !IsBlankOrControl(c) && c != u';') {
+                Fail(p, QStringLiteral("Текст после КОНЕЦ. не выполняется: это не определение процедуры"));
+                m_deadTextReported = true;
+            }
             m_statementStart = p + 1;
             ++m_pos;
             continue;
@@ -142,6 +147,7 @@ bool TScriptCheck::TryProcedure(int pos)
         ++brace;
     // The pre-pass has refused a definition without its "{".
     m_procedureDepth = m_depth;
+    m_deadTextReported = false;
     m_nextBlock = BlockKind::Procedure;
     m_pos = brace;
     m_statementStart = brace;

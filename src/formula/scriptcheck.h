@@ -71,6 +71,7 @@ private:
     int m_depth = 0;
     bool m_stopped = false;
     bool m_afterEnd = false; // КОНЕЦ. met in the main text: only procedures follow
+    bool m_deadTextReported = false; // the stretch of dead text since then has been reported
     int m_procedureDepth = -1; // depth outside the procedure being checked, -1 when none
     BlockKind m_nextBlock = BlockKind::Plain;
     QVector<Block> m_blocks;

@@ -190,6 +190,37 @@ private Q_SLOTS:
         QVERIFY2(qAbs(height - Px(210)) <= 1, qPrintable(QString::number(height)));
     }
 
+    // Turned to landscape, the sheet is 210 mm high: what stood below is off
+    // the sheet, a printed field over the new bottom margin is named too, one
+    // not printed only when it leaves the sheet.
+    void elementsLeftOffTheSheetAreNamed()
+    {
+        QVERIFY(w.Doc().CurrentEditor()->CreateElement(10, QStringLiteral("LowBox"), 50, Px(250), 20, 20));
+        QVERIFY(w.Doc().CurrentEditor()->CreateElement(3, QStringLiteral("LowLabel"), 50, Px(260), 80, 20));
+        QWidget *field
+            = w.Doc().CurrentEditor()->CreateElement(2, QStringLiteral("NearEdge"), 300, Px(195), 100, 20);
+        QVERIFY(field);
+        field->setProperty("Printable", true);
+        QWidget *note
+            = w.Doc().CurrentEditor()->CreateElement(3, QStringLiteral("MarginNote"), 300, Px(196), 80, 20);
+        QVERIFY(note);
+        note->setProperty("Printable", false);
+        w.messages.clear();
+        Answer(Upright(297, 210, 10, 10, 10, 10, false), true);
+        w.window->Actions().acPageSetup->trigger();
+        QCOMPARE(w.messages.size(), 1);
+        const QString text = w.messages.at(0).text;
+        for (const char *name : { "LowBox (лист 2)", "LowLabel (лист 2)", "NearEdge (лист 2)" })
+            QVERIFY2(text.contains(QString::fromUtf8(name)), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("MarginNote")) && !text.contains(QStringLiteral("Edit1")),
+            qPrintable(text));
+        // Back upright, everything is on the sheet again: nothing to say.
+        w.messages.clear();
+        Answer(Upright(297, 210, 10, 10, 10, 10, true), true);
+        w.window->Actions().acPageSetup->trigger();
+        QCOMPARE(w.messages.size(), 0);
+    }
+
     void unchangedDialogMovesNothing()
     {
         // The real dialog on the real printer, confirmed as it opened.

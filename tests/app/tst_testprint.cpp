@@ -12,9 +12,12 @@
 #include "elements/units.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QUndoStack>
 
 class TestTestPrint : public QObject
@@ -116,8 +119,12 @@ private Q_SLOTS:
         QVERIFY(w1);
         QVERIFY2(qAbs(w1->left - TextStart().x()) <= 0.3, qPrintable(QString::number(w1->left)));
         QVERIFY2(qAbs(w1->top - TextStart().y()) <= 0.3, qPrintable(QString::number(w1->top)));
-        // Ten points high, as on the screen.
-        QVERIFY2(qAbs(w1->bottom - w1->top - 4.7) <= 0.6, qPrintable(QString::number(w1->bottom - w1->top)));
+        // Ten points high, as on the screen: the font's ascent and descent.
+        const QFontMetricsF metrics(field->property("Font").value<QFont>());
+        const double height
+            = (metrics.ascent() + metrics.descent()) * Units::MillimetresPerInch / Units::ScreenPpi();
+        QVERIFY2(qAbs(w1->bottom - w1->top - height) <= 0.6,
+            qPrintable(QStringLiteral("%1 against %2").arg(w1->bottom - w1->top).arg(height)));
         QVERIFY(!pdf.Find(QStringLiteral("Надпись")));
         if (!throughPrinter) {
             // The command printed copies: the template keeps its values.
@@ -142,6 +149,108 @@ private Q_SLOTS:
         QVERIFY(a && b);
         QVERIFY2(qAbs(b->left - a->left + 1.5) <= 0.05, qPrintable(QString::number(b->left - a->left)));
         QVERIFY2(qAbs(b->top - a->top - 2.0) <= 0.05, qPrintable(QString::number(b->top - a->top)));
+    }
+
+    // The real path: the preview's print onto the print server's PDF printer
+    // with a shift saved for it, read back from what the printer wrote.
+    void savedShiftOnTheRealPrinter()
+    {
+        const QString printerName = QStringLiteral("FormtrakPDF");
+        QVERIFY2(!QPrinterInfo::printerInfo(printerName).isNull(),
+            "the printer FormtrakPDF is missing: run scripts/setup-printer.sh");
+        TPrinterOffsets offsets;
+        // This printer prints 1.5 mm too far right and 2 mm too high.
+        offsets.SetShift(printerName, { 1.5, -2.0 });
+        QVERIFY(offsets.Save());
+
+        // Into a file: no paper, no shift.
+        const QString filePdf = dir.filePath(QStringLiteral("to-file.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPrinterName(printerName);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(filePdf);
+            printer.setFullPage(true);
+            printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat()));
+            commands->PrintOn(printer);
+        }
+        const TPdfText plain = ReadPdfWords(filePdf);
+        const TPdfText unshifted = Print({});
+        const TPdfWord *a = plain.Find(QStringLiteral("Номер"));
+        const TPdfWord *reference = unshifted.Find(QStringLiteral("Номер"));
+        QVERIFY(a && reference);
+        QVERIFY2(qAbs(a->left - reference->left) < 0.3 && qAbs(a->top - reference->top) < 0.3,
+            qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                           .arg(a->left)
+                           .arg(a->top)
+                           .arg(reference->left)
+                           .arg(reference->top)));
+
+        // Onto the printer: cups-pdf writes the job into ~/PDF under its title.
+        // The queue's own placement cancels out between a print without the
+        // saved shift and one with it.
+        const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
+        const auto printNative = [&](const QString &title) {
+            const QString pattern = title + QStringLiteral("*.pdf");
+            for (const QString &old : out.entryList({ pattern }))
+                QFile::remove(out.filePath(old));
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setPrinterName(printerName);
+                printer.setFullPage(true);
+                printer.setPageLayout(SheetPrinter::PageLayout(w.Doc().PageFormat()));
+                printer.setDocName(title);
+                commands->PrintOn(printer);
+            }
+            QString printed;
+            QElapsedTimer timer;
+            timer.start();
+            while ((printed = out.entryList({ pattern }).value(0)).isEmpty() && timer.elapsed() < 60000)
+                QTest::qWait(200);
+            TPdfText text;
+            if (printed.isEmpty()) {
+                text.error = QStringLiteral("cups-pdf wrote nothing for ") + title;
+                return text;
+            }
+            QTest::qWait(1000); // written to the end
+            text = ReadPdfWords(out.filePath(printed));
+            QFile::remove(out.filePath(printed));
+            return text;
+        };
+        const QString stem = QStringLiteral("formtrak-shift-%1-").arg(QCoreApplication::applicationPid());
+        TPrinterOffsets().Save();
+        const TPdfText straight = printNative(stem + QStringLiteral("none"));
+        QVERIFY(offsets.Save());
+        const TPdfText shifted = printNative(stem + QStringLiteral("saved"));
+        QVERIFY2(straight.error.isEmpty(), qPrintable(straight.error));
+        QVERIFY2(shifted.error.isEmpty(), qPrintable(shifted.error));
+        // cups-pdf keeps the glyphs but not their letters: the one word printed.
+        QCOMPARE(straight.words.size(), 1);
+        QCOMPARE(shifted.words.size(), 1);
+        const TPdfWord &before = straight.words.at(0);
+        const TPdfWord &after = shifted.words.at(0);
+        // Moved back by the saved amount: 1.5 mm left, 2 mm down.
+        QVERIFY2(qAbs(after.left - before.left + 1.5) <= 0.1,
+            qPrintable(QString::number(after.left - before.left)));
+        QVERIFY2(
+            qAbs(after.top - before.top - 2.0) <= 0.1, qPrintable(QString::number(after.top - before.top)));
+        TPrinterOffsets().Save();
+    }
+
+    void offsetNote_data()
+    {
+        QTest::addColumn<QPointF>("move");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("none") << QPointF() << "Без смещения принтера";
+        QTest::newRow("left and down")
+            << QPointF(-1.5, 2.0) << "Печать сдвинута по калибровке принтера P: X -1,5 мм, Y +2,0 мм";
+    }
+
+    void offsetNote()
+    {
+        QFETCH(QPointF, move);
+        QFETCH(QString, note);
+        QCOMPARE(TTestPrintCommands::OffsetNote(QStringLiteral("P"), move), note);
     }
 
     void badValuesFileIsReported()

@@ -209,7 +209,7 @@ void TestZoom::typedZoomIsReadOrPutBack_data()
     QTest::newRow("below the limit") << "0" << 25 << "25 %";
     QTest::newRow("not a number") << "крупно" << 200 << "200 %";
     QTest::newRow("empty") << "" << 200 << "200 %";
-    QTest::newRow("fraction") << "150,5" << 200 << "200 %";
+    QTest::newRow("decimal comma, to a whole percent") << "150,5" << 151 << "151 %";
 }
 
 void TestZoom::typedZoomIsReadOrPutBack()

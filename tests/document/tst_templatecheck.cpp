@@ -138,6 +138,16 @@ void TstTemplateCheck::rules_data()
     QTest::newRow("value cut at save")
         << Mutator([](TDocTemplate &d) { Named(d, "Сумма")->SetStr(F::Hint, QString(300, u'x')); })
         << QStringList { "page 1, Сумма: Значение Hint не помещается в файл и будет обрезано" };
+    QTest::newRow("a font the printing machines know, any case") << Mutator([](TDocTemplate &d) {
+        Named(d, "Сумма")->SetStr(F::FontName, QStringLiteral("Times New Roman"));
+        Named(d, "Дата")->SetStr(F::FontName, QStringLiteral("arial"));
+    }) << QStringList();
+    QTest::newRow("a font they are unlikely to have")
+        << Mutator([](TDocTemplate &d) {
+               Named(d, "Сумма")->SetStr(F::FontName, QStringLiteral("Nimbus Roman"));
+           })
+        << QStringList { "page 1, Сумма: Шрифта «Nimbus Roman» может не быть на компьютерах, где печатают "
+                         "полисы: текст напечатается другим шрифтом" };
     QTest::newRow("problems of the second page come after the first")
         << Mutator([](TDocTemplate &d) {
                d.Graphs().SetPageCount(2);

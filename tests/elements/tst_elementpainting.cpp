@@ -10,6 +10,8 @@
 #include "paintprobe.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPicture>
 #include <QTest>
 
 using namespace PropertyAccess;
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void checkBox_data();
     void checkBox();
     void checkBoxDottedFrame();
+    void checkBoxFrameOnPaper_data();
+    void checkBoxFrameOnPaper();
     void line_data();
     void line();
     void shape_data();
@@ -128,6 +132,47 @@ void tst_ElementPainting::checkBoxDottedFrame()
     }
     QVERIFY(black > 5);
     QVERIFY(white > 5);
+}
+
+void tst_ElementPainting::checkBoxFrameOnPaper_data()
+{
+    QTest::addColumn<bool>("checkInRect");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("solid frame prints") << true << true;
+    // The dotted one only marks the box for the designer: the blank has its square.
+    QTest::newRow("dotted frame stays on the screen") << false << false;
+}
+
+// Printers and PDF get the box recorded as a picture, as the test print does.
+void tst_ElementPainting::checkBoxFrameOnPaper()
+{
+    QFETCH(bool, checkInRect);
+    QFETCH(bool, framed);
+    TctCheckBox box;
+    box.resize(40, 40);
+    WriteBool(&box, "CheckInRect", checkInRect);
+    WriteBool(&box, "Checked", true);
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        box.render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
+    QImage paper(box.size(), QImage::Format_ARGB32);
+    paper.fill(kBack);
+    {
+        QPainter painter(&paper);
+        painter.drawPicture(0, 0, picture);
+    }
+    int frame = 0;
+    for (int x = 2; x < 38; ++x)
+        frame += paper.pixelColor(x, 1) == kBlack;
+    QCOMPARE(frame > 5, framed);
+    // The check itself prints either way.
+    int check = 0;
+    for (int y = 6; y < 34; ++y)
+        for (int x = 6; x < 34; ++x)
+            check += paper.pixelColor(x, y).value() < 100;
+    QVERIFY2(check > 20, qPrintable(QString::number(check)));
 }
 
 void tst_ElementPainting::line_data()

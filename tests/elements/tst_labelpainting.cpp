@@ -319,7 +319,8 @@ void tst_LabelPainting::doubleAmpersandShowsOne()
     expected.fill(kWhite);
     {
         QPainter painter(&expected);
-        painter.setFont(testFont());
+        // Captions are drawn unhinted, as they are measured.
+        painter.setFont(LabelPainter::TextFont(testFont()));
         painter.setPen(Qt::black);
         painter.drawText(QRect(0, 0, 60, 30), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("&"));
     }

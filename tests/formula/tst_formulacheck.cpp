@@ -85,6 +85,17 @@ void TstFormulaCheck::faults_data()
         << Declarations + "[А]\r\nx:=1 КОНЕЦ.\r\n[Б]\r\nИтог:=x КОНЕЦ.\r\n"
         << QStringList { "8:7: Неизвестная переменная:x формула:x" };
 
+    // Text after КОНЕЦ. that defines no procedure never runs: once per stretch.
+    const QString dead = QStringLiteral("Текст после КОНЕЦ. не выполняется: это не определение процедуры");
+    QTest::newRow("statements after КОНЕЦ.")
+        << Declarations + "[Расчет]\r\nИтог:=1 КОНЕЦ.\r\nИтог:=2;\r\nИтог:=3\r\n"
+        << QStringList { "7:1: " + dead };
+    QTest::newRow("text between procedures after КОНЕЦ.") << Declarations
+            + "[Расчет]\r\nВЫПОЛНИТЬ А КОНЕЦ.\r\nПРОЦЕДУРА А { }\r\nИтог:=1\r\nПРОЦЕДУРА Б { }\r\n"
+                                                          << QStringList { "8:1: " + dead };
+    QTest::newRow("English PROCEDURE defines nothing") << Declarations
+            + "[Расчет]\r\nEND.\r\nPROCEDURE P { }\r\n" << QStringList { "7:1: " + dead };
+
     QTest::newRow("README: check example")
         << "[ПАРАМЕТРЫ]\nСумма=0\n[Расчет]\nИтог:=Сумма * 2;\nЕСЛИ Итог > Лимит ТОГДА { } КОНЕЦ.\n"
         << QStringList { "5:6: Неизвестная переменная:Лимит Формула: Итог > Лимит" };
@@ -129,10 +140,9 @@ void TstFormulaCheck::cleanFormulas_data()
         << QStringLiteral("[Шаги]\ni:=0 ПОКА i < 3 ТО { ВЫПОЛНИТЬ Шаг } КОНЕЦ.\nПРОЦЕДУРА Шаг { i:=i+1 }\n");
     QTest::newRow("every keyword, English") << QStringLiteral(
         "[S]\r\n/* note { } */ x:=0; s:=\"a;b}\"\r\nWHILE x < 2 DO { x:=x+1; IF x = 1 THEN { "
-        "CONTINUE } ELSE { BREAK } } EXEC P; BEEP END.\r\nPROCEDURE is text here\r\n"
+        "CONTINUE } ELSE { BREAK } } EXEC P; BEEP END.\r\n"
         "ПРОЦЕДУРА P { ЕСЛИ x > 0 ТОГДА { ВЫХОД } }\r\n");
-    QTest::newRow("dead text after КОНЕЦ. is not run")
-        << QStringLiteral("[S]\r\nКОНЕЦ.\r\nanything at all\r\n");
+    QTest::newRow("only a comment after КОНЕЦ.") << QStringLiteral("[S]\r\nКОНЕЦ. /* note */\r\n");
     QTest::newRow("division by zero is not a fault") << QStringLiteral("[S]\r\nx:=1/0 КОНЕЦ.\r\n");
 }
 

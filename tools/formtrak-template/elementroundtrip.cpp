@@ -1,5 +1,6 @@
 #include "elementroundtrip.h"
 
+#include "core/propertyaccess.h"
 #include "document/doctemplate.h"
 #include "elements/elementregistry.h"
 
@@ -27,7 +28,12 @@ std::unique_ptr<TElementPages> CreateElements(TDocTemplate &doc)
             QWidget *element = ElementRegistry::CreateByKind(record->CellType(), page);
             if (!element)
                 continue;
+            // A label's word wrap is not stored: the designer's new label
+            // wraps, and an auto-size one must measure as it does there.
+            if (record->CellType() == ElementRegistry::KindLabel)
+                PropertyAccess::WriteBool(element, QStringLiteral("WordWrap"), true);
             record->ApplyTo(element);
+            ElementRegistry::ApplyReadDefaults(element);
             result->elementOf.insert(record, element);
         }
     }
