@@ -1,5 +1,7 @@
 #include "app/blankbackdropdialog.h"
 
+#include "app/helphook.h"
+
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -41,6 +43,7 @@ TBlankBackdropDialog::TBlankBackdropDialog(const TBackdropPlacement &placement, 
 {
     setObjectName(QStringLiteral("BlankBackdropDialog"));
     setWindowTitle(QStringLiteral("Подложка бланка"));
+    InstallHelpKey(this, htBlankBackdrop);
     m_path->setObjectName(QStringLiteral("BackdropPath"));
     m_opacity->setObjectName(QStringLiteral("BackdropOpacity"));
     m_opacity->setRange(5, 100);

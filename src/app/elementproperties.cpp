@@ -2,21 +2,48 @@
 
 #include "app/fontcolordialog.h"
 #include "app/mainwindow.h"
+#include "app/messagebox.h"
 #include "app/propertycatalog.h"
 #include "app/propertygrid.h"
+#include "app/propertyrefusal.h"
 #include "app/stringlistdialog.h"
 #include "designer/designsurface.h"
 #include "designer/templeditor.h"
 #include "elements/convertitemsdlg.h"
 #include "elements/ctcontrol.h"
 #include "elements/elementcolor.h"
+#include "elements/elementregistry.h"
 
 #include <QColorDialog>
 #include <QCursor>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMetaProperty>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+// Every caption the inspector may show, read from one element of each kind:
+// the caption column is made wide enough for them before any is selected.
+QStringList InspectorCaptions()
+{
+    QStringList captions;
+    for (const ElementRegistry::ElementClass &kind : ElementRegistry::Classes()) {
+        const std::unique_ptr<QWidget> element(kind.create ? kind.create(nullptr) : nullptr);
+        if (!element)
+            continue;
+        const QMetaObject *meta = element->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QString name = QString::fromLatin1(meta->property(i).name());
+            if (InspectorCatalog::IsShown(name) && !captions.contains(InspectorCatalog::Caption(name)))
+                captions << InspectorCatalog::Caption(name);
+        }
+    }
+    return captions;
+}
+} // namespace
 
 TElementInspector::TElementInspector(TfrmTemplate &window, QWidget *parent)
     : QWidget(parent)
@@ -28,8 +55,20 @@ TElementInspector::TElementInspector(TfrmTemplate &window, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
+    m_grid->RememberCaptionWidth(QStringLiteral("InspectorCaptions"), InspectorCaptions());
     InstallDefaultDialogs();
-    connect(m_grid, &TPropertyGrid::ValueChanged, this, &TElementInspector::RowValueChanged);
+    connect(m_grid, &TPropertyGrid::ValueChanged, this, [this](const QString &name, const QString &value) {
+        // A value the elements would refuse says why, and the row shows what they hold.
+        const QString refusal = PropertyRefusal::Reason(Inspected(), name, value);
+        if (refusal.isEmpty()) {
+            RowValueChanged(name, value);
+            return;
+        }
+        ScheduleRefresh();
+        // Not from inside the cell editor that is committing the value.
+        QTimer::singleShot(0, this,
+            [this, refusal] { m_window.ShowMessage(QStringLiteral("Внимание"), refusal, mbsOk, mkWarning); });
+    });
     connect(m_grid, &TPropertyGrid::ButtonClicked, this, &TElementInspector::RowButtonClicked);
     connect(
         &m_window, &TfrmTemplate::InspectedElementChanged, this, &TElementInspector::InspectedElementChanged);

@@ -163,6 +163,7 @@ private:
     bool shownOnce = false;
     bool actionUpdatePending = false;
     int leftPanelWidth = DefaultLeftPanelWidth;
+    bool leftPanelStored = false; // the settings hold the panel's width
 
     QTabWidget *pcEditor = nullptr;
     QComboBox *cbElemList = nullptr;
