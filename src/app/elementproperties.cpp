@@ -59,7 +59,8 @@ TElementInspector::TElementInspector(TfrmTemplate &window, QWidget *parent)
     InstallDefaultDialogs();
     connect(m_grid, &TPropertyGrid::ValueChanged, this, [this](const QString &name, const QString &value) {
         // A value the elements would refuse says why, and the row shows what they hold.
-        const QString refusal = PropertyRefusal::Reason(Inspected(), name, value);
+        const QString refusal = PropertyRefusal::Reason(
+            Inspected(), name, value, [this](const QString &row) { return m_grid->Caption(row); });
         if (refusal.isEmpty()) {
             RowValueChanged(name, value);
             return;

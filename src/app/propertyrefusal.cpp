@@ -1,6 +1,5 @@
 #include "app/propertyrefusal.h"
 
-#include "app/propertycatalog.h"
 #include "core/propertyaccess.h"
 #include "elements/boundsrule.h"
 #include "elements/elementenums.h"
@@ -24,12 +23,13 @@ bool ReadBound(int dataKind, const QString &text, double *value)
     return ok;
 }
 
-QString BoundReason(const QObject *element, const QString &property, const QString &text)
+QString BoundReason(const QObject *element, const QString &property, const QString &text,
+    const PropertyRefusal::CaptionOf &captionOf)
 {
     const int dataKind = int(PropertyAccess::ReadInteger(element, QStringLiteral("DataKind")));
     if (dataKind != Ct::dtInteger && dataKind != Ct::dtFloat)
         return {};
-    const QString caption = InspectorCatalog::Caption(property);
+    const QString caption = captionOf(property);
     double value = 0;
     if (!text.trimmed().isEmpty() && !ReadBound(dataKind, text, &value))
         return QStringLiteral("%1: «%2» — не %3.")
@@ -44,21 +44,26 @@ QString BoundReason(const QObject *element, const QString &property, const QStri
         return {};
     return QStringLiteral("%1 (%2) %3, чем %4 (%5).")
         .arg(caption, text.trimmed(), isMin ? QStringLiteral("больше") : QStringLiteral("меньше"),
-            InspectorCatalog::Caption(otherName), other.trimmed());
+            captionOf(otherName), other.trimmed());
 }
 
 } // namespace
 
 namespace PropertyRefusal {
 
-QString Reason(const QList<QObject *> &elements, const QString &property, const QString &text)
+QString Reason(
+    const QList<QObject *> &elements, const QString &property, const QString &text, const CaptionOf &caption)
 {
+    const CaptionOf captionOf = [&caption](const QString &name) {
+        const QString shown = caption ? caption(name) : QString();
+        return shown.isEmpty() ? name : shown;
+    };
     if (property != kMinValue && property != kMaxValue)
         return {};
     for (const QObject *element : elements) {
         if (!element || !PropertyAccess::HasProperty(element, property))
             continue;
-        const QString reason = BoundReason(element, property, text);
+        const QString reason = BoundReason(element, property, text, captionOf);
         if (!reason.isEmpty())
             return reason;
     }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 // Why the inspected elements refuse a value typed into an inspector row,
@@ -10,6 +12,9 @@ class QObject;
 // dropped without a reason. Empty when every element takes it.
 namespace PropertyRefusal {
 
-QString Reason(const QList<QObject *> &elements, const QString &property, const QString &text);
+// `caption` gives a property's row caption (the inspector's own rows).
+using CaptionOf = std::function<QString(const QString &property)>;
+QString Reason(
+    const QList<QObject *> &elements, const QString &property, const QString &text, const CaptionOf &caption);
 
 } // namespace PropertyRefusal
