@@ -1,5 +1,6 @@
 #include "app/blankbackdropdialog.h"
 
+#include "app/helphook.h"
 #include "designer/decimalspinbox.h"
 
 #include <QDialogButtonBox>
@@ -43,6 +44,7 @@ TBlankBackdropDialog::TBlankBackdropDialog(const TBackdropPlacement &placement, 
 {
     setObjectName(QStringLiteral("BlankBackdropDialog"));
     setWindowTitle(QStringLiteral("Подложка бланка"));
+    InstallHelpKey(this, htBlankBackdrop);
     m_path->setObjectName(QStringLiteral("BackdropPath"));
     m_opacity->setObjectName(QStringLiteral("BackdropOpacity"));
     m_opacity->setRange(5, 100);

@@ -1,5 +1,6 @@
 #include "app/calibrationdialog.h"
 
+#include "app/helphook.h"
 #include "app/printeroffsets.h"
 #include "designer/decimalspinbox.h"
 
@@ -31,6 +32,7 @@ TCalibrationDialog::TCalibrationDialog(const QString &printer, const QPointF &sh
 {
     setObjectName(QStringLiteral("CalibrationDialog"));
     setWindowTitle(QStringLiteral("Калибровка принтера"));
+    InstallHelpKey(this, htTestPrint);
     auto *layout = new QVBoxLayout(this);
     auto *hint = new QLabel(
         QStringLiteral(

@@ -22,6 +22,7 @@ void TfrmTemplate::ReadDesignerState()
     const int width = ReadSettingInteger(QStringLiteral("LeftPanel"), DefaultLeftPanelWidth);
     // A width the panel cannot have keeps the default.
     leftPanelWidth = width > 0 ? width : DefaultLeftPanelWidth;
+    leftPanelStored = width > 0 && key && key->ValueExists(QStringLiteral("LeftPanel"));
     resizeDocks({ leftPanel }, { leftPanelWidth }, Qt::Horizontal);
     CloseSettingsKey();
     if (state.LastFolder.isEmpty())

@@ -102,14 +102,24 @@ bool TElementCommands::usableSelection() const
     return false;
 }
 
+// The menu items name the step they take, as their hints do: "Отменить: Перемещение".
 void TElementCommands::updateUndoTexts()
 {
     const TMainActions &a = m_window.Actions();
     const QUndoStack *stack = m_window.Doc().UndoStack();
-    a.acUndo->setToolTip(stack->canUndo() ? QStringLiteral("Отменить: %1").arg(stack->undoText())
-                                          : QStringLiteral("Отменить"));
-    a.acRedo->setToolTip(stack->canRedo() ? QStringLiteral("Повторить: %1").arg(stack->redoText())
-                                          : QStringLiteral("Повторить"));
+    const auto name = [](const QString &verb, bool can, QString step) {
+        if (!can || step.isEmpty())
+            return verb;
+        step[0] = step.at(0).toUpper();
+        return QStringLiteral("%1: %2").arg(verb, step);
+    };
+    const QString undo = name(QStringLiteral("Отменить"), stack->canUndo(), stack->undoText());
+    const QString redo = name(QStringLiteral("Повторить"), stack->canRedo(), stack->redoText());
+    // A "&" of a name is no mnemonic.
+    a.acUndo->setText(QString(undo).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    a.acRedo->setText(QString(redo).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    a.acUndo->setToolTip(undo);
+    a.acRedo->setToolTip(redo);
 }
 
 void TElementCommands::UpdateActions()

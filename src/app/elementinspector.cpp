@@ -2,10 +2,13 @@
 
 #include "app/fontcolordialog.h"
 #include "app/mainwindow.h"
+#include "app/messagebox.h"
 #include "app/propertygrid.h"
+#include "app/propertyrefusal.h"
 #include "app/stringlistdialog.h"
 #include "designer/designsurface.h"
 #include "designer/templeditor.h"
+#include "document/elementproperty.h"
 #include "document/graphfield.h"
 #include "elements/convertitemsdlg.h"
 #include "elements/ctcontrol.h"
@@ -18,6 +21,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+// Every caption the inspector may show: the caption column is made wide
+// enough for them before any element is selected.
+QStringList InspectorCaptions()
+{
+    QStringList captions;
+    for (const TElementProperty &p : ElementProperties::All()) {
+        if (ElementProperties::IsShown(p) && !captions.contains(ElementProperties::Caption(p)))
+            captions << ElementProperties::Caption(p);
+    }
+    return captions;
+}
+} // namespace
+
 TElementInspector::TElementInspector(TfrmTemplate &window, QWidget *parent)
     : QWidget(parent)
     , m_window(window)
@@ -29,8 +46,21 @@ TElementInspector::TElementInspector(TfrmTemplate &window, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
+    m_grid->RememberCaptionWidth(QStringLiteral("InspectorCaptions"), InspectorCaptions());
     InstallDefaultDialogs();
-    connect(m_grid, &TPropertyGrid::ValueChanged, this, &TElementInspector::RowValueChanged);
+    connect(m_grid, &TPropertyGrid::ValueChanged, this, [this](const QString &name, const QString &value) {
+        // A value the elements would refuse says why, and the row shows what they hold.
+        const QString refusal = PropertyRefusal::Reason(
+            Inspected(), name, value, [this](const QString &row) { return m_grid->Caption(row); });
+        if (refusal.isEmpty()) {
+            RowValueChanged(name, value);
+            return;
+        }
+        ScheduleRefresh();
+        // Not from inside the cell editor that is committing the value.
+        QTimer::singleShot(0, this,
+            [this, refusal] { m_window.ShowMessage(QStringLiteral("Внимание"), refusal, mbsOk, mkWarning); });
+    });
     connect(m_grid, &TPropertyGrid::ButtonClicked, this, &TElementInspector::RowButtonClicked);
     connect(
         &m_window, &TfrmTemplate::InspectedElementChanged, this, &TElementInspector::InspectedElementChanged);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QShortcut>
+#include <QWidget>
 
 namespace {
 
@@ -21,12 +23,25 @@ struct ContextPage
 };
 
 constexpr ContextPage ContextPages[] = {
-    { 1, "index.html" },
-    { 2, "page-setup.html" },
-    { 4, "element-order.html" },
-    { 1025, "main-window.html" },
-    { 1130, "formula-editor.html" },
+    { htContents, "index.html" },
+    { htPageSetup, "page-setup.html" },
+    { htElementOrder, "element-order.html" },
+    { htMainWindow, "main-window.html" },
+    { htElementInspector, "element-inspector.html" },
+    { htTemplatePanel, "template-panel.html" },
+    { htDesignPage, "design-page.html" },
+    { htZoom, "zoom.html" },
+    { htUndo, "undo.html" },
+    { htTestPrint, "test-print.html" },
+    { htBlankBackdrop, "blank-backdrop.html" },
+    { htTemplateCheck, "template-check.html" },
+    { htRecovery, "recovery.html" },
+    { htFormulaEditor, "formula-editor.html" },
+    { htFormulaLanguage, "formula-language.html" },
 };
+
+// The dynamic property the topic is kept in.
+const char *const HelpContextProperty = "HelpContext";
 
 bool HasPages(const QString &folder)
 {
@@ -87,6 +102,33 @@ bool HelpHook(int command, int data)
     else
         THelpWindow::ShowPage(url);
     return true;
+}
+
+void SetHelpContext(QWidget *widget, int context)
+{
+    if (widget)
+        widget->setProperty(HelpContextProperty, context);
+}
+
+int HelpContextOf(const QWidget *widget, int fallback)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        bool ok = false;
+        const int context = w->property(HelpContextProperty).toInt(&ok);
+        if (ok && context > 0)
+            return context;
+    }
+    return fallback;
+}
+
+void InstallHelpKey(QWidget *window, int context)
+{
+    SetHelpContext(window, context);
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(key, &QShortcut::activated, window, [window, context] {
+        const QWidget *focus = window->focusWidget();
+        HelpHook(hcContext, HelpContextOf(focus ? focus : window, context));
+    });
 }
 
 void SetHelpOpener(THelpOpener opener)

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
@@ -20,7 +21,16 @@
 
 namespace {
 QPointer<THelpWindow> helpWindow;
+const QString WindowTitle = QStringLiteral("Справка - Конструктор шаблонов");
+
+// The words a page is also found by: <meta name="keywords" content="...">.
+QString Keywords(const QString &html)
+{
+    static const QRegularExpression meta(QStringLiteral("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    return meta.match(html).captured(1);
 }
+} // namespace
 
 THelpWindow::THelpWindow(const QString &folder, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -30,7 +40,7 @@ THelpWindow::THelpWindow(const QString &folder, QWidget *parent)
     , m_search(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Справка - Конструктор шаблонов"));
+    setWindowTitle(WindowTitle);
     resize(900, 640);
 
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
@@ -58,6 +68,14 @@ THelpWindow::THelpWindow(const QString &folder, QWidget *parent)
     connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(contents, &QAction::triggered, this, [this] { OpenPage(QUrl::fromLocalFile(HelpPageFile(1))); });
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    // The title names the page, so the window list says which one is open.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = m_browser->documentTitle();
+        setWindowTitle(title.isEmpty() ? WindowTitle : QStringLiteral("%1 - %2").arg(title, WindowTitle));
+    });
+    // Esc closes the help, as it closes a dialog.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 
     auto *side = new QWidget(this);
@@ -129,7 +147,9 @@ void THelpWindow::ReadPages()
         page.Title = document.metaInformation(QTextDocument::DocumentTitle);
         if (page.Title.isEmpty())
             page.Title = name;
-        page.Text = document.toPlainText().toLower();
+        page.Keywords = Keywords(html).toLower();
+        page.Text = page.Title.toLower() + QLatin1Char('\n') + page.Keywords + QLatin1Char('\n')
+            + document.toPlainText().toLower();
         // The contents page leads the list.
         if (name == QLatin1String("index.html"))
             m_allPages.prepend(page);
@@ -143,14 +163,22 @@ void THelpWindow::Search(const QString &text)
     const QStringList words
         = text.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     m_pages->clear();
+    // Pages named by the words (title or keywords) come before those that
+    // only mention them.
+    QList<const TPage *> named, mentioning;
     for (const TPage &page : std::as_const(m_allPages)) {
         bool all = true;
-        for (const QString &word : words)
+        bool inName = !words.isEmpty();
+        for (const QString &word : words) {
             all = all && page.Text.contains(word);
-        if (!all)
-            continue;
-        auto *item = new QListWidgetItem(page.Title, m_pages);
-        item->setData(Qt::UserRole, page.File);
+            inName = inName && (page.Title.toLower().contains(word) || page.Keywords.contains(word));
+        }
+        if (all)
+            (inName ? named : mentioning).append(&page);
+    }
+    for (const TPage *page : named + mentioning) {
+        auto *item = new QListWidgetItem(page->Title, m_pages);
+        item->setData(Qt::UserRole, page->File);
     }
 }
 

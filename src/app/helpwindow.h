@@ -9,8 +9,9 @@ class QTextBrowser;
 
 // The program's own help viewer: the bundled HTML pages in a text browser
 // with back, forward and contents, and a list of the pages that is narrowed
-// to those holding every word typed into the search box. One window serves
-// every help request of the program.
+// to those holding every word typed into the search box (pages whose title
+// or keywords hold them first). Esc closes it. One window serves every help
+// request of the program.
 class THelpWindow : public QWidget
 {
     Q_OBJECT
@@ -40,7 +41,8 @@ private:
     {
         QString File;
         QString Title;
-        QString Text; // plain text, lower case, for the search
+        QString Keywords; // lower case
+        QString Text; // title, keywords and plain text, lower case, for the search
     };
     void ReadPages();
     void PageChosen();

@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUndoStack>
@@ -165,6 +167,15 @@ void TfrmTemplate::showEvent(QShowEvent *event)
 
 void TfrmTemplate::FormShow()
 {
+    // At first start the panel is as wide as its captions ask, within half the screen.
+    if (!leftPanelStored && screen()) {
+        // The dock's own hint leaves its content out.
+        const int content = leftPanel->widget() ? leftPanel->widget()->sizeHint().width() : 0;
+        const int wanted = qMin(content
+                + 2 * leftPanel->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, leftPanel),
+            screen()->availableGeometry().width() / 2);
+        leftPanelWidth = qMax(leftPanelWidth, wanted);
+    }
     resizeDocks({ leftPanel }, { leftPanelWidth }, Qt::Horizontal);
     NewDocumentProcedure();
 }
@@ -201,9 +212,10 @@ void TfrmTemplate::ExitProcedure()
     close();
 }
 
+// The page of the control that has the focus.
 void TfrmTemplate::HelpClick()
 {
-    HelpHook(hcContext, 1);
+    HelpHook(hcContext, HelpContextOf(QApplication::focusWidget()));
 }
 
 void TfrmTemplate::ConnectOwnCommands()

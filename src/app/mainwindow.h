@@ -47,9 +47,9 @@ public:
     // Window-only state: last folder, armed tool, grid shown.
     TWindowState &State() { return state; }
     // Questions, messages, status texts, hourglass, file dialogs.
-    TScreen &Screen() { return screen ? *screen : *ownScreen; }
+    TScreen &Screen() { return replacedScreen ? *replacedScreen : *ownScreen; }
     // Tests answer from a script (not owned; nullptr gives the window's own).
-    void SetScreen(TScreen *replacement) { screen = replacement; }
+    void SetScreen(TScreen *replacement) { replacedScreen = replacement; }
     TFormulaParser *FormulaParser() const { return formulaParser.get(); }
     TMainActions &Actions() { return actions; }
     TMRUFileList *MRUFiles() const { return mruFiles; }
@@ -152,7 +152,7 @@ private:
     TTemplateDocument *doc;
     TWindowState state;
     std::unique_ptr<TScreen> ownScreen;
-    TScreen *screen = nullptr;
+    TScreen *replacedScreen = nullptr;
     QString parsedFormula;
     TMainActions actions;
     std::unique_ptr<TFormulaParser> formulaParser;
@@ -162,6 +162,7 @@ private:
     bool shownOnce = false;
     bool actionUpdatePending = false;
     int leftPanelWidth = DefaultLeftPanelWidth;
+    bool leftPanelStored = false; // the settings hold the panel's width
 
     QTabWidget *pcEditor = nullptr;
     QComboBox *cbElemList = nullptr;

@@ -2,6 +2,7 @@
 // status bar, and the handlers of the properties panel.
 #include "app/mainwindow.h"
 
+#include "app/helphook.h"
 #include "app/keyboardstatepanel.h"
 #include "app/mrufilelist.h"
 #include "designer/statustexts.h"
@@ -77,6 +78,9 @@ void TfrmTemplate::CreateComponents()
     pcEditor->setDocumentMode(true);
     scrollLayout->addWidget(pcEditor);
     setCentralWidget(scrollPanel);
+    // F1 opens the page of where the focus is.
+    SetHelpContext(this, htMainWindow);
+    SetHelpContext(pcEditor, htDesignPage);
 
     actions = CreateMainActions(this);
     CreatePropertiesPanel();
@@ -210,6 +214,8 @@ void TfrmTemplate::CreatePropertiesPanel()
     cxPagePropControl->addTab(tsTemplProp, QStringLiteral("Шаблон"));
     layout->addWidget(cxPagePropControl, 1);
     leftPanel->setWidget(content);
+    SetHelpContext(content, htElementInspector);
+    SetHelpContext(tsTemplProp, htTemplatePanel);
     addDockWidget(Qt::LeftDockWidgetArea, leftPanel);
     leftPanel->installEventFilter(this);
 }

@@ -166,6 +166,10 @@ void TPageSetupCommands::ApplyPageSetup(
         if (shown && current)
             shown->SetCurrentElement(current);
     }
+    // The status texts wait while the pages are busy: the new size shows now,
+    // after an undo or a redo as after the dialog.
+    if (TfrmTemplEditor *shown = doc.CurrentEditor())
+        shown->RefreshStatus();
     if (m_panel)
         m_panel->FillTemplatePanel();
 }

@@ -1,11 +1,14 @@
 #include "app/propertygrid.h"
 
 #include "app/propertygriddelegate.h"
+#include "refdata/settingskey.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
 
 namespace {
 const QColor ReadOnlyText(0, 0, 128); // navy
@@ -19,6 +22,19 @@ bool IsTypedInto(TPropertyEditor editor)
 bool HasCellEditor(TPropertyEditor editor)
 {
     return IsTypedInto(editor) && editor != TPropertyEditor::Bool;
+}
+
+// The designer's own settings key, where the caption widths are kept.
+const QString DesignerKey = QStringLiteral("Software\\Korvell\\Formtrak");
+// A tool tip shows this much of a long value; the editor has the rest.
+constexpr int ToolTipChars = 1000;
+
+QString TipText(const QString &text)
+{
+    QString shown = text.left(ToolTipChars);
+    if (text.size() > ToolTipChars)
+        shown += QChar(0x2026);
+    return shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 } // namespace
 
@@ -100,6 +116,12 @@ void TPropertyGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_draggingDivider && event->button() == Qt::LeftButton) {
         m_draggingDivider = false;
+        // The width the user chose holds from now on, also at the next start.
+        m_widthChosen = true;
+        if (!m_widthValue.isEmpty()) {
+            if (auto key = OpenRegistryKey(DesignerKey, false, RegistryRoot::CurrentUser))
+                key->WriteInteger(m_widthValue, header()->sectionSize(0));
+        }
         return;
     }
     QTreeView::mouseReleaseEvent(event);
@@ -108,8 +130,122 @@ void TPropertyGrid::mouseReleaseEvent(QMouseEvent *event)
 void TPropertyGrid::resizeEvent(QResizeEvent *event)
 {
     QTreeView::resizeEvent(event);
+    FitCaptions();
     // The value column takes the rest of the width, so its wrapping changes.
     scheduleDelayedItemsLayout();
+}
+
+void TPropertyGrid::RememberCaptionWidth(const QString &valueName, const QStringList &alsoFit)
+{
+    m_widthValue = valueName;
+    m_alsoFit = alsoFit;
+    m_widthChosen = false;
+    if (auto key = OpenRegistryKey(DesignerKey, true, RegistryRoot::CurrentUser)) {
+        const int stored = key->ReadInteger(valueName, 0);
+        if (stored >= MinColumnWidth) {
+            m_widthChosen = true;
+            header()->resizeSection(0, stored);
+        }
+    }
+    FitCaptions();
+    updateGeometry();
+}
+
+int TPropertyGrid::Depth(const QModelIndex &index) const
+{
+    int depth = rootIsDecorated() ? 1 : 0;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        ++depth;
+    return depth;
+}
+
+int TPropertyGrid::FittingCaptionWidth() const
+{
+    // The item's text margins on both sides and the focus frame.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    int widest = 0;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int r = 0; r < m_model->rowCount(parent); ++r) {
+            const QModelIndex caption = m_model->index(r, 0, parent);
+            if (isRowHidden(r, parent))
+                continue;
+            const QFont itemFont
+                = caption.data(Qt::FontRole).isValid() ? caption.data(Qt::FontRole).value<QFont>() : font();
+            widest = qMax(widest,
+                QFontMetrics(itemFont).horizontalAdvance(caption.data().toString())
+                    + Depth(caption) * indentation());
+            walk(caption);
+        }
+    };
+    walk(QModelIndex());
+    // Captions yet to come sit inside a category, perhaps in bold.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int depth = (rootIsDecorated() ? 1 : 0) + 1;
+    for (const QString &caption : m_alsoFit)
+        widest = qMax(widest, metrics.horizontalAdvance(caption) + depth * indentation());
+    return widest + margin;
+}
+
+void TPropertyGrid::FitCaptions()
+{
+    if (m_widthValue.isEmpty() || m_widthChosen)
+        return;
+    const int fitting = FittingCaptionWidth();
+    const int half = viewport()->width() / 2;
+    const int width = qMax(MinColumnWidth, half > MinColumnWidth ? qMin(fitting, half) : fitting);
+    if (header()->sectionSize(0) != width)
+        header()->resizeSection(0, width);
+}
+
+QSize TPropertyGrid::sizeHint() const
+{
+    QSize hint = QTreeView::sizeHint();
+    if (m_widthValue.isEmpty())
+        return hint;
+    const int captions = m_widthChosen ? header()->sectionSize(0) : FittingCaptionWidth();
+    // As wide again for the values, with the frame and the scroll bar.
+    hint.setWidth(
+        qMax(hint.width(), 2 * captions + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
+    return hint;
+}
+
+bool TPropertyGrid::IsCut(const QString &text, const QFont &font, int cellWidth) const
+{
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return text.contains(QLatin1Char('\n'))
+        || QFontMetrics(font).horizontalAdvance(text) > cellWidth - margin;
+}
+
+QString TPropertyGrid::RowToolTip(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return {};
+    const QModelIndex caption = index.siblingAtColumn(0);
+    const QModelIndex value = index.siblingAtColumn(1);
+    const auto fontOf = [this](const QModelIndex &i) {
+        return i.data(Qt::FontRole).isValid() ? i.data(Qt::FontRole).value<QFont>() : font();
+    };
+    const QString name = value.data(NameRole).toString();
+    const TPropertyRow *row = value.data(EditorRole).toInt() >= 0 ? Row(name) : nullptr;
+    const QString captionText = caption.data().toString();
+    const QString shown = value.data(Qt::DisplayRole).toString();
+    const bool valueWanted = row && !shown.isEmpty()
+        && (row->Editor == TPropertyEditor::DropDown
+            || IsCut(shown, fontOf(value), visualRect(value).width()));
+    const bool captionWanted
+        = valueWanted || IsCut(captionText, fontOf(caption), visualRect(caption).width());
+    QStringList lines;
+    if (captionWanted && !captionText.isEmpty())
+        lines << QStringLiteral("<b>%1</b>").arg(captionText.toHtmlEscaped());
+    if (valueWanted)
+        lines << TipText(shown);
+    if (row && !row->Hint.isEmpty())
+        lines << row->Hint.toHtmlEscaped();
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("<qt>%1</qt>").arg(lines.join(QStringLiteral("<br>")));
 }
 
 QStandardItem *TPropertyGrid::CategoryItem(const QString &name) const
@@ -133,8 +269,10 @@ void TPropertyGrid::AddCategory(const QString &name, const QString &caption, con
     else
         m_model->appendRow({ head, tail });
     m_categoryItems.insert(name, head);
-    if (m_updateDepth == 0)
+    if (m_updateDepth == 0) {
         expandAll();
+        FitCaptions();
+    }
 }
 
 void TPropertyGrid::AddRow(const TPropertyRow &row)
@@ -166,8 +304,10 @@ void TPropertyGrid::AddRow(const TPropertyRow &row)
         m_model->appendRow({ caption, value });
     m_valueItems.insert(row.Name, value);
     RefreshDisplay(value);
-    if (m_updateDepth == 0)
+    if (m_updateDepth == 0) {
         expandAll();
+        FitCaptions();
+    }
 }
 
 void TPropertyGrid::Clear()
@@ -190,6 +330,7 @@ void TPropertyGrid::EndUpdate()
     if (m_updateDepth == 0 || --m_updateDepth > 0)
         return;
     expandAll();
+    FitCaptions();
     setUpdatesEnabled(true);
 }
 
@@ -292,6 +433,7 @@ void TPropertyGrid::SetRowHidden(const QString &name, bool hidden)
     const QModelIndex index = ValueIndex(name);
     if (index.isValid())
         setRowHidden(index.row(), index.parent(), hidden);
+    FitCaptions();
 }
 
 bool TPropertyGrid::IsRowHidden(const QString &name) const

@@ -59,7 +59,9 @@ struct TPropertyRow
 // user cannot type into (labels and button rows) are drawn bold navy on the
 // button face. The template panel uses it, and any inspector may: it knows
 // nothing of what the rows mean. The line between the columns can be dragged
-// to widen the captions; long captions and values wrap and their rows grow.
+// to widen the captions; long captions and values wrap and their rows grow
+// up to MaxShownLines lines. A caption or value that is still cut shows
+// whole in the row's tool tip, with the hint.
 class TPropertyGrid : public QTreeView
 {
     Q_OBJECT
@@ -75,6 +77,9 @@ public:
     static constexpr int EditorRole = Qt::UserRole + 3;
     // True on a row that shows several objects whose values differ.
     static constexpr int MixedRole = Qt::UserRole + 4;
+    // A row grows to show at most this many lines of its text; the rest is
+    // in the editor and the tool tip.
+    static constexpr int MaxShownLines = 3;
 
     explicit TPropertyGrid(QWidget *parent = nullptr);
     ~TPropertyGrid() override;
@@ -121,6 +126,21 @@ public:
     // Where the line between captions and values runs in the viewport.
     int ColumnDividerX() const;
 
+    // The caption column's width is kept in the designer's settings under
+    // this value name once the user has dragged it. Until then it fits the
+    // longest caption (of the rows and of `alsoFit`, captions the grid may
+    // come to show), up to half the grid, and the grid asks to be twice that
+    // wide.
+    void RememberCaptionWidth(const QString &valueName, const QStringList &alsoFit = {});
+    // The caption column's width that shows every caption whole.
+    int FittingCaptionWidth() const;
+    QSize sizeHint() const override;
+
+    // What the row's tool tip says: the caption when it is cut, the value
+    // when it is cut or chosen from a list (a binding names its field), and
+    // the hint. Empty when there is nothing to add.
+    QString RowToolTip(const QModelIndex &index) const;
+
 Q_SIGNALS:
     // The user changed a value (typed and posted, or chose an item).
     void ValueChanged(const QString &name, const QString &value);
@@ -140,6 +160,10 @@ private:
     friend class TPropertyGridDelegate;
 
     bool OnColumnDivider(int x) const;
+    void FitCaptions();
+    int Depth(const QModelIndex &index) const;
+    // Whether a text needs more room than a cell of this width gives it.
+    bool IsCut(const QString &text, const QFont &font, int cellWidth) const;
 
     QStandardItem *CategoryItem(const QString &name) const;
     QStandardItem *ValueItem(const QString &name) const;
@@ -155,4 +179,7 @@ private:
     QHash<QString, QStandardItem *> m_valueItems;
     QHash<QString, QStandardItem *> m_categoryItems;
     int m_updateDepth = 0;
+    QString m_widthValue; // settings value of the caption width; empty: not kept
+    QStringList m_alsoFit;
+    bool m_widthChosen = false; // the user has set the caption width
 };

@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
+#include <QToolTip>
 
 #include <climits>
 #include <cmath>
@@ -173,7 +175,28 @@ QSize TPropertyGridDelegate::sizeHint(const QStyleOptionViewItem &option, const 
         width -= ButtonRect(QRect(0, 0, width, option.fontMetrics.height())).width();
     }
     opt.rect = QRect(0, 0, qMax(1, width), option.fontMetrics.height());
-    return QStyledItemDelegate::sizeHint(opt, index);
+    QSize size = QStyledItemDelegate::sizeHint(opt, index);
+    // A long text does not fill the grid: the rest is in the editor and the tool tip.
+    const QFontMetrics metrics(
+        index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : option.font);
+    const int tallest = TPropertyGrid::MaxShownLines * metrics.lineSpacing() + 2 * 3;
+    size.setHeight(qMin(size.height(), tallest));
+    return size;
+}
+
+bool TPropertyGridDelegate::helpEvent(
+    QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString tip = m_grid->RowToolTip(index);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(event->globalPos(), tip, view, option.rect);
+    }
+    return true;
 }
 
 void TPropertyGridDelegate::paint(

@@ -1,5 +1,7 @@
 #include "app/templatecheckdialog.h"
 
+#include "app/helphook.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +16,7 @@ TTemplateCheckDialog::TTemplateCheckDialog(Selector selector, QWidget *parent)
 {
     setObjectName(QStringLiteral("TemplateCheckDialog"));
     setWindowTitle(QStringLiteral("Проверка шаблона"));
+    InstallHelpKey(this, htTemplateCheck);
     m_list->setObjectName(QStringLiteral("lbTemplateProblems"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));

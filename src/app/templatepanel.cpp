@@ -41,6 +41,7 @@ TTemplatePanel::TTemplatePanel(TfrmTemplate &window, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
     BuildRows();
+    m_grid->RememberCaptionWidth(QStringLiteral("TemplateCaptions"));
     m_formulaEditor
         = [this](QString &text, const QString &caption) { return EditStrings(caption, text, this); };
     connect(m_grid, &TPropertyGrid::ValueChanged, this, &TTemplatePanel::RowValueChanged);

@@ -2,6 +2,7 @@
 #include "app/testprintcommands.h"
 
 #include "app/calibrationdialog.h"
+#include "app/helphook.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/printeroffsets.h"
@@ -140,6 +141,7 @@ void TTestPrintCommands::TestPrintExecute()
     printer.setDocName(m_window.Doc().TemplateName());
     QPrintPreviewDialog preview(&printer, &m_window);
     preview.setWindowTitle(QStringLiteral("Пробная печать"));
+    InstallHelpKey(&preview, htTestPrint);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
         [this, &copies](QPrinter *target) { Paint(target, *copies); });
     if (auto *bar = preview.findChild<QToolBar *>()) {

@@ -1,6 +1,7 @@
 #include "designer/pagesetup.h"
 
 #include "core/roundhalfeven.h"
+#include "designer/formfit.h"
 #include "designer/pagepreview.h"
 #include "designer/printercombobox.h"
 #include "designer/printerpictures.h"
@@ -156,6 +157,8 @@ void TPageSetup::build()
     cbPrinters->setObjectName(QStringLiteral("cbPrinters"));
     cbPrinters->setGeometry(15, 15, 281, 21);
     connect(cbPrinters, &QComboBox::currentIndexChanged, this, &TPageSetup::cbPrintersPropertiesChange);
+    // The places above suit a small font; a larger one grows the form.
+    FormFit::Fit(this);
 
     // Keyboard preview: F1 reaches the dialog before the focused control.
     for (QWidget *child : findChildren<QWidget *>())
@@ -270,8 +273,11 @@ void TPageSetup::UpdatePreview()
 {
     const PagePreview::TGeometry g = PagePreview::Compute(spHeight->value(), spWidth->value(),
         spLeft->value(), spTop->value(), spRight->value(), spBottom->value(), m_portrait);
-    PageView->setGeometry(g.Page);
-    BorderView->setGeometry(g.Border);
+    // Centred in the sample box, also when the form has grown.
+    const QPoint centre(
+        (Example->width() - PagePreview::BoxSize) / 2, (Example->height() - PagePreview::BoxSize) / 2);
+    PageView->setGeometry(g.Page.translated(centre));
+    BorderView->setGeometry(g.Border.translated(centre));
 }
 
 QString TPageSetup::marginProblem() const

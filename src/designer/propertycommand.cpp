@@ -2,6 +2,23 @@
 
 #include "core/propertyaccess.h"
 
+#include <QWidget>
+
+namespace {
+// What a changed value looks like shows at once, not at the next repaint
+// something else asks for (a property object, such as a link list, is
+// shown by the element that holds it).
+void Repaint(QObject *target)
+{
+    for (QObject *o = target; o; o = o->parent()) {
+        if (auto *widget = qobject_cast<QWidget *>(o)) {
+            widget->update();
+            return;
+        }
+    }
+}
+} // namespace
+
 TPropertyChangeCommand::TPropertyChangeCommand(
     const QList<QObject *> &targets, const QString &name, const QVariant &value, Notify notify)
     : QUndoCommand(QStringLiteral("изменение свойства %1").arg(name))
@@ -21,18 +38,24 @@ TPropertyChangeCommand::TPropertyChangeCommand(
 
 void TPropertyChangeCommand::redo()
 {
-    for (const Entry &entry : std::as_const(m_entries))
-        if (entry.target)
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (entry.target) {
             PropertyAccess::WriteProperty(entry.target, m_name, m_value);
+            Repaint(entry.target);
+        }
+    }
     notify();
 }
 
 void TPropertyChangeCommand::undo()
 {
     // Last first, so targets that depend on each other unwind in order.
-    for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
-        if (m_entries.at(i).target)
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        if (m_entries.at(i).target) {
             PropertyAccess::WriteProperty(m_entries.at(i).target, m_name, m_entries.at(i).before);
+            Repaint(m_entries.at(i).target);
+        }
+    }
     notify();
 }
 

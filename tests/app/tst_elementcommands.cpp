@@ -236,9 +236,10 @@ private Q_SLOTS:
     void undoHintNamesTheCommand()
     {
         Gesture(QStringLiteral("align"));
-        QCOMPARE(Actions().acUndo->toolTip(), QStringLiteral("Отменить: выравнивание"));
+        QCOMPARE(Actions().acUndo->text(), QStringLiteral("Отменить: Выравнивание"));
+        QCOMPARE(Actions().acUndo->toolTip(), QStringLiteral("Отменить: Выравнивание"));
         Trigger(Actions().acUndo);
-        QCOMPARE(Actions().acRedo->toolTip(), QStringLiteral("Повторить: выравнивание"));
+        QCOMPARE(Actions().acRedo->text(), QStringLiteral("Повторить: Выравнивание"));
         QVERIFY(Actions().acRedo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     }
 

@@ -59,7 +59,9 @@ private Q_SLOTS:
     void millimetreRounding();
     void decimalCommaAndPoint_data();
     void decimalCommaAndPoint();
+    void refusedValueShowsStoredValueAfterRefill_data();
     void refusedValueShowsStoredValueAfterRefill();
+    void elementRepaintsAfterChangeAndUndo();
     void checkBoxToggledByClick();
     void enumerationChosenByCaption();
     void severalElementsAtOnce();
@@ -427,24 +429,95 @@ void TestElementInspector::decimalCommaAndPoint()
         PropertyText::Millimetres(Units::PixelsToMM(shape->width())));
 }
 
+void TestElementInspector::refusedValueShowsStoredValueAfterRefill_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("maximum below minimum")
+        << "dtInteger"
+        << "MaxValue"
+        << "5"
+        << "20"
+        << "Максимальное значение (5) меньше, чем Минимальное значение (10).";
+    QTest::newRow("minimum above maximum")
+        << "dtFloat"
+        << "MinValue"
+        << "25,5"
+        << "10"
+        << "Минимальное значение (25,5) больше, чем Максимальное значение (20).";
+    QTest::newRow("float minimum not a number") << "dtFloat"
+                                                << "MinValue"
+                                                << "abc"
+                                                << "10"
+                                                << "Минимальное значение: «abc» — не число.";
+    QTest::newRow("integer maximum not whole") << "dtInteger"
+                                               << "MaxValue"
+                                               << "7.5"
+                                               << "20"
+                                               << "Максимальное значение: «7.5» — не целое число.";
+}
+
 void TestElementInspector::refusedValueShowsStoredValueAfterRefill()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, reason);
     QWidget *edit = Create(2);
-    PropertyAccess::WriteProperty(edit, QStringLiteral("DataKind"), QStringLiteral("dtInteger"));
+    PropertyAccess::WriteProperty(edit, QStringLiteral("DataKind"), kind);
     PropertyAccess::WriteString(edit, QStringLiteral("MinValue"), QStringLiteral("10"));
     PropertyAccess::WriteString(edit, QStringLiteral("MaxValue"), QStringLiteral("20"));
     Editor()->SelectElement(edit);
-    auto *line = Open<QLineEdit>(QStringLiteral("MaxValue"));
+    const int steps = Stack()->count();
+    w.messages.clear();
+    auto *line = Open<QLineEdit>(row);
     QVERIFY(line);
     const QPointer<QLineEdit> committing(line);
-    line->setText(QStringLiteral("5"));
+    line->setText(typed);
     Grid()->PostEdit();
-    // The refill waits for the event loop: the committing editor is still there.
+    // The refill and the message wait for the event loop: the committing
+    // editor is still there.
     QVERIFY(committing);
-    QCOMPARE(Grid()->Value(QStringLiteral("MaxValue")), QStringLiteral("5"));
+    QVERIFY(w.messages.isEmpty());
+    QCOMPARE(Grid()->Value(row), typed);
     QCoreApplication::processEvents();
-    QCOMPARE(ReadString(edit, QStringLiteral("MaxValue")), QStringLiteral("20"));
-    QCOMPARE(Grid()->Value(QStringLiteral("MaxValue")), QStringLiteral("20"));
+    QCOMPARE(ReadString(edit, row), stored);
+    QCOMPARE(Grid()->Value(row), stored);
+    QCOMPARE(Stack()->count(), steps);
+    // Why, in the words of the rows' captions.
+    QCOMPARE(w.Texts(), QStringList { reason });
+}
+
+// What a change in the inspector and its undo do to the element shows at
+// once: the element is repainted, not only when something else asks.
+void TestElementInspector::elementRepaintsAfterChangeAndUndo()
+{
+    QWidget *edit = Create(2);
+    Editor()->SelectElement(edit);
+    QCoreApplication::processEvents();
+    struct TPaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    edit->installEventFilter(&counter);
+    const QStringList fields = CertFields()->CaptionsOfDataset();
+    QVERIFY(!fields.isEmpty());
+    Choose(QStringLiteral("FieldName"), fields.first());
+    QCOMPARE(ReadString(edit, QStringLiteral("FieldName")), fields.first());
+    QTRY_VERIFY(counter.paints > 0);
+    counter.paints = 0;
+    Stack()->undo();
+    QCOMPARE(ReadString(edit, QStringLiteral("FieldName")), QString());
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 void TestElementInspector::checkBoxToggledByClick()

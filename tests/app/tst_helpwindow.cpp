@@ -1,5 +1,5 @@
 // The program's own help window: opened at a context's page, back and
-// forward, contents and the search by word.
+// forward, contents, the search by word, Esc; the topic of the focused control.
 #include "app/helphook.h"
 #include "app/helpwindow.h"
 
@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -23,6 +25,9 @@ private Q_SLOTS:
     void searchByWord();
     void emptySearchListsEveryPageContentsFirst();
     void chosenPageOpens();
+    void escapeClosesTheWindow();
+    void focusedControlsTopic();
+    void f1InADialogOpensItsTopic();
 };
 
 void TestHelpWindow::initTestCase()
@@ -39,6 +44,17 @@ void TestHelpWindow::opensAtTheContextsPage_data()
     QTest::newRow("page setup") << 2 << "page-setup.html";
     QTest::newRow("element order") << 4 << "element-order.html";
     QTest::newRow("main window") << 1025 << "main-window.html";
+    QTest::newRow("formula editor") << 1130 << "formula-editor.html";
+    QTest::newRow("inspector") << int(htElementInspector) << "element-inspector.html";
+    QTest::newRow("template panel") << int(htTemplatePanel) << "template-panel.html";
+    QTest::newRow("design page") << int(htDesignPage) << "design-page.html";
+    QTest::newRow("zoom") << int(htZoom) << "zoom.html";
+    QTest::newRow("undo") << int(htUndo) << "undo.html";
+    QTest::newRow("test print") << int(htTestPrint) << "test-print.html";
+    QTest::newRow("blank backdrop") << int(htBlankBackdrop) << "blank-backdrop.html";
+    QTest::newRow("template check") << int(htTemplateCheck) << "template-check.html";
+    QTest::newRow("recovery") << int(htRecovery) << "recovery.html";
+    QTest::newRow("formula language") << int(htFormulaLanguage) << "formula-language.html";
     QTest::newRow("unknown number") << 777 << "index.html";
 }
 
@@ -52,6 +68,9 @@ void TestHelpWindow::opensAtTheContextsPage()
     QVERIFY(help->isVisible());
     QCOMPARE(help->CurrentPage().fileName(), page);
     QVERIFY(!help->Browser()->toPlainText().trimmed().isEmpty());
+    // The window's title names the page shown.
+    QVERIFY2(help->windowTitle().startsWith(help->Browser()->documentTitle() + QStringLiteral(" - ")),
+        qPrintable(help->windowTitle()));
     // Every request goes to the one window.
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -89,6 +108,19 @@ void TestHelpWindow::searchByWord_data()
     QTest::newRow("every word must be there") << "ориентация формула" << QStringList { "index.html" }
                                               << QStringList { "page-setup.html", "formula-editor.html" };
     QTest::newRow("no page") << "абракадабра" << QStringList {} << QStringList { "index.html" };
+    // The words a forms administrator types.
+    QTest::newRow("backdrop") << "подложка" << QStringList { "blank-backdrop.html" }
+                              << QStringList { "element-order.html" };
+    QTest::newRow("calibration") << "калибровка" << QStringList { "test-print.html" }
+                                 << QStringList { "element-order.html" };
+    QTest::newRow("printer shift") << "смещение" << QStringList { "test-print.html" }
+                                   << QStringList { "element-order.html" };
+    QTest::newRow("formula") << "формула" << QStringList { "formula-editor.html", "formula-language.html" }
+                             << QStringList { "element-order.html" };
+    QTest::newRow("parameters section")
+        << "ПАРАМЕТРЫ" << QStringList { "formula-language.html" } << QStringList { "element-order.html" };
+    QTest::newRow("undo") << "отмена" << QStringList { "undo.html" } << QStringList {};
+    QTest::newRow("recovery") << "восстановление" << QStringList { "recovery.html" } << QStringList {};
 }
 
 void TestHelpWindow::searchByWord()
@@ -106,6 +138,8 @@ void TestHelpWindow::searchByWord()
         QVERIFY2(!pages.contains(page), qPrintable(page));
     if (listed.isEmpty())
         QVERIFY(pages.isEmpty());
+    else // the page named by the word leads the list
+        QCOMPARE(pages.value(0), listed.first());
 }
 
 void TestHelpWindow::emptySearchListsEveryPageContentsFirst()
@@ -129,6 +163,57 @@ void TestHelpWindow::chosenPageOpens()
     list->setCurrentRow(1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     QCOMPARE(help->CurrentPage().fileName(), QStringLiteral("page-setup.html"));
+}
+
+void TestHelpWindow::escapeClosesTheWindow()
+{
+    HelpHook(hcContext, htUndo);
+    QPointer<THelpWindow> help = THelpWindow::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    help->SearchEdit()->setFocus();
+    QTest::keyClick(help->SearchEdit(), Qt::Key_Escape);
+    // Closed and gone: the next request makes a fresh one.
+    QTRY_VERIFY(!help || !help->isVisible());
+    HelpHook(hcContext, htZoom);
+    QVERIFY(THelpWindow::Instance()->isVisible());
+    QCOMPARE(THelpWindow::Instance()->CurrentPage().fileName(), QStringLiteral("zoom.html"));
+}
+
+// F1 asks the focused control, then what holds it, for a topic.
+void TestHelpWindow::focusedControlsTopic()
+{
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    auto *inner = new QWidget(panel);
+    auto *edit = new QLineEdit(inner);
+    auto *other = new QLineEdit(&window);
+    QCOMPARE(HelpContextOf(edit), int(htContents));
+    QCOMPARE(HelpContextOf(nullptr, htMainWindow), int(htMainWindow));
+    SetHelpContext(&window, htMainWindow);
+    SetHelpContext(panel, htElementInspector);
+    QCOMPARE(HelpContextOf(edit), int(htElementInspector));
+    QCOMPARE(HelpContextOf(other), int(htMainWindow));
+    SetHelpContext(inner, htTemplatePanel);
+    QCOMPARE(HelpContextOf(edit), int(htTemplatePanel));
+}
+
+void TestHelpWindow::f1InADialogOpensItsTopic()
+{
+    QList<QUrl> opened;
+    SetHelpOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    auto restore = qScopeGuard([] { SetHelpOpener(nullptr); });
+    QWidget dialog;
+    auto *edit = new QLineEdit(&dialog);
+    InstallHelpKey(&dialog, htBlankBackdrop);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F1);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().fileName(), QStringLiteral("blank-backdrop.html"));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -3,6 +3,7 @@
 #include "app/keyboardstatepanel.h"
 #include "app/mainwindow.h"
 #include "app/mrufilelist.h"
+#include "app/propertygrid.h"
 
 #include "modaldriver.h"
 
@@ -177,6 +178,7 @@ void TestMainWindow::commands()
 
 void TestMainWindow::firstStartUsesDefaults()
 {
+    int panelWidth = 0;
     {
         TfrmTemplate window;
         QVERIFY(window.windowState() & Qt::WindowMaximized);
@@ -184,11 +186,21 @@ void TestMainWindow::firstStartUsesDefaults()
         QCOMPARE(window.State().LastFolder, QCoreApplication::applicationDirPath());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.LeftPanel()->width(), 250);
+        // At least the default, and wide enough for the inspector's captions
+        // to show whole in half of it.
+        auto *inspector = window.findChild<TPropertyGrid *>(QStringLiteral("RTTIInspector"));
+        QVERIFY(inspector);
+        const int half = window.screen()->availableGeometry().width() / 2;
+        const int wanted = qMin(2 * inspector->FittingCaptionWidth(), half);
+        QTRY_VERIFY2(window.LeftPanel()->width() >= qMax(250, wanted - 40),
+            qPrintable(QString::number(window.LeftPanel()->width())));
+        QTRY_COMPARE(inspector->columnWidth(0),
+            qMin(inspector->FittingCaptionWidth(), inspector->viewport()->width() / 2));
+        panelWidth = window.LeftPanel()->width();
         QVERIFY(window.close());
     }
     QSettings settings = DesignerSettings();
-    QCOMPARE(settings.value("LeftPanel").toInt(), 250);
+    QCOMPARE(settings.value("LeftPanel").toInt(), panelWidth);
     QCOMPARE(settings.value("LastVisit").toString(), QCoreApplication::applicationDirPath());
     QCOMPARE(settings.value("MRUFiles").toString(), QString());
     QCOMPARE(settings.value("WndState").toString().section(QLatin1Char(';'), 1, 1), QStringLiteral("3"));

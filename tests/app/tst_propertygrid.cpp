@@ -3,10 +3,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // The grid as the inspectors use it: rows addressed by name under
 // categories, values held as text, editors by kind.
@@ -28,6 +32,8 @@ private Q_SLOTS:
     void hiddenRowsAreLeftOut();
     void captionColumnWidensByDraggingTheDivider();
     void longTextsWrapAndTheirRowsGrow();
+    void captionWidthFitsThenIsRemembered();
+    void cutTextsShowWholeInTheToolTip();
     void checkBoxToggledBySpace();
     void numbersKeepToTheirRange_data();
     void numbersKeepToTheirRange();
@@ -214,16 +220,107 @@ void TestPropertyGrid::longTextsWrapAndTheirRowsGrow()
     grid->AddRow({ QStringLiteral("long"), longText, QString(), QString(), TPropertyEditor::Label, {}, {} });
     grid->AddRow({ QStringLiteral("short"), QStringLiteral("Имя"), QString(), QString(),
         TPropertyEditor::Label, {}, {} });
-    grid->SetValue(QStringLiteral("long"), longText);
+    grid->AddRow({ QStringLiteral("huge"), QStringLiteral("Текст"), QString(), QString(),
+        TPropertyEditor::Text, {}, {} });
+    grid->SetValue(QStringLiteral("long"), QStringLiteral("1"));
+    // A label of thousands of characters must not fill the grid.
+    grid->SetValue(QStringLiteral("huge"), QString(5000, QLatin1Char('x')).replace(7, 1, QLatin1Char(' ')));
     const int rows = grid->Model()->rowCount();
-    const QModelIndex longRow = grid->Model()->index(rows - 2, 0);
-    const QModelIndex shortRow = grid->Model()->index(rows - 1, 0);
-    QTRY_VERIFY(grid->visualRect(longRow).height() >= 3 * grid->visualRect(shortRow).height());
+    const QModelIndex longRow = grid->Model()->index(rows - 3, 0);
+    const QModelIndex shortRow = grid->Model()->index(rows - 2, 0);
+    const QModelIndex hugeRow = grid->Model()->index(rows - 1, 1);
+    const int lineHeight = grid->fontMetrics().lineSpacing();
+    const int most = TPropertyGrid::MaxShownLines * lineHeight + 6;
+    QTRY_VERIFY(grid->visualRect(longRow).height() >= 2 * grid->visualRect(shortRow).height());
+    QVERIFY(grid->visualRect(longRow).height() <= most);
+    QVERIFY(grid->visualRect(hugeRow).height() > grid->visualRect(shortRow).height());
+    QVERIFY(grid->visualRect(hugeRow).height() <= most);
     const int narrow = grid->visualRect(longRow).height();
     // Wider captions take fewer lines.
-    grid->setColumnWidth(0, 250);
+    grid->setColumnWidth(0, 300);
     QTRY_VERIFY(grid->visualRect(longRow).height() < narrow);
     QCOMPARE(grid->visualRect(shortRow).height(), grid->visualRect(grid->Model()->index(0, 0)).height());
+    // The editor still holds the whole text.
+    grid->EditRow(QStringLiteral("huge"));
+    auto *edit = qobject_cast<QLineEdit *>(grid->indexWidget(hugeRow));
+    QVERIFY(edit);
+    QCOMPARE(edit->text().size(), 5000);
+}
+
+void TestPropertyGrid::captionWidthFitsThenIsRemembered()
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const QString longest = QStringLiteral("Зачеркивание пустого при печати");
+    const auto make = [&](int width) {
+        auto *g = new TPropertyGrid;
+        g->AddCategory(QStringLiteral("a"), QStringLiteral("Общие"));
+        g->AddRow({ QStringLiteral("w"), QStringLiteral("Ширина"), QString(), QStringLiteral("a") });
+        g->resize(width, 300);
+        g->show();
+        g->RememberCaptionWidth(QStringLiteral("TestCaptions"), { longest });
+        return std::unique_ptr<TPropertyGrid>(g);
+    };
+    const int textWidth = [&] {
+        QFont bold = grid->font();
+        bold.setBold(true);
+        return QFontMetrics(bold).horizontalAdvance(longest);
+    }();
+
+    // First start: wide enough for the longest caption the grid may show,
+    // and it asks to be twice that.
+    auto wide = make(2 * textWidth + 200);
+    QVERIFY(QTest::qWaitForWindowExposed(wide.get()));
+    QVERIFY(wide->FittingCaptionWidth() > textWidth);
+    QCOMPARE(wide->columnWidth(0), wide->FittingCaptionWidth());
+    QVERIFY(wide->sizeHint().width() >= 2 * wide->FittingCaptionWidth());
+    // Never more than half a narrow grid.
+    auto narrow = make(200);
+    QVERIFY(QTest::qWaitForWindowExposed(narrow.get()));
+    QVERIFY(narrow->columnWidth(0) <= narrow->viewport()->width() / 2);
+
+    // Dragged: kept from now on, and at the next start.
+    const int y = wide->visualRect(wide->Model()->index(0, 0)).center().y();
+    const int from = wide->ColumnDividerX();
+    QTest::mousePress(wide->viewport(), Qt::LeftButton, {}, QPoint(from, y));
+    QTest::mouseMove(wide->viewport(), QPoint(from - 40, y));
+    QTest::mouseRelease(wide->viewport(), Qt::LeftButton, {}, QPoint(from - 40, y));
+    const int chosen = wide->columnWidth(0);
+    QVERIFY(chosen < wide->FittingCaptionWidth());
+    wide->resize(wide->width() + 100, 300);
+    QTRY_COMPARE(wide->columnWidth(0), chosen);
+    auto next = make(2 * textWidth + 200);
+    QCOMPARE(next->columnWidth(0), chosen);
+    QCOMPARE(QSettings(QStringLiteral("Korvell"), QStringLiteral("Formtrak")).value("TestCaptions").toInt(),
+        chosen);
+}
+
+void TestPropertyGrid::cutTextsShowWholeInTheToolTip()
+{
+    const QString caption = QStringLiteral("Инициализировать из справочника");
+    const QString field = QStringLiteral("Фамилия, имя и отчество страхователя полностью");
+    grid->AddRow({ QStringLiteral("bound"), caption, QStringLiteral("поле полиса"), QString(),
+        TPropertyEditor::DropDown, { QString(), field } });
+    grid->AddRow({ QStringLiteral("plain"), QStringLiteral("Имя"), QString(), QString() });
+    grid->SetValue(QStringLiteral("bound"), field);
+    grid->SetValue(QStringLiteral("plain"), QStringLiteral("x"));
+    grid->setColumnWidth(0, 60);
+    const int rows = grid->Model()->rowCount();
+    const QModelIndex bound = grid->Model()->index(rows - 2, 0);
+    const QModelIndex plain = grid->Model()->index(rows - 1, 1);
+    // The cut caption, the chosen field and the hint, from either cell.
+    for (const QModelIndex &cell : { bound, bound.siblingAtColumn(1) }) {
+        const QString tip = grid->RowToolTip(cell);
+        QVERIFY2(tip.contains(caption) && tip.contains(field) && tip.contains(QStringLiteral("поле полиса")),
+            qPrintable(tip));
+    }
+    // Nothing cut, nothing chosen, no hint: no tool tip.
+    QCOMPARE(grid->RowToolTip(plain), QString());
+    // A long value shows in part, escaped.
+    grid->SetValue(QStringLiteral("plain"), QStringLiteral("<b>") + QString(3000, QLatin1Char('y')));
+    const QString tip = grid->RowToolTip(plain);
+    QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;")));
+    QVERIFY(tip.size() < 1500);
 }
 
 void TestPropertyGrid::checkBoxToggledBySpace()

@@ -132,7 +132,9 @@ void TstPageSetup::landscapeOffered()
     QCOMPARE(Child<QSpinBox>(dialog, "spWidth")->value(), 210);
     const QWidget *page = Child<QWidget>(dialog, "PageView");
     QCOMPARE(page->size(), QSize(100, 71));
-    QCOMPARE(page->pos(), QPoint(22, 37));
+    // Centred in the sample box, which grows with a larger font.
+    const QWidget *box = Child<QWidget>(dialog, "Example");
+    QCOMPARE(page->pos(), QPoint(22, 37) + QPoint((box->width() - 145) / 2, (box->height() - 145) / 2));
     QVERIFY(!dialog.Result().Portrait);
     // Returned as shown: 297 wide.
     QCOMPARE(dialog.Result().PaperWidth, Px(297));

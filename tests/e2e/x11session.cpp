@@ -32,12 +32,13 @@ TX11Session::~TX11Session()
     }
 }
 
-bool TX11Session::Start(const QString &xvfb, QString *error)
+bool TX11Session::Start(const QString &xvfb, QString *error, const QSize &screen)
 {
     // -displayfd: the server picks a free display and prints its number.
     m_server.start(xvfb,
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+            QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp") });
     if (!m_server.waitForStarted(10000)) {
         *error = QStringLiteral("Xvfb did not start");
         return false;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -21,8 +22,8 @@ public:
     TX11Session(const TX11Session &) = delete;
     TX11Session &operator=(const TX11Session &) = delete;
 
-    // Starts the server with one 24-bit screen and connects to it.
-    bool Start(const QString &xvfb, QString *error);
+    // Starts the server with one 24-bit screen of that size and connects to it.
+    bool Start(const QString &xvfb, QString *error, const QSize &screen = QSize(1280, 1024));
     QString Display() const { return m_display; }
 
     // A top-level window whose title contains `title`; 0 when none.
