@@ -11,12 +11,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -30,11 +28,6 @@ const QString MainTitle = QStringLiteral("Конструктор шаблоно�
 const QString InspectorHelpTitle = QStringLiteral("Свойства элемента - Справка");
 const QString LongestCaption = QStringLiteral("Зачеркивание пустого при печати");
 const QRgb NewPageColour = qRgb(0xDE, 0xEB, 0xFA); // platform value FAEBDE
-
-void Pause(int ms = 250)
-{
-    QThread::msleep(ms);
-}
 
 QImage Icon(const char *action)
 {
@@ -75,16 +68,14 @@ void TestE2EFirstHour::toolsCaptionsAndHelp()
     QVERIFY2(window, "the main window did not appear");
     QRect page;
     QImage shot;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 20000) {
-        shot = x.Grab(x.Geometry(window));
-        page = AreaOf(shot, NewPageColour);
-        if (page.width() > 100 && page.height() > 100)
-            break;
-        Pause(200);
-    }
-    QVERIFY2(page.width() > 100, "the new page is not shown");
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     shot = x.Grab(x.Geometry(window));
+                     page = AreaOf(shot, NewPageColour);
+                     return page.width() > 100 && page.height() > 100;
+                 },
+                 30000),
+        "the new page is not shown");
     QVERIFY(QDir().mkpath(QStringLiteral(FORMTRAK_ARTIFACTS)));
     shot.save(QStringLiteral(FORMTRAK_ARTIFACTS "/formtrak-first-hour.png"));
 
@@ -98,9 +89,9 @@ void TestE2EFirstHour::toolsCaptionsAndHelp()
     // A text field: its inspector shows the longest caption whole.
     const QPoint toolAt = Find(shot, Icon("tbEditComp"));
     x.Click(window, toolAt);
-    Pause(300);
     x.Click(window, page.topLeft() + QPoint(page.width() / 3, page.height() / 3));
-    Pause(800);
+    // The inspector fills once the new element is selected: its caption cell
+    // is waited for on the bus.
     QRect view;
     const QRect caption = bus.Find(QStringLiteral("table cell"), LongestCaption, &error, false, &view);
     QVERIFY2(!caption.isNull(), qPrintable(error));
@@ -112,16 +103,15 @@ void TestE2EFirstHour::toolsCaptionsAndHelp()
     // F1 with the focus in the inspector: its page; Esc closes it.
     const QPoint origin = x.Geometry(window).topLeft();
     x.Click(window, caption.center() - origin);
-    Pause(500);
+    QVERIFY2(bus.WaitSelected(QStringLiteral("table cell"), LongestCaption, &error), qPrintable(error));
     x.Key(XK_F1);
     const uint32_t help = x.WaitForWindow(InspectorHelpTitle, 15000);
     QVERIFY2(help, "F1 in the inspector did not open the inspector's help page");
-    Pause(500);
+    QVERIFY2(x.WaitForFocus(help), "the help window did not take the keyboard focus");
     x.Key(XK_Escape);
-    timer.restart();
-    while (x.FindWindow(InspectorHelpTitle) && timer.elapsed() < 10000)
-        Pause(100);
-    QVERIFY2(!x.FindWindow(InspectorHelpTitle), "Esc did not close the help window");
+    QVERIFY2(QTest::qWaitFor([&] { return !x.FindWindow(InspectorHelpTitle); }, 15000),
+        "Esc did not close the help window");
+    QCOMPARE(DesignerMessages(temp.path()), QStringList());
     // The new element left the template modified: the program is stopped
     // rather than asked to save.
 }
