@@ -248,6 +248,13 @@ private Q_SLOTS:
             // A label is its text, not a black bar.
             QVERIFY2(Ink(page, QRectF(20, 30, 60, 7), dpi) < 0.3, qPrintable(pdf));
             QVERIFY(Ink(page, QRectF(20, 30, 60, 7), dpi) > 0.01);
+            // The picture prints from the window; the file keeps no picture,
+            // so the tool's sheet has none.
+            const double logo = Ink(page, QRectF(141, 71, 8, 8), dpi);
+            if (pdf == designerPdf)
+                QVERIFY2(logo > 0.9, qPrintable(QString::number(logo)));
+            else
+                QVERIFY2(logo < 0.005, qPrintable(QString::number(logo)));
         }
     }
 
