@@ -21,9 +21,16 @@ int main(int argc, char *argv[])
     SetHelpFolder(LocateHelpFolder());
     InstallQtTranslation(ReadDictionaryLanguage());
 
-    if (!LoadDictionariesAtStart()) {
-        ShowMessageBox(QStringLiteral("Ошибка"),
-            QStringLiteral("Нет доступа к данным. Приложение аварийно завершено."), {}, mbsOk, mkError);
+    QString serverFault;
+    if (!LoadDictionariesAtStart(&serverFault)) {
+        // A server's fault is said too: unreachable, a refused login and a
+        // missing table each want a different person to act.
+        const QString text = QStringLiteral("Нет доступа к данным. Приложение аварийно завершено.");
+        if (serverFault.isEmpty())
+            ShowMessageBox(QStringLiteral("Ошибка"), text, {}, mbsOk, mkError);
+        else
+            ShowMessageBox(
+                QStringLiteral("Ошибка"), text + QStringLiteral("\r\n%s"), { serverFault }, mbsOk, mkError);
         FreeDataAtEnd();
         return 1;
     }

@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include "refdata/catalog.h"
 #include "refdata/catalogtable.h"
+#include "refdata/dblocation.h"
 #include "refdata/dbsession.h"
 #include "refdata/referencedictionaries.h"
 #include "refdata/serverconnection.h"
+#include "refdata/serverlocation.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -31,8 +34,13 @@ void DisableWindowGhosting()
 #endif
 }
 
-bool LoadDictionariesAtStart()
+bool LoadDictionariesAtStart(QString *serverFault)
 {
+    const auto fault = [serverFault](const QString &why) {
+        qCWarning(lcStartup) << "reference data not loaded:" << why;
+        if (serverFault && IsServerLocation(GetDBResInfo(Catalog::PolicyFields).Directory))
+            *serverFault = why;
+    };
     // A server that wants a password libpq did not find (~/.pgpass,
     // PGPASSFILE) asks the user once; the answer is never stored.
     SetServerPasswordPrompt([](const QString &server) {
@@ -47,10 +55,10 @@ bool LoadDictionariesAtStart()
             qCDebug(lcStartup) << "reference data loaded";
             return true;
         }
-        qCWarning(lcStartup) << "reference data not loaded:" << LastOpenTableFailure();
+        fault(LastOpenTableFailure());
         return false;
     } catch (const std::exception &error) {
-        qCWarning(lcStartup) << "reference data not loaded:" << error.what();
+        fault(QString::fromUtf8(error.what()));
     } catch (...) {
         qCWarning(lcStartup) << "reference data not loaded";
     }
