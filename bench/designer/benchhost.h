@@ -17,6 +17,7 @@ public:
     bool IsBusy() const override { return false; }
     void MarkModified() override { }
     void ClearModified() override { }
+    void MarkSelectionChanged() override { }
     void AddInputName(const QString &name) override
     {
         if (!names.contains(name))

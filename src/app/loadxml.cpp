@@ -103,26 +103,34 @@ bool TTemplateFileCommands::LoadXML(const QString &path)
     TTemplateDocument &doc = m_window.Doc();
     // The new file is read and checked before anything of the open template
     // goes: a file that cannot be read leaves it exactly as it was.
-    TDocTemplate tpl;
-    QString error;
-    {
-        const TBusyCursor wait(m_window.Screen());
-        error = ReadTemplate(tpl, path, TPageCommands::MaxPages);
-    }
-    if (!error.isEmpty()) {
+    std::optional<TDocTemplate> read;
+    const auto readFile = [&] {
+        read.emplace();
+        QString error;
+        {
+            const TBusyCursor wait(m_window.Screen());
+            error = ReadTemplate(*read, path, TPageCommands::MaxPages);
+        }
+        if (error.isEmpty())
+            return true;
         Ask(QStringLiteral("Ошибка"), error, mbsOk, mkError);
         return false;
-    }
+    };
+    if (!readFile())
+        return false;
     if (doc.DocState() == dsTouched) {
         if (Ask(QStringLiteral("Внимание"),
                 QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"), mbsYesNo,
                 mkQuestion)
             == mrYes) {
-            // A save that did not complete keeps the template shown.
-            if (!SaveDocument())
+            // A save that did not complete keeps the template shown. The save
+            // may have written the very file chosen: what is shown next is
+            // what is on disk now.
+            if (!SaveDocument() || !readFile())
                 return false;
         }
     }
+    TDocTemplate &tpl = *read;
 
     const bool gridShown = m_pages->SetContourGrid(false);
     m_window.SetStatusText(0, QStringLiteral("Ожидайте, идет загрузка документа ..."));

@@ -104,6 +104,12 @@ void TfrmTemplate::MarkModified()
     UpdateSaveState();
 }
 
+void TfrmTemplate::MarkSelectionChanged()
+{
+    doc->MarkSelectionChanged();
+    UpdateSaveState();
+}
+
 void TfrmTemplate::ClearModified()
 {
     UpdateSaveState();

@@ -100,6 +100,7 @@ public:
     int ShowMessage(const QString &caption, const QString &text, int buttons, int kind) override;
     bool IsBusy() const override { return doc->Busy(); }
     void MarkModified() override;
+    void MarkSelectionChanged() override;
     void ClearModified() override;
     void AddInputName(const QString &name) override { doc->AddInputName(name); }
     QString InsertClass() const override { return state.InsertClass; }

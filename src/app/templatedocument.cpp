@@ -5,7 +5,29 @@ TTemplateDocument::TTemplateDocument(QObject *parent)
 {
     setObjectName(QStringLiteral("TemplateDocument"));
     m_undo.setObjectName(QStringLiteral("TemplateUndoStack"));
-    connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) { Q_EMIT ModifiedChanged(!clean); });
+    connect(&m_undo, &QUndoStack::cleanChanged, this, &TTemplateDocument::AnnounceModified);
+}
+
+void TTemplateDocument::AnnounceModified()
+{
+    const bool modified = IsModified();
+    if (modified == m_announcedModified)
+        return;
+    m_announcedModified = modified;
+    Q_EMIT ModifiedChanged(modified);
+}
+
+void TTemplateDocument::SetSaved()
+{
+    m_selectionMarked = false;
+    m_undo.setClean();
+    AnnounceModified();
+}
+
+void TTemplateDocument::MarkSelectionChanged()
+{
+    m_selectionMarked = true;
+    AnnounceModified();
 }
 
 void TTemplateDocument::SetFileName(const QString &path)
@@ -114,8 +136,10 @@ void TTemplateDocument::SetEvalFunc(const QString &formula)
 
 void TTemplateDocument::ResetHistory()
 {
+    m_selectionMarked = false;
     m_undo.clear();
     m_undo.setClean();
+    AnnounceModified();
 }
 
 void TTemplateDocument::ResetContent()

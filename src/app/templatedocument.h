@@ -26,8 +26,9 @@ enum TDocState : int {
 // colour, the pages (one editor each, with its elements), and the undo stack
 // every edit goes through. Each change is announced by a signal, so views
 // follow the template rather than the commands that changed it.
-// "Modified" is the stack's clean state: undoing back to the saved state
-// makes the template unmodified again. The description properties are
+// "Modified" is the stack away from its clean state, or a selection change
+// on a page since the last save, open or new: clicking an element counts as
+// touching the template even though it changes nothing to undo. The description properties are
 // published, so the template panel changes them through the same property
 // command as the element inspector.
 class TTemplateDocument : public QObject
@@ -96,9 +97,11 @@ public:
     const QStringList &InputNames() const { return m_inputNames; }
     void AddInputName(const QString &name);
 
-    bool IsModified() const { return !m_undo.isClean(); }
+    bool IsModified() const { return m_selectionMarked || !m_undo.isClean(); }
     // The file now holds what is shown: this undo position is the clean one.
-    void SetSaved() { m_undo.setClean(); }
+    void SetSaved();
+    // The selection on a page changed; undo and redo do not take this back.
+    void MarkSelectionChanged();
     // A change no command can take back: no undo position is the saved
     // state any more.
     void MarkChangedBeyondUndo() { m_undo.resetClean(); }
@@ -125,7 +128,11 @@ Q_SIGNALS:
     void ModifiedChanged(bool modified);
 
 private:
+    void AnnounceModified();
+
     QUndoStack m_undo;
+    bool m_selectionMarked = false;
+    bool m_announcedModified = false;
     QString m_fileName;
     QString m_guid;
     QString m_templateName;

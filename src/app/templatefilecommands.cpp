@@ -7,9 +7,12 @@
 #include "app/templatepanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -29,15 +32,38 @@ TTemplateFileCommands::TTemplateFileCommands(TfrmTemplate &window)
     , m_pages(new TPageCommands(window))
 {
     setObjectName(QStringLiteral("TemplateFileCommands"));
-    m_pages->SetNoPagesLeft([this] { NewDocumentProcedure(); });
+    // The last sheet gone, a new template replaces this one: as "Новый" does.
+    m_pages->SetNoPagesLeft([this] { acNewExecute(); });
     connect(m_pages, &TPageCommands::PagesChanged, m_panel, [this] {
         if (!m_window.IsDestroying())
             m_panel->FillTemplatePanel();
     });
     ConnectActions();
+    qApp->installEventFilter(this);
 }
 
-TTemplateFileCommands::~TTemplateFileCommands() = default;
+TTemplateFileCommands::~TTemplateFileCommands()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TTemplateFileCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    // A value still being typed in an inspector is no change yet, so the
+    // save key would find nothing to save: it takes the value first, as the
+    // menu command does, before the key reaches its shortcut.
+    if (event->type() == QEvent::ShortcutOverride && !m_window.IsDestroying()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        QDockWidget *inspectors = m_window.LeftPanel();
+        const QAction *save = m_window.Actions().acSave;
+        if (widget && inspectors && inspectors->isAncestorOf(widget)
+            && QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()) == save->shortcut()) {
+            m_panel->PostEdit();
+            m_window.CloseInspectorEditors();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void TTemplateFileCommands::ConnectActions()
 {
@@ -99,24 +125,26 @@ void TTemplateFileCommands::NewDocumentProcedure()
     Q_EMIT TemplateShown(QString());
 }
 
-void TTemplateFileCommands::acNewExecute()
+bool TTemplateFileCommands::MayReplaceTemplate()
 {
     // Unsaved changes are never dropped without a question.
-    if (m_window.Doc().IsModified()) {
-        switch (Ask(QStringLiteral("Внимание"),
-            QStringLiteral("Сохранить данные прежде чем создать новый документ ?"), mbsYesNoCancel,
-            mkQuestion)) {
-        case mrYes:
-            if (!SaveDocument())
-                return;
-            break;
-        case mrNo:
-            break;
-        default:
-            return;
-        }
+    if (!m_window.Doc().IsModified())
+        return true;
+    switch (Ask(QStringLiteral("Внимание"),
+        QStringLiteral("Сохранить данные прежде чем создать новый документ ?"), mbsYesNoCancel, mkQuestion)) {
+    case mrYes:
+        return SaveDocument();
+    case mrNo:
+        return true;
+    default:
+        return false;
     }
-    NewDocumentProcedure();
+}
+
+void TTemplateFileCommands::acNewExecute()
+{
+    if (MayReplaceTemplate())
+        NewDocumentProcedure();
 }
 
 void TTemplateFileCommands::OpenDocumentProcedure()

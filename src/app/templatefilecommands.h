@@ -40,6 +40,9 @@ public:
 
     // "Новый": asks first when there are unsaved changes.
     void acNewExecute();
+    // Asks to save a modified template before a new one replaces it; false
+    // when the user cancelled or the save did not complete.
+    bool MayReplaceTemplate();
     void OpenDocumentProcedure();
     void MRUFileListClick(const QString &path);
     // True when the file was read into the window.
@@ -57,6 +60,9 @@ Q_SIGNALS:
     void TemplateShown(const QString &file);
     // The template was written to its file.
     void TemplateSaved(const QString &file);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ConnectActions();

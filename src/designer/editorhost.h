@@ -38,6 +38,8 @@ public:
     // both refresh the save commands.
     virtual void MarkModified() = 0;
     virtual void ClearModified() = 0;
+    // The selection on the page changed: that too marks the template modified.
+    virtual void MarkSelectionChanged() = 0;
 
     // Link targets: names of input elements (kinds 2, 8, 9, 10); a name
     // already there is not added again.

@@ -81,6 +81,7 @@ void TfrmTemplEditor::selectionChanged()
     QWidget *single = selection.Count() == 1 ? selection.Item(0) : nullptr;
     m_host->ElementListSelect(single);
     SetCurrentElement(single);
+    m_host->MarkSelectionChanged();
 }
 
 void TfrmTemplEditor::modified()

@@ -4,6 +4,9 @@
 #include "app/mrufilelist.h"
 #include "app/propertygrid.h"
 #include "app/windowscreen.h"
+#include "designer/designsurface.h"
+#include "designer/propertycommand.h"
+#include "designer/surfaceoverlay.h"
 #include "designer/templeditor.h"
 #include "document/doctemplate.h"
 #include "elements/ctpage.h"
@@ -16,6 +19,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 QString Fixture(const char *name)
@@ -56,9 +60,14 @@ private Q_SLOTS:
     void failedOpenKeepsTheOpenTemplate();
     void saveAsJoinsTheRecentList();
     void tablesAndCountriesSurviveOpenAndSave();
+    void clickingAnElementMarksModified();
+    void reopeningTheOpenFileShowsWhatWasSaved();
+    void saveKeyWorksInTheInspector();
 
 private:
     void PlaceElement();
+    // A copy of the two-page fixture, opened: unmodified, with elements.
+    QString OpenCopy(const QString &name);
 
     QTemporaryDir dir;
     TScriptedWindow w;
@@ -162,6 +171,16 @@ void TestFileMends::unsavedChangesAreNotDropped_data()
     QTest::newRow("new: yes, dialog cancelled") << "new" << QList<int> { mrYes } << "" << true;
     QTest::newRow("new: yes, write failed") << "new" << QList<int> { mrYes, mrOk, mrOk } << "bad" << true;
     QTest::newRow("new: no") << "new" << QList<int> { mrNo } << "" << false;
+    QTest::newRow("new: yes, saved") << "new" << QList<int> { mrYes } << "saved.xml" << false;
+    // Deleting the only sheet (with elements: confirmed first) makes a new template too.
+    QTest::newRow("delete sheet: cancel") << "delete" << QList<int> { mrYes, mrCancel } << "" << true;
+    QTest::newRow("delete sheet: yes, dialog cancelled")
+        << "delete" << QList<int> { mrYes, mrYes } << "" << true;
+    QTest::newRow("delete sheet: yes, write failed")
+        << "delete" << QList<int> { mrYes, mrYes, mrOk, mrOk } << "bad" << true;
+    QTest::newRow("delete sheet: yes, saved")
+        << "delete" << QList<int> { mrYes, mrYes } << "saved.xml" << false;
+    QTest::newRow("delete sheet: no") << "delete" << QList<int> { mrYes, mrNo } << "" << false;
     QTest::newRow("open: yes, dialog cancelled") << "open" << QList<int> { mrYes } << "" << true;
     QTest::newRow("open: yes, write failed") << "open" << QList<int> { mrYes, mrOk, mrOk } << "bad" << true;
     QTest::newRow("open: no") << "open" << QList<int> { mrNo } << "" << false;
@@ -175,21 +194,49 @@ void TestFileMends::unsavedChangesAreNotDropped()
     QFETCH(bool, kept);
     w.Doc().SetDocState(dsTouched); // as after any open or save
     PlaceElement();
+    // One step of history that Cancel must keep too.
+    w.window->PushEdit(new TPropertyChangeCommand(
+        { &w.Doc() }, QStringLiteral("TemplateName"), QStringLiteral("Полис КАСКО")));
+    QUndoStack *history = w.Doc().UndoStack();
+    const int steps = history->count();
     w.answers = answers;
+    const QString savedPath = dir.filePath(savePath);
     w.savePaths = { savePath == QLatin1String("bad") ? dir.filePath(QStringLiteral("missing/folder/t.xml"))
-                                                     : savePath };
-    if (command == QLatin1String("new")) {
-        w.commands->acNewExecute();
-        QCOMPARE(
-            w.messages.value(0).text, QStringLiteral("Сохранить данные прежде чем создать новый документ ?"));
-    } else {
+            : savePath.isEmpty()                     ? QString()
+                                                     : savedPath };
+    QFile::remove(savedPath);
+    if (command == QLatin1String("open")) {
         QCOMPARE(w.commands->LoadXML(Fixture("two-pages.xml")), !kept);
-        QCOMPARE(w.messages.value(0).text,
-            QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
+        QCOMPARE(
+            w.Texts().value(0), QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
+    } else {
+        if (command == QLatin1String("new"))
+            w.commands->acNewExecute();
+        else
+            w.window->Actions().acDeleteList->trigger();
+        QCOMPARE(
+            w.Texts().contains(QStringLiteral("Сохранить данные прежде чем создать новый документ ?")), true);
     }
     QCOMPARE(
-        w.Doc().CurrentEditor()->Elements().size(), kept ? 1 : (command == QLatin1String("new") ? 0 : 2));
+        w.Doc().CurrentEditor()->Elements().size(), kept ? 1 : (command == QLatin1String("open") ? 2 : 0));
     QCOMPARE(w.Doc().IsModified(), kept);
+    QCOMPARE(w.window->PageControl()->count(), command == QLatin1String("open") && !kept ? 2 : 1);
+    if (kept) {
+        // As it was: the description, the history and what undo can take back.
+        QCOMPARE(w.Doc().TemplateName(), QStringLiteral("Полис КАСКО"));
+        QCOMPARE(history->count(), steps);
+        QVERIFY(history->canUndo());
+        QVERIFY(w.window->Actions().acSave->isEnabled());
+    } else {
+        QCOMPARE(history->count(), 0);
+    }
+    if (savePath.endsWith(QLatin1String(".xml"))) {
+        // Saved before it went, with the work in it.
+        TDocTemplate saved;
+        QVERIFY(saved.LoadFromFile(savedPath));
+        QCOMPARE(saved.TemplateName, QStringLiteral("Полис КАСКО"));
+        QCOMPARE(saved.Graphs().RecordsOfPage(1).size(), 1);
+    }
 }
 
 void TestFileMends::closeWithFailedSaveKeepsWindow()
@@ -412,6 +459,104 @@ void TestFileMends::tablesAndCountriesSurviveOpenAndSave()
     QVERIFY(empty.LoadFromFile(fresh));
     QVERIFY(empty.Countries().isEmpty());
     QVERIFY(PageElements(fresh).isEmpty());
+}
+
+QString TestFileMends::OpenCopy(const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(Fixture("two-pages.xml"), path) || !w.commands->LoadXML(path))
+        return QString();
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+void TestFileMends::clickingAnElementMarksModified()
+{
+    const QString path = OpenCopy(QStringLiteral("clicked.xml"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(!w.Doc().IsModified());
+    QVERIFY(!w.window->Actions().acSave->isEnabled());
+
+    // A plain click on an element changes nothing, and still counts.
+    TfrmTemplEditor *editor = w.Doc().CurrentEditor();
+    QWidget *element = editor->Elements().value(0);
+    QVERIFY(element);
+    QWidget *overlay = editor->Surface()->Overlay();
+    QTest::mouseClick(
+        overlay, Qt::LeftButton, {}, overlay->mapFromGlobal(element->mapToGlobal(QPoint(3, 3))));
+    QCOMPARE(editor->CurrentElement(), element);
+    QVERIFY(w.Doc().IsModified());
+    QVERIFY(w.window->Actions().acSave->isEnabled());
+    QCOMPARE(w.Doc().UndoStack()->count(), 0); // nothing to take back
+
+    // The save clears it; undo and redo then move in and out of the saved state.
+    w.window->Actions().acSave->trigger();
+    QVERIFY(!w.Doc().IsModified());
+    QVERIFY(!w.window->Actions().acSave->isEnabled());
+    w.window->PushEdit(
+        new TPropertyChangeCommand({ &w.Doc() }, QStringLiteral("BlankName"), QStringLiteral("Бланк 7")));
+    QVERIFY(w.Doc().IsModified());
+    w.Doc().UndoStack()->undo();
+    QVERIFY(!w.Doc().IsModified());
+    w.Doc().UndoStack()->redo();
+    QVERIFY(w.Doc().IsModified());
+
+    // A new template starts unmodified, and so does an opened one.
+    w.answers = { mrNo };
+    w.commands->acNewExecute();
+    QVERIFY(!w.Doc().IsModified());
+    QVERIFY(w.commands->LoadXML(path));
+    QVERIFY(!w.Doc().IsModified());
+}
+
+void TestFileMends::reopeningTheOpenFileShowsWhatWasSaved()
+{
+    const QString path = OpenCopy(QStringLiteral("reopened.xml"));
+    QVERIFY(!path.isEmpty());
+    const int elements = w.Doc().CurrentEditor()->Elements().size();
+    PlaceElement();
+    w.window->PushEdit(new TPropertyChangeCommand(
+        { &w.Doc() }, QStringLiteral("TemplateName"), QStringLiteral("Полис ОСАГО")));
+    w.messages.clear();
+    w.answers = { mrYes };
+    Q_EMIT w.window->MRUFiles()->FileChosen(path);
+    // The question, then at most the formula's warning from the save.
+    QCOMPARE(w.Texts().value(0), QStringLiteral("Сохранить данные прежде чем загрузить новый документ ?"));
+    QVERIFY(w.Texts().filter(QStringLiteral("Ошибка")).isEmpty());
+
+    // The window shows what the save wrote, unmodified.
+    QCOMPARE(w.Doc().TemplateName(), QStringLiteral("Полис ОСАГО"));
+    QCOMPARE(w.Doc().PageEditors().value(0)->Elements().size(), elements + 1);
+    QVERIFY(!w.Doc().IsModified());
+    // The next save keeps the work.
+    QVERIFY(w.commands->SaveXML(path));
+    TDocTemplate saved;
+    QVERIFY(saved.LoadFromFile(path));
+    QCOMPARE(saved.TemplateName, QStringLiteral("Полис ОСАГО"));
+    QCOMPARE(saved.Graphs().RecordsOfPage(1).size(), elements + 1);
+}
+
+void TestFileMends::saveKeyWorksInTheInspector()
+{
+    const QString path = OpenCopy(QStringLiteral("keyed.xml"));
+    QVERIFY(!path.isEmpty());
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    w.window->ShowTemplateTab();
+    TPropertyGrid *grid = w.Panel()->Grid();
+    grid->EditRow(TTemplatePanel::erTempName);
+    auto *edit = grid->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->setText(QStringLiteral("Набрано в панели"));
+    // Still being typed, nothing marked yet: the key saves it all the same.
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    TDocTemplate saved;
+    QVERIFY(saved.LoadFromFile(path));
+    QCOMPARE(saved.TemplateName, QStringLiteral("Набрано в панели"));
+    QVERIFY(!w.Doc().IsModified());
 }
 
 QTEST_MAIN(TestFileMends)

@@ -33,6 +33,7 @@ public:
         ++markCount;
     }
     void ClearModified() override { modified = false; }
+    void MarkSelectionChanged() override { ++selectionMarks; }
     void AddInputName(const QString &name) override
     {
         if (!inputNames.contains(name))
@@ -76,6 +77,7 @@ public:
     QList<int> answers;
     bool busy = false;
     bool modified = false;
+    int selectionMarks = 0;
     int markCount = 0;
     QStringList inputNames;
     QString insertClass;
