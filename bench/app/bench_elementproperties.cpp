@@ -4,7 +4,7 @@
 // posted, applied and the inspector filled again; the page's repainting of
 // the moved elements is shown on its own line). Prints medians against the
 // targets 5 ms, 16 ms and 16 ms.
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/propertygrid.h"

@@ -27,7 +27,7 @@ constexpr ContextPage ContextPages[] = {
     { htPageSetup, "page-setup.html" },
     { htElementOrder, "element-order.html" },
     { htMainWindow, "main-window.html" },
-    { htElementInspector, "element-inspector.html" },
+    { htElementInspector, "element-properties.html" },
     { htTemplatePanel, "template-panel.html" },
     { htDesignPage, "design-page.html" },
     { htZoom, "zoom.html" },

@@ -2,7 +2,7 @@
 
 #include "app/blankbackdropcommands.h"
 #include "app/elementcommands.h"
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 #include "app/elementkinddelegate.h"
 #include "app/mainwindow.h"
 #include "app/pagesetupcommands.h"

@@ -3,7 +3,7 @@
 // commas, several elements at once, limits and the dialogs of button rows.
 #include "filecommandsfixture.h"
 
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 #include "app/propertygrid.h"
 #include "app/propertygriddelegate.h"
 #include "app/propertytext.h"

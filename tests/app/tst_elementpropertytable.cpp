@@ -4,7 +4,7 @@
 // and the saved file holds the edited value.
 #include "filecommandsfixture.h"
 
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 #include "app/propertygrid.h"
 #include "core/propertyaccess.h"
 #include "designer/designsurface.h"

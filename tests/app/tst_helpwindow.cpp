@@ -45,7 +45,7 @@ void TestHelpWindow::opensAtTheContextsPage_data()
     QTest::newRow("element order") << 4 << "element-order.html";
     QTest::newRow("main window") << 1025 << "main-window.html";
     QTest::newRow("formula editor") << 1130 << "formula-editor.html";
-    QTest::newRow("inspector") << int(htElementInspector) << "element-inspector.html";
+    QTest::newRow("inspector") << int(htElementInspector) << "element-properties.html";
     QTest::newRow("template panel") << int(htTemplatePanel) << "template-panel.html";
     QTest::newRow("design page") << int(htDesignPage) << "design-page.html";
     QTest::newRow("zoom") << int(htZoom) << "zoom.html";

@@ -3,7 +3,7 @@
 // and undo reaches pages that are not shown and the template's description.
 #include "filecommandsfixture.h"
 
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 #include "app/propertygrid.h"
 #include "app/workkeeper.h"
 #include "core/propertyaccess.h"

@@ -1,4 +1,4 @@
-#include "app/inspectorrows.h"
+#include "app/elementpropertyrows.h"
 
 #include "app/propertygrid.h"
 #include "app/propertytext.h"

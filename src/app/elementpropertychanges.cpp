@@ -1,7 +1,7 @@
 // What a change in the element inspector does: one property command for
 // all inspected elements (several properties that belong together as one
 // undo step), and the dialogs behind the button rows.
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 
 #include "app/mainwindow.h"
 #include "app/messagebox.h"

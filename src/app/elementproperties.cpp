@@ -1,4 +1,4 @@
-#include "app/elementinspector.h"
+#include "app/elementproperties.h"
 
 #include "app/fontcolordialog.h"
 #include "app/mainwindow.h"

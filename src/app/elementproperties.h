@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/inspectorrows.h"
+#include "app/elementpropertyrows.h"
 #include "elements/convertitem.h"
 
 #include <QFont>
@@ -71,7 +71,7 @@ public:
 private:
     void FillRefFieldItems(bool withEmptyEntry);
 
-    // Changes (elementinspectorchanges.cpp).
+    // Changes (elementpropertychanges.cpp).
     void RowValueChanged(const QString &name, const QString &value);
     void Apply(const QList<std::pair<QString, QVariant>> &changes);
     QUndoCommand *MakeCommand(
