@@ -2,8 +2,8 @@
 
 #include "app/blankbackdropcommands.h"
 #include "app/elementcommands.h"
-#include "app/elementproperties.h"
 #include "app/elementkinddelegate.h"
+#include "app/elementproperties.h"
 #include "app/mainwindow.h"
 #include "app/pagesetupcommands.h"
 #include "app/templatecheckcommand.h"
